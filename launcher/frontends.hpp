@@ -1,0 +1,19 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "pc/host.hpp"
+#include "pc/machine.hpp"
+
+namespace launcher {
+
+// Names of the interactive front-ends built into this quintara ("sdl", "terminal").
+bool frontendBuilt(const std::string& name);
+// The default: the window where there is a display, else the terminal.
+std::string defaultFrontend();
+// A window or terminal host for the machine; null with `error` set when it cannot start.
+std::unique_ptr<pc::Host> makeInteractiveHost(const std::string& name, pc::Machine& machine, std::string& error);
+// Writes a PNG picture of the screen; false when it cannot.
+bool writePicture(const pc::Machine& machine, const std::string& file);
+
+}  // namespace launcher

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "launcher/launcher.hpp"
+#include "pc/testing/headless_run.hpp"
+#include "pc/text_writer.hpp"
+
+namespace {
+
+std::string slurp(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// A program that exists only in the tests: it writes a line, prints, and ends with the key typed.
+int probeProgram(pc::Machine& m) {
+  pc::TextWriter w(m);
+  w.color(14, 1);
+  w.cls();
+  w.locate(3, 5);
+  w.print("Prova");
+  m.printer().write("riga\r\n");
+  pc::Key k = m.readKey();
+  w.locate(4, 5);
+  w.print(std::string(1, static_cast<char>(k.ch)));
+  return k.ch == 'x' ? 7 : 1;
+}
+
+int launch(std::vector<std::string> args) {
+  std::vector<const char*> argv{"quintara"};
+  for (auto& a : args) argv.push_back(a.c_str());
+  std::vector<launcher::ProgramEntry> programs{{"prova", probeProgram}};
+  return launcher::launch(static_cast<int>(argv.size()), argv.data(), programs);
+}
+
+struct LauncherTest : ::testing::Test {
+  std::filesystem::path disk = pc::testing::freshDisk();
+  std::filesystem::path out = pc::testing::freshDisk();
+  void writeKeys(const std::string& text) { std::ofstream(out / "keys") << text; }
+};
+
+TEST_F(LauncherTest, RunsATestProgramHeadlessWithDumps) {
+  writeKeys("\"x\"\n");
+  int status = launch({"run", "prova", "--frontend=headless", "--disk=" + disk.string(), "--keys=" + (out / "keys").string(),
+                       "--screen=" + (out / "screen").string(), "--attributes=" + (out / "attr").string(),
+                       "--printer=" + (out / "prn").string()});
+  EXPECT_EQ(status, 7);
+  std::string screen = slurp(out / "screen");
+  std::istringstream lines(screen);
+  std::string line;
+  std::vector<std::string> rows;
+  while (std::getline(lines, line)) rows.push_back(line);
+  ASSERT_EQ(rows.size(), 25u);
+  EXPECT_EQ(rows[2].substr(4, 5), "Prova");
+  EXPECT_EQ(rows[3].substr(4, 1), "x");
+  std::string attrs = slurp(out / "attr");
+  EXPECT_EQ(attrs.substr(0, 4), "1E1E");
+  EXPECT_EQ(slurp(out / "prn"), "riga\r\n");
+}
+
+TEST_F(LauncherTest, StopsWithStatusThreeWhenTheProgramWaitsAfterTheScript) {
+  writeKeys("");
+  EXPECT_EQ(launch({"run", "prova", "--frontend=headless", "--disk=" + disk.string(), "--keys=" + (out / "keys").string()}), 3);
+}
+
+TEST_F(LauncherTest, RefusesBadOptions) {
+  EXPECT_EQ(launch({"run", "nonesiste", "--frontend=headless"}), 2);
+  EXPECT_EQ(launch({"--memory=abc", "--frontend=headless"}), 2);
+  EXPECT_EQ(launch({"run", "prova", "--frontend=headless", "--keys=/nonexistent/keys"}), 2);
+  writeKeys("Bogus");
+  EXPECT_EQ(launch({"run", "prova", "--frontend=headless", "--disk=" + disk.string(), "--keys=" + (out / "keys").string()}), 2);
+  writeKeys("\"x\"");
+  EXPECT_EQ(launch({"run", "prova", "--frontend=headless", "--disk=" + disk.string(), "--keys=" + (out / "keys").string(),
+                    "--screen=/nonexistent/dir/screen"}),
+            2);
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+#include "pc/clock.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+
+namespace pc {
+
+Clock::Clock(bool isVirtual, double startOfDay)
+    : virtual_(isVirtual), startOfDay_(startOfDay), realStart_(std::chrono::steady_clock::now()) {}
+
+Clock Clock::real() {
+  auto now = std::chrono::system_clock::now();
+  std::time_t t = std::chrono::system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&t, &local);
+  auto sub = std::chrono::duration<double>(now.time_since_epoch()).count();
+  double fraction = sub - std::floor(sub);
+  return Clock(false, local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction);
+}
+
+Clock Clock::virtualAt(double startOfDaySeconds) { return Clock(true, startOfDaySeconds); }
+
+double Clock::elapsed() const {
+  if (virtual_) return virtualElapsed_;
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart_).count();
+}
+
+void Clock::advance(double seconds) {
+  if (virtual_ && seconds > 0) virtualElapsed_ += seconds;
+}
+
+uint32_t Clock::ticksSinceMidnight() const {
+  double day = std::fmod(startOfDay_ + elapsed(), kDay);
+  auto ticks = static_cast<uint32_t>(std::floor(day * kTicksPerSecond));
+  return ticks % 0x1800B0;  // the BIOS count for a whole day
+}
+
+double Clock::timeOfDay() const { return ticksSinceMidnight() / kTicksPerSecond; }
+
+std::string Clock::text() const { return text(std::fmod(startOfDay_ + elapsed(), kDay)); }
+
+std::string Clock::text(double secondsSinceMidnight) {
+  auto s = static_cast<long>(std::floor(std::fmod(secondsSinceMidnight, kDay)));
+  if (s < 0) s += static_cast<long>(kDay);
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%02ld:%02ld:%02ld", s / 3600, (s / 60) % 60, s % 60);
+  return buf;
+}
+
+}  // namespace pc

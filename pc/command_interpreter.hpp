@@ -1,0 +1,46 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pc {
+
+class Machine;
+
+// The DOS command interpreter of the disk, without any shell: ECHO, TYPE, COPY (also "COPY X
+// *.bak"), DEL, REN, "> nul", the programs of the disk, and batch files of the disk directory. Any
+// other line is refused with the DOS message and does nothing.
+class CommandInterpreter {
+ public:
+  // Runs a program of the disk by name; nullopt when no such program exists.
+  using ProgramRunner = std::function<std::optional<int>(std::string_view name)>;
+
+  CommandInterpreter(Machine& machine, ProgramRunner runPrograms);
+
+  static constexpr std::string_view kBadCommand = "Comando o nome di file non valido";
+
+  // Runs one command line. A batch file named on it runs to its end, and, as on DOS, a batch
+  // file named inside a batch file takes its place rather than returning (so a chain of batch
+  // files does not grow the stack). Returns the exit status of the last program, or 0.
+  int run(std::string_view line);
+  // Runs a batch file by name (with or without ".bat"); false when it does not exist.
+  bool runBatch(std::string_view name);
+
+  // True when the last line was refused.
+  bool lastRefused() const { return refused_; }
+  int lastStatus() const { return status_; }
+
+ private:
+  // Runs a line; returns the name of a batch file to go on with, if the line named one.
+  std::optional<std::string> execute(std::string_view line);
+  void out(std::string_view text);
+
+  Machine& machine_;
+  ProgramRunner runProgram_;
+  bool quiet_ = false;
+  bool refused_ = false;
+  int status_ = 0;
+};
+
+}  // namespace pc

@@ -1,0 +1,229 @@
+#include "pc/disk.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cctype>
+#include <fstream>
+#include <system_error>
+
+namespace pc {
+namespace {
+
+bool sameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+         });
+}
+
+DosError fromErrno(int e) {
+  switch (e) {
+    case ENOENT: return DosError::FileNotFound;
+    case ENOTDIR: return DosError::PathNotFound;
+    case EACCES:
+    case EPERM:
+    case EISDIR: return DosError::AccessDenied;
+    case EROFS: return DosError::WriteProtected;
+    case EEXIST: return DosError::FileExists;
+    case ENOSPC:
+    case EDQUOT:
+    case EIO: return DosError::WriteFault;
+    default: return DosError::GeneralFailure;
+  }
+}
+
+DosError writeAll(int fd, const char* data, size_t size) {
+  while (size > 0) {
+    ssize_t n = ::write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return fromErrno(errno);
+    }
+    data += n;
+    size -= static_cast<size_t>(n);
+  }
+  return DosError::None;
+}
+
+}  // namespace
+
+DiskFile::DiskFile(DiskFile&& other) noexcept : fd_(other.fd_), writable_(other.writable_) { other.fd_ = -1; }
+
+DiskFile& DiskFile::operator=(DiskFile&& other) noexcept {
+  if (this != &other) {
+    close();
+    fd_ = other.fd_;
+    writable_ = other.writable_;
+    other.fd_ = -1;
+  }
+  return *this;
+}
+
+DiskFile::~DiskFile() { close(); }
+
+void DiskFile::close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+std::optional<size_t> DiskFile::read(uint64_t offset, std::span<uint8_t> into) {
+  if (fd_ < 0) return std::nullopt;
+  size_t done = 0;
+  while (done < into.size()) {
+    ssize_t n = ::pread(fd_, into.data() + done, into.size() - done, static_cast<off_t>(offset + done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    done += static_cast<size_t>(n);
+  }
+  return done;
+}
+
+DosError DiskFile::write(uint64_t offset, std::span<const uint8_t> bytes) {
+  if (fd_ < 0) return DosError::InvalidHandle;
+  if (!writable_) return DosError::AccessDenied;
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::pwrite(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return fromErrno(errno);
+    }
+    done += static_cast<size_t>(n);
+  }
+  return DosError::None;
+}
+
+DosError DiskFile::truncate(uint64_t size) {
+  if (fd_ < 0) return DosError::InvalidHandle;
+  if (!writable_) return DosError::AccessDenied;
+  return ::ftruncate(fd_, static_cast<off_t>(size)) == 0 ? DosError::None : fromErrno(errno);
+}
+
+std::optional<uint64_t> DiskFile::size() const {
+  struct stat st {};
+  if (fd_ < 0 || ::fstat(fd_, &st) != 0) return std::nullopt;
+  return static_cast<uint64_t>(st.st_size);
+}
+
+DosError DiskFile::flush() {
+  if (fd_ < 0) return DosError::InvalidHandle;
+  return ::fsync(fd_) == 0 ? DosError::None : fromErrno(errno);
+}
+
+Disk::Disk(std::filesystem::path root) : root_(std::move(root)) {}
+
+bool Disk::validName(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  for (char c : name)
+    if (c == '/' || c == '\\' || c == ':' || c == '\0' || static_cast<unsigned char>(c) < 32) return false;
+  return true;
+}
+
+std::optional<std::filesystem::path> Disk::find(std::string_view name) const {
+  if (!validName(name)) return std::nullopt;
+  std::error_code ec;
+  auto exact = root_ / std::string(name);
+  if (std::filesystem::is_regular_file(exact, ec)) return exact;
+  for (const auto& entry : std::filesystem::directory_iterator(root_, ec)) {
+    if (entry.is_regular_file(ec) && sameName(entry.path().filename().string(), name)) return entry.path();
+  }
+  return std::nullopt;
+}
+
+std::filesystem::path Disk::pathFor(std::string_view name) const {
+  if (auto found = find(name)) return *found;
+  return root_ / std::string(name);
+}
+
+Disk::ReadResult Disk::readFile(std::string_view name) const {
+  auto path = find(name);
+  if (!path) return {validName(name) ? DosError::FileNotFound : DosError::PathNotFound, {}};
+  std::ifstream in(*path, std::ios::binary);
+  if (!in) return {DosError::AccessDenied, {}};
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return {DosError::ReadFault, {}};
+  return {DosError::None, std::move(bytes)};
+}
+
+DosError Disk::writeFile(std::string_view name, std::string_view bytes) {
+  if (!validName(name)) return DosError::PathNotFound;
+  if (writeProtected_) return DosError::WriteProtected;
+  auto target = pathFor(name);
+  auto temp = target;
+  temp += ".new~";
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return fromErrno(errno);
+  DosError err = writeAll(fd, bytes.data(), bytes.size());
+  if (err == DosError::None && ::fsync(fd) != 0) err = fromErrno(errno);
+  ::close(fd);
+  if (err == DosError::None && ::rename(temp.c_str(), target.c_str()) != 0) err = fromErrno(errno);
+  if (err != DosError::None) ::unlink(temp.c_str());
+  return err;
+}
+
+DosError Disk::appendFile(std::string_view name, std::string_view bytes) {
+  if (!validName(name)) return DosError::PathNotFound;
+  if (writeProtected_) return DosError::WriteProtected;
+  int fd = ::open(pathFor(name).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (fd < 0) return fromErrno(errno);
+  DosError err = writeAll(fd, bytes.data(), bytes.size());
+  ::close(fd);
+  return err;
+}
+
+DosError Disk::remove(std::string_view name) {
+  auto path = find(name);
+  if (!path) return DosError::FileNotFound;
+  if (writeProtected_) return DosError::WriteProtected;
+  return ::unlink(path->c_str()) == 0 ? DosError::None : fromErrno(errno);
+}
+
+DosError Disk::rename(std::string_view from, std::string_view to) {
+  auto source = find(from);
+  if (!source) return DosError::FileNotFound;
+  if (!validName(to)) return DosError::PathNotFound;
+  if (writeProtected_) return DosError::WriteProtected;
+  if (auto existing = find(to); existing && *existing != *source) return DosError::AccessDenied;
+  return ::rename(source->c_str(), (root_ / std::string(to)).c_str()) == 0 ? DosError::None : fromErrno(errno);
+}
+
+DosError Disk::copy(std::string_view from, std::string_view to) {
+  auto r = readFile(from);
+  if (r.error != DosError::None) return r.error;
+  return writeFile(to, r.bytes);
+}
+
+std::vector<std::string> Disk::list() const {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(root_, ec))
+    if (entry.is_regular_file(ec)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+Disk::OpenResult Disk::open(std::string_view name, Mode mode) {
+  if (!validName(name)) return {DosError::PathNotFound, {}};
+  bool writes = mode != Mode::Read;
+  if (writes && writeProtected_) return {DosError::WriteProtected, {}};
+  auto path = pathFor(name);
+  int flags = O_CLOEXEC;
+  switch (mode) {
+    case Mode::Read: flags |= O_RDONLY; break;
+    case Mode::ReadWrite: flags |= O_RDWR; break;
+    case Mode::Create: flags |= O_RDWR | O_CREAT | O_TRUNC; break;
+    case Mode::CreateNew: flags |= O_RDWR | O_CREAT | O_EXCL; break;
+  }
+  if (mode == Mode::CreateNew && exists(name)) return {DosError::FileExists, {}};
+  int fd = ::open(path.c_str(), flags, 0644);
+  if (fd < 0) return {fromErrno(errno), {}};
+  return {DosError::None, DiskFile(fd, writes)};
+}
+
+}  // namespace pc

@@ -1,0 +1,97 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pc {
+
+// DOS error codes as the programs see them.
+enum class DosError : int {
+  None = 0,
+  FileNotFound = 2,
+  PathNotFound = 3,
+  AccessDenied = 5,
+  InvalidHandle = 6,
+  WriteProtected = 19,
+  NotReady = 21,
+  WriteFault = 29,
+  ReadFault = 30,
+  GeneralFailure = 31,
+  FileExists = 80,
+};
+
+// A file opened for random access.
+class DiskFile {
+ public:
+  DiskFile() = default;
+  DiskFile(const DiskFile&) = delete;
+  DiskFile& operator=(const DiskFile&) = delete;
+  DiskFile(DiskFile&& other) noexcept;
+  DiskFile& operator=(DiskFile&& other) noexcept;
+  ~DiskFile();
+
+  bool isOpen() const { return fd_ >= 0; }
+  // Bytes read (short at the end of the file), or nullopt on an error.
+  std::optional<size_t> read(uint64_t offset, std::span<uint8_t> into);
+  DosError write(uint64_t offset, std::span<const uint8_t> bytes);
+  DosError truncate(uint64_t size);
+  std::optional<uint64_t> size() const;
+  DosError flush();
+  void close();
+
+ private:
+  friend class Disk;
+  DiskFile(int fd, bool writable) : fd_(fd), writable_(writable) {}
+  int fd_ = -1;
+  bool writable_ = false;
+};
+
+// The files of the current directory of the disk. Names are DOS names: no directories, matched
+// without regard to case; a new file takes the name as given.
+class Disk {
+ public:
+  explicit Disk(std::filesystem::path root);
+
+  const std::filesystem::path& root() const { return root_; }
+  void setWriteProtected(bool p) { writeProtected_ = p; }
+  bool writeProtected() const { return writeProtected_; }
+
+  // A plain file name: not empty, no path separators, no drive, not "." or "..".
+  static bool validName(std::string_view name);
+  // The existing file of that name in any case.
+  std::optional<std::filesystem::path> find(std::string_view name) const;
+  bool exists(std::string_view name) const { return find(name).has_value(); }
+  // The existing file, or where a new one of that name goes.
+  std::filesystem::path pathFor(std::string_view name) const;
+
+  struct ReadResult {
+    DosError error = DosError::None;
+    std::string bytes;
+  };
+  ReadResult readFile(std::string_view name) const;
+  // Replaces the file whole: a new file is written and renamed over the old one.
+  DosError writeFile(std::string_view name, std::string_view bytes);
+  DosError appendFile(std::string_view name, std::string_view bytes);
+  DosError remove(std::string_view name);
+  DosError rename(std::string_view from, std::string_view to);
+  DosError copy(std::string_view from, std::string_view to);
+  // File names in the directory, sorted.
+  std::vector<std::string> list() const;
+
+  enum class Mode { Read, ReadWrite, Create /* new or emptied */, CreateNew /* fails if it exists */ };
+  struct OpenResult {
+    DosError error = DosError::None;
+    DiskFile file;
+  };
+  OpenResult open(std::string_view name, Mode mode);
+
+ private:
+  std::filesystem::path root_;
+  bool writeProtected_ = false;
+};
+
+}  // namespace pc

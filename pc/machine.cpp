@@ -1,0 +1,105 @@
+#include "pc/machine.hpp"
+
+namespace pc {
+
+Machine::Machine(const Profile& profile, Clock clock, std::filesystem::path diskRoot)
+    : profile_(profile),
+      clock_(clock),
+      video_(profile.adapter, profile.startMode()),
+      speaker_(*this),
+      disk_(std::move(diskRoot)) {
+  disk_.setWriteProtected(profile.writeProtected);
+  printer_.setReady(profile.printerReady);
+}
+
+void Machine::setWriteProtected(bool p) {
+  profile_.writeProtected = p;
+  disk_.setWriteProtected(p);
+}
+
+void Machine::setPrinterReady(bool ready) {
+  profile_.printerReady = ready;
+  printer_.setReady(ready);
+}
+
+uint8_t Machine::equipmentByte() const {
+  int mode = profile_.startMode();
+  uint8_t video = mode == 7 ? 0x30 : (mode == 0 || mode == 1) ? 0x10 : 0x20;
+  return static_cast<uint8_t>(0x01 | 0x02 | video);  // disk drives present, maths coprocessor
+}
+
+uint16_t Machine::memoryKbytes() const { return static_cast<uint16_t>(profile_.memoryKbytes); }
+
+bool Machine::keyWaiting() {
+  if (host_) host_->pump(*this);
+  if (!keyboard_.empty()) return true;
+  double deadline = clock_.elapsed() + 0.001;
+  if (host_) {
+    host_->waitUntil(*this, deadline);
+  } else {
+    clock_.advance(0.001);
+  }
+  return !keyboard_.empty();
+}
+
+std::optional<Key> Machine::pollKey() {
+  if (!keyWaiting()) return std::nullopt;
+  return keyboard_.pop();
+}
+
+Key Machine::readKey() {
+  if (host_) host_->pump(*this);
+  while (keyboard_.empty()) {
+    if (!host_) throw SessionEnd{3, "waiting for a key with no keyboard"};
+    host_->waitUntil(*this, std::nullopt);
+  }
+  return *keyboard_.pop();
+}
+
+void Machine::discardKeys() {
+  if (host_) host_->pump(*this);
+  keyboard_.clear();
+}
+
+uint8_t Machine::shiftState() {
+  if (host_) host_->pump(*this);
+  return keyboard_.shiftState();
+}
+
+void Machine::sleep(double seconds) {
+  double deadline = clock_.elapsed() + seconds;
+  while (clock_.elapsed() < deadline) {
+    if (host_) {
+      host_->sleepUntil(*this, deadline);
+    } else {
+      clock_.advance(deadline - clock_.elapsed());
+    }
+  }
+}
+
+bool Machine::waitForKey(double seconds) {
+  double deadline = clock_.elapsed() + seconds;
+  if (host_) host_->pump(*this);
+  while (keyboard_.empty() && clock_.elapsed() < deadline) {
+    if (host_) {
+      host_->waitUntil(*this, deadline);
+    } else {
+      clock_.advance(deadline - clock_.elapsed());
+    }
+  }
+  return !keyboard_.empty();
+}
+
+void Machine::dosWrite(std::string_view bytes) {
+  for (char c : bytes) {
+    if (c == 7) {
+      speaker_.beep();
+    } else {
+      video_.teletype(static_cast<uint8_t>(c));
+    }
+  }
+}
+
+void Machine::exitProgram(int status) { throw ProgramExit{status}; }
+
+}  // namespace pc

@@ -1,0 +1,74 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "pc/clock.hpp"
+#include "pc/disk.hpp"
+#include "pc/host.hpp"
+#include "pc/keyboard.hpp"
+#include "pc/printer.hpp"
+#include "pc/profile.hpp"
+#include "pc/speaker.hpp"
+#include "pc/video.hpp"
+
+namespace pc {
+
+// The virtual PC. Programs get a Machine& and nothing global.
+class Machine {
+ public:
+  Machine(const Profile& profile, Clock clock, std::filesystem::path diskRoot);
+  Machine(const Machine&) = delete;
+  Machine& operator=(const Machine&) = delete;
+
+  const Profile& profile() const { return profile_; }
+  // Changes the profile's switchable parts at run time (write protection, printer).
+  void setWriteProtected(bool p);
+  void setPrinterReady(bool ready);
+
+  Video& video() { return video_; }
+  Keyboard& keyboard() { return keyboard_; }
+  Clock& clock() { return clock_; }
+  Speaker& speaker() { return speaker_; }
+  Printer& printer() { return printer_; }
+  Disk& disk() { return disk_; }
+
+  void setHost(Host* host) { host_ = host; }
+  Host* host() const { return host_; }
+
+  // BIOS data area.
+  uint8_t equipmentByte() const;  // bits 4-5: 11 = monochrome 80x25, 10 = colour 80x25
+  uint16_t memoryKbytes() const;  // 0040:0013
+
+  // Keyboard services. keyWaiting() does not wait: it lets the front-end deliver, and when no
+  // key is there yields about a millisecond so polling loops cost almost nothing.
+  bool keyWaiting();
+  std::optional<Key> pollKey();
+  Key readKey();  // waits
+  void discardKeys();
+  uint8_t shiftState();  // pumps the front-end first, so ALT held is seen
+
+  // Lets machine time pass (keys typed meanwhile stay in the buffer).
+  void sleep(double seconds);
+  // Waits for a key or until `seconds` pass; true when a key is waiting.
+  bool waitForKey(double seconds);
+
+  // DOS standard output: teletype with the bell sounding.
+  void dosWrite(std::string_view bytes);
+
+  // Ends the running program from anywhere.
+  [[noreturn]] void exitProgram(int status);
+
+ private:
+  Profile profile_;
+  Clock clock_;
+  Video video_;
+  Keyboard keyboard_;
+  Speaker speaker_;
+  Printer printer_;
+  Disk disk_;
+  Host* host_ = nullptr;
+};
+
+}  // namespace pc

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "pc/disk.hpp"
+#include "pc/testing/headless_run.hpp"
+
+namespace {
+
+TEST(Disk, NamesMatchWithoutRegardToCase) {
+  pc::Disk d(pc::testing::freshDisk());
+  ASSERT_EQ(d.writeFile("Menu.INI", "x"), pc::DosError::None);
+  EXPECT_TRUE(d.exists("menu.ini"));
+  EXPECT_EQ(d.readFile("MENU.ini").bytes, "x");
+  ASSERT_EQ(d.writeFile("MENU.INI", "y"), pc::DosError::None);
+  EXPECT_EQ(d.list(), std::vector<std::string>{"Menu.INI"});
+}
+
+TEST(Disk, RefusesNamesThatLeaveTheDirectory) {
+  pc::Disk d(pc::testing::freshDisk());
+  for (const char* bad : {"../x", "a/b", "..", ".", "", "C:X", "a\\b"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_FALSE(pc::Disk::validName(bad));
+    EXPECT_NE(d.writeFile(bad, "x"), pc::DosError::None);
+  }
+}
+
+TEST(Disk, WriteProtectionRefusesEveryWrite) {
+  pc::Disk d(pc::testing::freshDisk());
+  ASSERT_EQ(d.writeFile("a.txt", "1"), pc::DosError::None);
+  d.setWriteProtected(true);
+  EXPECT_EQ(d.writeFile("a.txt", "2"), pc::DosError::WriteProtected);
+  EXPECT_EQ(d.remove("a.txt"), pc::DosError::WriteProtected);
+  EXPECT_EQ(d.rename("a.txt", "b.txt"), pc::DosError::WriteProtected);
+  EXPECT_EQ(d.open("a.txt", pc::Disk::Mode::ReadWrite).error, pc::DosError::WriteProtected);
+  EXPECT_EQ(d.open("a.txt", pc::Disk::Mode::Read).error, pc::DosError::None);
+  EXPECT_EQ(d.readFile("a.txt").bytes, "1");
+}
+
+TEST(Disk, RandomAccessFiles) {
+  pc::Disk d(pc::testing::freshDisk());
+  auto created = d.open("DATA.DBF", pc::Disk::Mode::CreateNew);
+  ASSERT_EQ(created.error, pc::DosError::None);
+  std::vector<uint8_t> bytes{1, 2, 3, 4};
+  EXPECT_EQ(created.file.write(2, bytes), pc::DosError::None);
+  EXPECT_EQ(created.file.size(), 6u);
+  EXPECT_EQ(created.file.truncate(3), pc::DosError::None);
+  std::vector<uint8_t> back(8);
+  EXPECT_EQ(created.file.read(0, back), 3u);
+  EXPECT_EQ(back[2], 1);
+  EXPECT_EQ(d.open("data.dbf", pc::Disk::Mode::CreateNew).error, pc::DosError::FileExists);
+}
+
+}  // namespace

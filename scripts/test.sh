@@ -1,0 +1,9 @@
+#!/bin/sh
+# Builds everything under the sanitizers and runs every test.
+set -eu
+top=$(cd "$(dirname "$0")/.." && pwd)
+"$top/scripts/install-deps.sh"
+cd "$top"
+cmake --preset test >/dev/null
+cmake --build --preset test -j"$(nproc)"
+ctest --preset test -j"$(nproc)"
