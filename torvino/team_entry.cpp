@@ -1,9 +1,9 @@
 #include "torvino/team_entry.hpp"
 
-#include <cctype>
 #include <string>
 
 #include "pc/cp437.hpp"
+#include "torvino/league/team_sort.hpp"
 #include "torvino/ui/help.hpp"
 
 namespace torvino {
@@ -13,18 +13,6 @@ namespace {
 constexpr int kFields = maxTeams;
 
 std::string nameOf(const TeamRecord& team) { return std::string(team.name, teamNameLength); }
-
-bool blankName(const std::string& name) { return name.find_first_not_of(' ') == std::string::npos; }
-
-// Compares as the old string routine without case: byte by byte, letters folded.
-int compareNoCase(const std::string& a, const std::string& b) {
-  for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
-    int x = std::tolower(static_cast<unsigned char>(a[i]));
-    int y = std::tolower(static_cast<unsigned char>(b[i]));
-    if (x != y) return x - y;
-  }
-  return static_cast<int>(a.size()) - static_cast<int>(b.size());
-}
 
 void drawFrame(ui::Ui& ui) {
   uint8_t attr = ui.colours.main();
@@ -45,21 +33,6 @@ void drawFrame(ui::Ui& ui) {
 }
 
 }  // namespace
-
-void sortTeamNames(LeagueArchive& league) {
-  std::string names[kFields];
-  for (int i = 0; i < kFields; ++i) names[i] = nameOf(league.teams[static_cast<size_t>(i)]);
-  for (int i = 0; i < kFields; ++i)
-    for (int j = i + 1; j < kFields; ++j)
-      if (compareNoCase(names[i], names[j]) > 0) std::swap(names[i], names[j]);
-  int blanks = 0;
-  while (blanks < kFields && blankName(names[blanks])) ++blanks;
-  for (int i = 0; i < kFields; ++i) {
-    int from = i + blanks;
-    league.teams[static_cast<size_t>(i)].setName(from < kFields ? names[from] : std::string());
-  }
-  league.teamCount = static_cast<uint8_t>(kFields - blanks);
-}
 
 void enterTeams(Session& session) {
   auto& ui = session.ui;

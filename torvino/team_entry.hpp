@@ -7,8 +7,4 @@ namespace torvino {
 // and the blank ones moved behind; sets teamCount.
 void enterTeams(Session& session);
 
-// Sorts the 38 names by exchange, ignoring case (blank names first), then moves the blank ones
-// to the end; teamCount becomes the number of names left.
-void sortTeamNames(LeagueArchive& league);
-
 }  // namespace torvino

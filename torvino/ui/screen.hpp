@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <exception>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -50,7 +52,10 @@ class SavedArea {
   SavedArea(Screen& screen, const Rect& r);
   SavedArea(const SavedArea&) = delete;
   SavedArea& operator=(const SavedArea&) = delete;
-  ~SavedArea() { restore(); }
+  // Left alone while an exception ends the run, so the last screen stays as it was.
+  ~SavedArea() {
+    if (std::uncaught_exceptions() == exceptions_) restore();
+  }
   void restore();
   const Rect& rect() const { return rect_; }
 
@@ -60,6 +65,7 @@ class SavedArea {
   std::vector<pc::Cell> cells_;
   int cursorRow_, cursorCol_, cursorStart_, cursorEnd_;
   bool restored_ = false;
+  int exceptions_ = std::uncaught_exceptions();
 };
 
 // "%2d"-style formats of the C library, which torvino prints its numbers with.
