@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "pc/cp437.hpp"
 #include "pc/disk.hpp"
 #include "pc/testing/headless_run.hpp"
 #include "torvino/league/archive_file.hpp"
@@ -30,6 +31,10 @@ inline std::string text(const pc::testing::RunResult& r, int rowIndex, int col, 
   std::string out;
   for (int i = 0; i < n; ++i) out += static_cast<char>(r.at(rowIndex + 1, col + i + 1).ch);
   return out;
+}
+// The same as UTF-8, for box characters.
+inline std::string utf8(const pc::testing::RunResult& r, int rowIndex, int col, int n) {
+  return pc::cp437ToUtf8(text(r, rowIndex, col, n));
 }
 inline uint8_t attr(const pc::testing::RunResult& r, int rowIndex, int col) { return r.at(rowIndex + 1, col + 1).attr; }
 
