@@ -1,0 +1,11 @@
+#pragma once
+
+namespace menu {
+
+struct MenuSession;
+
+// A single-line frame filled with blanks, in the warning colour. Nothing is saved underneath: a box
+// goes away when the screen it covers is drawn again.
+void drawBox(MenuSession& session, int top, int left, int bottom, int right);
+
+}  // namespace menu

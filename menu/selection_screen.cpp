@@ -1,0 +1,120 @@
+#include "menu/selection_screen.hpp"
+
+#include <string>
+
+#include "menu/advertisement.hpp"
+#include "menu/catalogue.hpp"
+#include "menu/day_timer.hpp"
+#include "menu/magazine_settings.hpp"
+#include "menu/menu_session.hpp"
+#include "menu/version_box.hpp"
+#include "pc/machine.hpp"
+#include "pc/number_format.hpp"
+
+namespace menu {
+namespace {
+
+constexpr double kPanelSeconds = 18;
+
+void drawFrame(MenuSession& s) {
+  const std::string doubleLine(38, '\xCD');
+  const std::string singleLine(38, '\xC4');
+  s.printAt(1, 1, "\xC9" + doubleLine + "\xD1" + doubleLine + "\xBB");
+  for (int row = 2; row <= 23; ++row) {
+    s.printAt(row, 1, "\xBA");
+    s.printAt(row, 40, "\xB3");
+    s.printAt(row, 79, "\xBA");
+  }
+  // printed staying on the line, so the screen does not scroll
+  s.printAt(24, 1, "\xC8" + doubleLine + "\xCF" + doubleLine + "\xBC");
+  s.printAt(19, 1, "\xC7" + singleLine + "\xB4");
+  s.printAt(6, 40, "\xC3" + singleLine + "\xB6");
+}
+
+void showTitle(MenuSession& s, int entry, bool highlighted) {
+  const ColourSet& c = s.colours();
+  if (highlighted) {
+    s.writer.color(kHighlightText, c.instructions);
+  } else {
+    s.writer.color(c.titles, c.background);
+  }
+  s.printAt(7 + entry, 10, catalogue()[static_cast<size_t>(entry)].title);
+}
+
+}  // namespace
+
+void drawSelectionScreen(MenuSession& s) {
+  s.machine.video().setMode(3);  // a monochrome adapter takes its own text mode
+  s.writer.showCursor(false);
+  const ColourSet& c = s.colours();
+  s.writer.color(c.clearing, c.background);
+  s.writer.cls();
+
+  s.writer.color(c.frame, c.background);
+  drawFrame(s);
+
+  s.writer.color(c.instructions, c.background);
+  s.printAt(20, 4, "usa le frecce per ");
+  s.printAt(21, 4, "selezionare il programma.");
+  s.printAt(22, 4, "RETURN per confermare.");
+  s.printAt(23, 4, "Premi <C>olore o <M>onocromatico.");
+
+  s.writer.color(c.issue, c.background);
+  double numberLength = static_cast<double>(pc::formatNumber(settings::kIssueNumber).size());
+  s.printAt(2, static_cast<int>(pc::roundHalfEven(16 - numberLength / 2)), "Numero " + pc::printedNumber(settings::kIssueNumber));
+  double dateLength = static_cast<double>(settings::kIssueDate.size());
+  s.printAt(3, static_cast<int>(pc::roundHalfEven(19 - dateLength / 2)), settings::kIssueDate);
+
+  for (int entry = 0; entry < kEntryCount; ++entry) showTitle(s, entry, false);
+  showTitle(s, 0, true);
+
+  s.writer.color(c.instructions, c.background);
+  s.printAt(2, 49, "Quintara");
+  s.printAt(4, 51, "la prima rivista");
+  s.printAt(5, 46, "con disco programmi da 3,5\"");
+
+  drawAdvertPanel(s);
+}
+
+int chooseEntry(MenuSession& s) {
+  drawSelectionScreen(s);
+  int selected = 0;
+  DayTimer panelTimer(s.machine);
+  auto redraw = [&] {
+    drawSelectionScreen(s);
+    selected = 0;
+    panelTimer.restart();
+  };
+  for (;;) {
+    if (!s.machine.keyWaiting()) {
+      if (panelTimer.elapsed() > kPanelSeconds) {
+        drawAdvertPanel(s);
+        panelTimer.restart();
+      } else {
+        panelTimer.waitForKeyUntil(kPanelSeconds);
+      }
+      continue;
+    }
+    pc::Key key = *s.machine.pollKey();
+    bool extended = key.extended();
+    int code = extended ? key.scan : key.ch;
+    if (code == pc::keys::kEnter) return selected;
+    if (!extended && (code == 'C' || code == 'c' || code == 'M' || code == 'm')) {
+      s.monochrome = code == 'M' || code == 'm';
+      redraw();
+      continue;
+    }
+    showTitle(s, selected, false);
+    if ((extended && code == pc::keys::kUp) || (!extended && code == '8')) {
+      if (selected > 0) --selected;
+    } else if ((extended && code == pc::keys::kDown) || (!extended && code == '2')) {
+      if (selected < kEntryCount - 1) ++selected;
+    } else if (extended && code == pc::keys::kAltF10) {
+      showVersionBox(s);
+      redraw();
+    }
+    showTitle(s, selected, true);
+  }
+}
+
+}  // namespace menu

@@ -1,0 +1,66 @@
+#include "menu/state_file.hpp"
+
+#include <cctype>
+#include <cmath>
+
+#include "pc/number_format.hpp"
+
+namespace menu {
+namespace {
+
+// A line that holds a number and nothing else (blanks around it and between sign and digits are
+// allowed, as the program writes " 1 "); anything else is not a number.
+std::optional<double> lineNumber(std::string_view line) {
+  size_t i = 0;
+  auto blanks = [&] {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+  };
+  blanks();
+  size_t start = i;
+  if (i < line.size() && (line[i] == '-' || line[i] == '+')) ++i;
+  blanks();
+  size_t digits = 0;
+  while (i < line.size() && std::isdigit(static_cast<unsigned char>(line[i]))) ++i, ++digits;
+  if (i < line.size() && line[i] == '.') {
+    ++i;
+    while (i < line.size() && std::isdigit(static_cast<unsigned char>(line[i]))) ++i, ++digits;
+  }
+  if (digits == 0) return std::nullopt;
+  std::string_view number = line.substr(start, i - start);
+  blanks();
+  if (i != line.size()) return std::nullopt;
+  return pc::answerValue(number);
+}
+
+// The next line of the text, without its line end.
+std::string_view nextLine(std::string_view& text) {
+  size_t end = text.find('\n');
+  std::string_view line = text.substr(0, end);
+  text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line;
+}
+
+}  // namespace
+
+std::optional<MenuState> parseStateFile(std::string_view text) {
+  if (auto eof = text.find('\x1a'); eof != std::string_view::npos) text = text.substr(0, eof);
+  auto first = lineNumber(nextLine(text));
+  auto second = lineNumber(nextLine(text));
+  if (!first || !second) return std::nullopt;
+  // Far outside any range the value needs no rounding (and must not overflow an integer).
+  auto whole = [](double v) { return std::abs(v) > 1e9 ? v : static_cast<double>(pc::roundHalfEven(v)); };
+  double mono = whole(*first);
+  double advert = whole(*second);
+  MenuState state;
+  state.monochrome = mono != 0;  // 1, and anything out of range, is the monochrome set
+  state.advertIndex = (advert < 0 || advert > kLastAdvertLine) ? 0 : static_cast<int>(advert);
+  return state;
+}
+
+std::string formatStateFile(const MenuState& state) {
+  return pc::printedNumber(state.monochrome ? 1 : 0) + "\r\n" + pc::printedNumber(state.advertIndex) + "\r\n" +
+         pc::printedNumber(0) + "\r\n";
+}
+
+}  // namespace menu

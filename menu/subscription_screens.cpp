@@ -1,0 +1,135 @@
+#include "menu/subscription_screens.hpp"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "menu/magazine_settings.hpp"
+#include "menu/menu_session.hpp"
+#include "pc/cp437.hpp"
+#include "pc/machine.hpp"
+
+namespace menu {
+namespace {
+
+constexpr char kTriangle = '\x10';
+
+// Both screens: a single frame on black in the body colour, with a title in its top line.
+void drawFrame(MenuSession& s, std::string_view title) {
+  const ColourSet& c = s.colours();
+  s.writer.color(c.waiting, kBlack);
+  s.writer.cls();
+  size_t left = (78 - title.size()) / 2;
+  size_t right = 78 - title.size() - left;
+  s.printAt(1, 1, "\xDA" + std::string(left, '\xC4') + std::string(title) + std::string(right, '\xC4') + "\xBF");
+  for (int row = 2; row <= 23; ++row) {
+    s.printAt(row, 1, "\xB3");
+    s.printAt(row, 80, "\xB3");
+  }
+}
+
+bool isKey(const pc::Key& key, char letter) {
+  return !key.extended() && (key.ch == static_cast<uint8_t>(letter) || key.ch == static_cast<uint8_t>(letter + ('a' - 'A')));
+}
+
+// The offer: false when the user goes back with M.
+bool askPayment(MenuSession& s, Subscription& sub) {
+  using namespace settings;
+  const ColourSet& c = s.colours();
+  drawFrame(s, " ABBONAMENTO AUTOMATICO ");
+  s.printAt(24, 1, "\xC0\xC4\xC4\xC4");
+  s.writer.color(c.warning, kBlack);
+  s.writer.print(" Se a un tuo amico vuoi fare un regalo, regalagli Quintara ");
+  s.writer.color(c.waiting, kBlack);
+  s.writer.print(std::string(static_cast<size_t>(80 - s.writer.column()), '\xC4'));
+  s.writer.print("\xD9");
+
+  auto text = [&](int row, int column, std::string_view utf8) { s.printAt(row, column, pc::utf8ToCp437(utf8)); };
+  text(3, 3, "L'abbonamento automatico ti permette di stampare direttamente sulla stampan-");
+  text(4, 3, "te del tuo computer la lettera di abbonamento alla rivista.");
+  text(7, 3, "Per sottoscrivere l'abbonamento e ricevere sei numeri della rivista con");
+  text(8, 3, "dischetto programmi più due dischi vergini da 3\" 1/2, scegli la formula");
+  text(9, 3, "di pagamento che preferisci, compila poi i tuoi dati anagrafici e spedisci");
+  text(10, 3, "subito la lettera di abbonamento che la tua stampante scriverà a:");
+  s.printAt(12, 13, std::string(kPublisherName) + " - " + std::string(kPublisherStreet));
+  s.printAt(13, 13, std::string(kPublisherPostalCode) + " - " + std::string(kPublisherTown) + ".");
+  s.printAt(16, 8, "1) Accludo assegno intestato a " + std::string(kPublisherName));
+  s.printAt(17, 11, "di lire " + std::string(kPrice));
+  s.printAt(18, 8, "2) Accludo ricevuta di versamento di lire " + std::string(kPrice) + " sul c/c postale");
+  s.printAt(19, 11, "n. " + std::string(kPostalAccount) + " intestato a " + std::string(kPublisherName));
+  text(20, 8, "M) Ritorna al menù");
+
+  for (;;) {
+    pc::Key key = s.machine.readKey();
+    if (!key.extended() && (key.ch == '1' || key.ch == '2')) {
+      sub.payment = key.ch == '1' ? Subscription::Payment::Cheque : Subscription::Payment::PostalReceipt;
+      break;
+    }
+    if (isKey(key, 'M')) return false;
+  }
+  s.printAt(sub.payment == Subscription::Payment::Cheque ? 16 : 18, 6, std::string(1, kTriangle));
+
+  s.printAt(22, 3, "Desideri ricevere fattura? (S=Si, N=No)");
+  for (;;) {
+    pc::Key key = s.machine.readKey();
+    if (isKey(key, 'S') || isKey(key, 'N')) {
+      sub.wantsInvoice = isKey(key, 'S');
+      return true;
+    }
+  }
+}
+
+// The details: false when the user goes back with M instead of printing.
+bool askDetails(MenuSession& s, Subscription& sub) {
+  const ColourSet& c = s.colours();
+  drawFrame(s, " Quintara ");
+  s.printAt(24, 1, "\xC0" + std::string(78, '\xC4') + "\xD9");
+  s.writer.color(c.warning, kBlack);
+  s.printAt(3, 28, "Abbonamento automatico");
+
+  struct Field {
+    int row;
+    int labelColumn;
+    std::string_view label;
+    std::string* value;
+  };
+  std::vector<Field> fields{
+      {6, 32, "Nome ", &sub.firstName},
+      {7, 29, "Cognome ", &sub.lastName},
+      {8, 27, "Indirizzo ", &sub.address},
+      {9, 16, "Cap/Citta'/Provincia ", &sub.cityLine},
+  };
+  if (sub.wantsInvoice) fields.push_back({10, 10, "Codice fiscale/Partita Iva ", &sub.taxCode});
+  for (const Field& f : fields) {
+    s.writer.color(c.waiting, kBlack);
+    s.printAt(f.row, f.labelColumn, f.label);
+    s.writer.color(c.fieldForeground, c.fieldBackground);
+    s.printAt(f.row, 37, std::string(40, ' '));
+  }
+  s.writer.color(c.waiting, kBlack);
+  s.printAt(12, 4, "Inserisci i tuoi dati anagrafici o quelli di un tuo amico cui vuoi fare un");
+  s.printAt(13, 32, "gradito regalo.");
+
+  s.writer.color(c.fieldForeground, c.fieldBackground);
+  for (const Field& f : fields) {
+    s.writer.locate(f.row, 37);
+    *f.value = pc::inputLine(s.machine, s.writer);
+  }
+  s.writer.showCursor(false);
+
+  s.writer.color(c.warning, kBlack);
+  s.printAt(17, 26, "Premi M per tornare al menu' ");
+  s.printAt(18, 21, "un qualsiasi altro tasto per stampare ");
+  s.printAt(19, 27, "la lettera di abbonamento.");
+  return !isKey(s.machine.readKey(), 'M');
+}
+
+}  // namespace
+
+std::optional<Subscription> askSubscription(MenuSession& s) {
+  Subscription sub;
+  if (!askPayment(s, sub) || !askDetails(s, sub)) return std::nullopt;
+  return sub;
+}
+
+}  // namespace menu
