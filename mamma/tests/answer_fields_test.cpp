@@ -89,4 +89,35 @@ TEST(AnswerField, EnterAsFirstKeyIsWrongAtOnce) {
   EXPECT_EQ(r.at(20, 44).ch, '_');
 }
 
+TEST(AnswerFields, TheCursorStandsOnTheFieldAndAfterATypedCharacter) {
+  struct Case {
+    const char* keys;
+    int row, column;
+    bool block;
+  };
+  const Case cases[] = {
+      {"", 14, 46, true},
+      {"x", 14, 47, true},
+      {"c Enter", 19, 30, false},
+      {"c Enter 1", 19, 31, false},
+      {"c Enter 1 Left", 19, 30, false},
+      {"c Enter 1 Enter", 8, 56, false},
+      {"c Enter 1 Enter x Enter", 8, 56, false},
+      {"c Enter 1 Enter s Enter", 20, 44, false},
+      {"c Enter 1 Enter s Enter 5 Enter n Enter", 7, 60, false},
+      {"c Enter 1 Enter s Enter 5 Enter n Enter 7", 7, 61, false},
+      {"c Enter 1 Enter s Enter 5 Enter n Enter 7 1", 7, 62, false},
+      {"c Enter 1 Enter s Enter 5 Enter n Enter 7 1 Left", 7, 61, false},
+  };
+  for (const auto& c : cases) {
+    const auto cursor = mamma::testing::cursorWhenStopped(c.keys);
+    EXPECT_TRUE(cursor.visible) << c.keys;
+    EXPECT_EQ(cursor.row, c.row) << c.keys;
+    EXPECT_EQ(cursor.column, c.column) << c.keys;
+    EXPECT_EQ(cursor.firstScanLine == 0, c.block) << c.keys;
+  }
+  // While a prompt waits for Enter no cursor shows.
+  EXPECT_FALSE(mamma::testing::cursorWhenStopped("c Enter 1 Enter s Enter 6 Enter").visible);
+}
+
 }  // namespace

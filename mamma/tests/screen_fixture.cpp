@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "mamma/mamma.hpp"
+#include "pc/machine.hpp"
 #include "pc/cp437.hpp"
 
 namespace mamma::testing {
@@ -39,6 +40,28 @@ pc::testing::RunResult runGuide(const std::string& keys, pc::Adapter adapter) {
   options.profile.adapter = adapter;
   options.keys = keyScript(keys);
   return pc::testing::runHeadless(&mamma::run, options);
+}
+
+Cursor cursorWhenStopped(const std::string& keys) {
+  Cursor cursor;
+  pc::testing::RunOptions options;
+  options.keys = keyScript(keys);
+  pc::testing::runHeadless(
+      [&cursor](pc::Machine& m) {
+        auto note = [&] {
+          cursor = {m.video().cursorRow() + 1, m.video().cursorCol() + 1, m.video().cursorVisible(), m.video().cursorStart()};
+        };
+        try {
+          const int status = mamma::run(m);
+          note();
+          return status;
+        } catch (...) {
+          note();
+          throw;
+        }
+      },
+      options);
+  return cursor;
 }
 
 std::string cells(const pc::testing::RunResult& result, int row, int column, int count) {
