@@ -25,19 +25,19 @@ void Video::drawGlyph(int row, int col) {
 
 // Called with the rectangle already clipped and `lines` already between 1 and its height.
 void Video::scrollPixels(int lines, int top, int left, int bottom, int right, bool up) {
-  const int w = width();
+  const auto w = static_cast<size_t>(width());
   const auto x0 = static_cast<size_t>(left * kCell), span = static_cast<size_t>((right - left + 1) * kCell);
+  uint8_t* pixels = framebuffer_.data();
   for (int i = 0; i <= bottom - top; ++i) {
     int r = up ? top + i : bottom - i;
     int from = up ? r + lines : r - lines;
     bool keep = up ? from <= bottom : from >= top;
     for (int y = 0; y < kCell; ++y) {
-      auto dst = framebuffer_.begin() + static_cast<ptrdiff_t>(static_cast<size_t>((r * kCell + y) * w) + x0);
+      uint8_t* dst = pixels + static_cast<size_t>(r * kCell + y) * w + x0;
       if (keep) {
-        auto src = framebuffer_.begin() + static_cast<ptrdiff_t>(static_cast<size_t>((from * kCell + y) * w) + x0);
-        std::copy(src, src + static_cast<ptrdiff_t>(span), dst);
+        std::copy_n(pixels + static_cast<size_t>(from * kCell + y) * w + x0, span, dst);
       } else {
-        std::fill(dst, dst + static_cast<ptrdiff_t>(span), uint8_t{0});
+        std::fill_n(dst, span, uint8_t{0});
       }
     }
   }

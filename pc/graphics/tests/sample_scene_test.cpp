@@ -15,7 +15,7 @@ TEST(GraphicsPicture, SampleSceneInEveryModeThroughThePngPath) {
   for (int mode : {4, 5, 6}) {
     graphics_test::Screen s(mode);
     graphics_test::drawSampleScene(s.g);
-    auto file = std::filesystem::current_path() / ("graphics_scene_mode" + std::to_string(mode) + ".png");
+    auto file = std::filesystem::path(GRAPHICS_PICTURE_DIR) / ("graphics_scene_mode" + std::to_string(mode) + ".png");
     std::string error;
     ASSERT_TRUE(pc::writePng(pc::renderScreen(s.machine.video()), file, &error)) << error;
     auto picture = pc::readPng(file);
