@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "menu/magazine_settings.hpp"
+#include "menu/subscription_letter.hpp"
 #include "menu/tests/menu_test_support.hpp"
 
 namespace {
@@ -104,6 +105,12 @@ TEST(Subscription, LongNamesPutTheSignatureFromColumn16) {
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.back(), std::string(15, ' ') + d.first + " " + d.last);
   EXPECT_EQ(lines.back().size(), 76u);
+
+  // names too long to end in column 76 start the line instead
+  menu::Subscription longer;
+  longer.firstName = std::string(40, 'A');
+  longer.lastName = std::string(40, 'B');
+  EXPECT_EQ(menu::letterLines(longer).back(), longer.firstName + " " + longer.lastName);
 }
 
 TEST(Subscription, TheOfferScreen) {
