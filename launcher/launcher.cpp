@@ -177,6 +177,7 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
       return 1;
     }
     host->programStarted(entry->name);
+    machine.speaker().reset();  // each program starts with the speaker's defaults, as a new DOS process did
     try {
       return entry->run(machine);
     } catch (const pc::ProgramExit& e) {

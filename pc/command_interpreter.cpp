@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <vector>
 
 #include "pc/machine.hpp"
 
@@ -15,6 +14,14 @@ std::string upper(std::string_view s) {
   return out;
 }
 
+std::string lower(std::string_view s) {
+  std::string out(s);
+  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+  return out;
+}
+
+bool blank(char c) { return c == ' ' || c == '\t'; }
+
 std::string_view trim(std::string_view s) {
   while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
   while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
@@ -25,22 +32,54 @@ std::vector<std::string> words(std::string_view s) {
   std::vector<std::string> out;
   size_t i = 0;
   while (i < s.size()) {
-    while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
+    while (i < s.size() && blank(s[i])) ++i;
     size_t start = i;
-    while (i < s.size() && !std::isspace(static_cast<unsigned char>(s[i]))) ++i;
+    while (i < s.size() && !blank(s[i])) ++i;
     if (i > start) out.emplace_back(s.substr(start, i - start));
   }
   return out;
 }
 
-// The name with its extension replaced, as "COPY X *.BAK" names the copy.
-std::string withExtension(std::string_view name, std::string_view ext) {
-  auto dot = name.rfind('.');
-  std::string base(dot == std::string_view::npos ? name : name.substr(0, dot));
-  return base + "." + std::string(ext);
+bool endsWith(std::string_view name, std::string_view suffix) {
+  return name.size() > suffix.size() && upper(name.substr(name.size() - suffix.size())) == suffix;
 }
 
-bool endsWithBat(std::string_view name) { return name.size() > 4 && upper(name.substr(name.size() - 4)) == ".BAT"; }
+// "COPY X *.BAK" names the copy after X with the new extension, in capitals as DOS wrote it.
+std::string withExtension(std::string_view name, std::string_view ext) {
+  auto dot = name.rfind('.');
+  return upper(dot == std::string_view::npos ? name : name.substr(0, dot)) + "." + upper(ext);
+}
+
+std::string_view dosMessage(DosError e) {
+  switch (e) {
+    case DosError::FileNotFound:
+    case DosError::PathNotFound: return "File non trovato";
+    case DosError::WriteProtected: return "Errore di protezione da scrittura";
+    case DosError::NotReady: return "Unit\x85 non pronta";
+    default: return "Accesso negato";
+  }
+}
+
+// A line with its one allowed redirection taken off.
+struct CommandLine {
+  std::string command;
+  bool toNul = false;
+  bool ok = true;
+};
+
+CommandLine splitRedirection(std::string_view line) {
+  CommandLine c;
+  auto special = line.find_first_of("<>|");
+  if (special == std::string_view::npos) {
+    c.command = line;
+    return c;
+  }
+  std::string target = upper(trim(line.substr(special + 1)));
+  c.ok = line[special] == '>' && (target == "NUL" || target == "NUL:");
+  c.toNul = c.ok;
+  c.command = trim(line.substr(0, special));
+  return c;
+}
 
 }  // namespace
 
@@ -51,10 +90,17 @@ void CommandInterpreter::out(std::string_view text) {
   if (!quiet_) machine_.dosWrite(text);
 }
 
+void CommandInterpreter::refuse() {
+  refused_ = true;
+  machine_.dosWrite(std::string(kBadCommand) + "\r\n");
+}
+
 int CommandInterpreter::run(std::string_view line) {
   std::optional<std::string> batch = execute(line);
-  while (batch) {
-    auto file = machine_.disk().readFile(endsWithBat(*batch) ? *batch : *batch + ".bat");
+  int batchesWithoutProgram = 0;
+  while (batch && !refused_) {
+    programRan_ = false;
+    auto file = machine_.disk().readFile(*batch);
     batch.reset();
     std::string_view text = file.bytes;
     if (auto eof = text.find('\x1a'); eof != std::string_view::npos) text = text.substr(0, eof);
@@ -63,92 +109,121 @@ int CommandInterpreter::run(std::string_view line) {
       size_t end = text.find('\n', pos);
       std::string_view l = text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
       pos = end == std::string_view::npos ? text.size() : end + 1;
-      if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
       batch = execute(l);
-      if (refused_) return status_;  // a refused line ends the chain
+      if (refused_) return status_;
     }
+    batchesWithoutProgram = programRan_ ? 0 : batchesWithoutProgram + 1;
+    if (batch && batchesWithoutProgram >= kMaxBatchesWithoutProgram) return status_;
   }
   return status_;
 }
 
 bool CommandInterpreter::runBatch(std::string_view name) {
-  std::string file = endsWithBat(name) ? std::string(name) : std::string(name) + ".bat";
-  if (!machine_.disk().exists(file)) return false;
+  std::string file = endsWith(name, ".BAT") ? std::string(name) : std::string(name) + ".bat";
+  if (!Disk::validName(file) || !machine_.disk().exists(file)) return false;
   run(file);
   return true;
 }
 
 std::optional<std::string> CommandInterpreter::execute(std::string_view rawLine) {
   refused_ = false;
+  quiet_ = false;
   std::string_view line = trim(rawLine);
   if (!line.empty() && line.front() == '@') line = trim(line.substr(1));
   if (line.empty()) return std::nullopt;
 
-  // the one redirection the disk uses: "> nul" silences the command
-  quiet_ = false;
-  std::string command(line);
-  if (auto gt = command.find('>'); gt != std::string::npos) {
-    std::string target = upper(trim(std::string_view(command).substr(gt + 1)));
-    if (target != "NUL") {
-      refused_ = true;
-      machine_.dosWrite(std::string(kBadCommand) + "\r\n");
-      return std::nullopt;
-    }
-    quiet_ = true;
-    command = std::string(trim(std::string_view(command).substr(0, gt)));
+  CommandLine parsed = splitRedirection(line);
+  if (!parsed.ok || parsed.command.empty()) {
+    refuse();
+    return std::nullopt;
   }
+  quiet_ = parsed.toNul;
+  const std::string& command = parsed.command;
 
-  std::string verb = upper(command.substr(0, command.find_first_of(" \t")));
-  std::string_view rest = trim(std::string_view(command).substr(std::min(command.size(), verb.size())));
-  auto args = words(rest);
+  std::string head = upper(command.substr(0, 5));
+  if (head.rfind("ECHO", 0) == 0 && (command.size() == 4 || blank(command[4]) || command[4] == '.')) {
+    echo(std::string_view(command).substr(4));
+    return std::nullopt;
+  }
+  auto args = words(command);
+  std::string verb = upper(args.front());
+  args.erase(args.begin());
   Disk& disk = machine_.disk();
   auto report = [&](DosError e) {
-    switch (e) {
-      case DosError::None: return;
-      case DosError::FileNotFound: out("File non trovato\r\n"); return;
-      case DosError::WriteProtected: out("Disco protetto da scrittura\r\n"); return;
-      default: out("Accesso negato\r\n"); return;
-    }
+    if (e != DosError::None) out(std::string(dosMessage(e)) + "\r\n");
   };
 
-  if (verb == "ECHO") {
-    std::string u = upper(rest);
-    if (u == "OFF" || u == "ON") return std::nullopt;
-    out(std::string(rest) + "\r\n");
-  } else if (verb == "TYPE" && args.size() == 1) {
-    auto r = disk.readFile(args[0]);
-    if (r.error != DosError::None) {
-      report(r.error);
-    } else {
-      std::string_view text = r.bytes;
-      if (auto eof = text.find('\x1a'); eof != std::string_view::npos) text = text.substr(0, eof);
-      out(text);
-    }
+  if (verb == "TYPE" && args.size() == 1) {
+    type(args);
   } else if (verb == "COPY" && args.size() == 2) {
-    std::string target = args[1];
-    if (target.rfind("*.", 0) == 0) target = withExtension(args[0], target.substr(2));
-    DosError e = disk.copy(args[0], target);
-    report(e);
-    if (e == DosError::None) out("        1 file copiati\r\n");
+    copy(args);
   } else if ((verb == "DEL" || verb == "ERASE") && args.size() == 1) {
     report(disk.remove(args[0]));
   } else if ((verb == "REN" || verb == "RENAME") && args.size() == 2) {
-    report(disk.rename(args[0], args[1]));
-  } else if (args.empty() && runProgram_) {
-    std::string name = command;
-    std::string lowerName = name;
-    std::transform(lowerName.begin(), lowerName.end(), lowerName.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (auto status = runProgram_(lowerName)) {
+    DosError e = disk.rename(args[0], args[1]);
+    if (e == DosError::FileNotFound || e == DosError::AccessDenied) {
+      out("File duplicato o file non trovato\r\n");
+    } else {
+      report(e);
+    }
+  } else if (args.empty()) {
+    return startNamed(command);
+  } else {
+    refuse();
+  }
+  return std::nullopt;
+}
+
+void CommandInterpreter::echo(std::string_view text) {
+  // the one character after ECHO only separates
+  if (!text.empty()) text.remove_prefix(1);
+  std::string word = upper(trim(text));
+  if (word == "OFF" || word == "ON") return;  // no command is ever echoed
+  out(std::string(text) + "\r\n");
+}
+
+void CommandInterpreter::type(const std::vector<std::string>& args) {
+  auto r = machine_.disk().readFile(args[0]);
+  if (r.error != DosError::None) {
+    out(std::string(dosMessage(r.error)) + "\r\n");
+    return;
+  }
+  std::string_view text = r.bytes;
+  if (auto eof = text.find('\x1a'); eof != std::string_view::npos) text = text.substr(0, eof);
+  out(text);
+}
+
+void CommandInterpreter::copy(const std::vector<std::string>& args) {
+  Disk& disk = machine_.disk();
+  std::string target = args[1];
+  if (target.rfind("*.", 0) == 0) target = withExtension(args[0], target.substr(2));
+  auto from = disk.find(args[0]);
+  if (from && from == disk.find(target)) {
+    out("Impossibile copiare un file su se stesso\r\n        0 file copiati\r\n");
+    return;
+  }
+  DosError e = disk.copy(args[0], target);
+  if (e != DosError::None) {
+    out(std::string(dosMessage(e)) + "\r\n        0 file copiati\r\n");
+    return;
+  }
+  out("        1 file copiati\r\n");
+}
+
+std::optional<std::string> CommandInterpreter::startNamed(const std::string& name) {
+  std::string program = lower(name);
+  for (std::string_view ext : {".exe", ".com"})
+    if (endsWith(program, upper(ext))) program.resize(program.size() - ext.size());
+  if (runProgram_) {
+    if (auto status = runProgram_(program)) {
       status_ = *status;
+      programRan_ = true;
       return std::nullopt;
     }
-    if (Disk::validName(name) && (disk.exists(name + ".bat") || (endsWithBat(name) && disk.exists(name)))) return name;
-    refused_ = true;
-    machine_.dosWrite(std::string(kBadCommand) + "\r\n");
-  } else {
-    refused_ = true;
-    machine_.dosWrite(std::string(kBadCommand) + "\r\n");
   }
+  std::string batch = endsWith(name, ".BAT") ? name : name + ".bat";
+  if (Disk::validName(batch) && machine_.disk().exists(batch)) return batch;
+  refuse();
   return std::nullopt;
 }
 
