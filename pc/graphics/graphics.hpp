@@ -91,7 +91,6 @@ class Graphics {
   void moveTo(Point to, bool drawing, bool comeBack);
   void resetPen();
 
-  Machine& machine_;
   Video& video_;
   TextWriter text_;
   Point pen_;
