@@ -22,8 +22,8 @@ TEST(GraphicsPicture, SampleSceneInEveryModeThroughThePngPath) {
     ASSERT_TRUE(picture) << file;
 
     std::set<uint32_t> shown(picture->pixels.begin(), picture->pixels.end());
-    std::set<uint32_t> palette;
-    for (int c = 0; c < s.g.colourCount(); ++c) palette.insert(pc::graphicsColour(mode, static_cast<uint8_t>(c)));
+    // Black, cyan, magenta, white; black and white in 640 x 200.
+    const std::set<uint32_t> palette = mode == 6 ? std::set<uint32_t>{0x000000, 0xFFFFFF} : std::set<uint32_t>{0x000000, 0x55FFFF, 0xFF55FF, 0xFFFFFF};
     EXPECT_EQ(shown, palette) << "mode " << mode << ": every colour of the mode and no other";
 
     // Picture pixels per screen pixel, across and down.

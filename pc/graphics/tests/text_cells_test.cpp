@@ -69,6 +69,9 @@ TEST(GraphicsText, ScrollingMovesTheGlyphsAndBoxesAndClearingForgetTheText) {
   EXPECT_EQ(cellPixels(s, 23, 1), x) << "the line end on row 24 scrolled the pixels too";
   EXPECT_EQ(cellText(s, 23, 1, 1), "X");
   EXPECT_EQ(s.lit(0, 184, 319, 199), 0);
+  s.machine.video().scrollDown(2, 20, 0, 24, 9, 0x07);  // rows 21 to 25 down by two
+  EXPECT_EQ(cellPixels(s, 25, 1), x);
+  EXPECT_EQ(s.lit(0, 160, 319, 191), 0) << "the rows scrolled in are blank";
 
   s.g.locate(9, 21);
   s.g.print("V");
