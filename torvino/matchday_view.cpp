@@ -84,8 +84,7 @@ void MatchdayView::drawGoals(int cell) {
 
 void MatchdayView::drawSigns() {
   for (int i = 0; i < slotsPerMatchday; ++i) {
-    const MatchRecord& slot = day().slots[static_cast<size_t>(i)];
-    char sign = slot.homeGoals == 0 ? ' ' : slot.awayGoals < slot.homeGoals ? '1' : slot.homeGoals < slot.awayGoals ? '2' : 'X';
+    char sign = day().slots[static_cast<size_t>(i)].resultSign();
     ui_.screen.putChar(4 + i, 55, static_cast<uint8_t>(sign), ui_.colours.main());
   }
 }

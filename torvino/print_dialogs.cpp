@@ -35,7 +35,7 @@ class PrintWindow {
 
   // Sends the print, looking for ESC before each line that allows it; false when stopped by
   // ESC. A printer that refuses the bytes ends the print quietly.
-  bool send(const std::vector<PrintChunk>& chunks) {
+  bool send(const Printout& chunks) {
     for (const PrintChunk& chunk : chunks) {
       if (chunk.escCheck && ui_.keys.read(ui::KeyWait::NoWait) == ui::key::kEsc) return false;
       if (!ui_.machine.printer().write(chunk.bytes)) return true;
@@ -109,7 +109,7 @@ void printMatchdays(Session& session) {
   w.put(11, 32, "al taglio carta");
   ui.keys.read(ui::KeyWait::DiscardThenWait);
   escHint(w);
-  if (!w.send(matchdayPrint(*session.league, from, to))) {
+  if (!w.send(matchdayPrintout(*session.league, from, to))) {
     w.clearInside();
     w.put(10, 31, "STAMPA INTERROTTA!");
     w.put(12, 33, "Premi un tasto");
@@ -126,7 +126,7 @@ void printTable(Session& session) {
   w.put(12, 29, "quindi premi un tasto");
   ui.keys.read(ui::KeyWait::DiscardThenWait);
   escHint(w);
-  if (!w.send(tablePrint(*session.league))) {
+  if (!w.send(tablePrintout(*session.league))) {
     w.clearInside();
     w.put(11, 31, "STAMPA INTERROTTA!");
     w.put(12, 32, "Premere un tasto");
