@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 
+#include "pc/frontends/png/png_picture.hpp"
+#include "pc/render.hpp"
+
 namespace launcher {
 
 bool frontendBuilt(const std::string& name) { return name == "headless"; }
@@ -20,6 +23,8 @@ std::unique_ptr<pc::Host> makeInteractiveHost(const std::string& name, pc::Machi
   return nullptr;
 }
 
-bool writePicture(const pc::Machine&, const std::string&) { return false; }
+bool writePicture(const pc::Machine& machine, const std::string& file) {
+  return pc::writePng(pc::renderScreen(machine.video()), file);
+}
 
 }  // namespace launcher

@@ -67,10 +67,9 @@ Key Machine::readKey() {
   return *keyboard_.pop();
 }
 
-void Machine::discardKeys() {
-  if (host_) host_->pump(*this);
-  keyboard_.clear();
-}
+// Only what is already in the buffer goes: a key the front-end has not delivered yet is typed
+// after the discard, as a person types after seeing the screen.
+void Machine::discardKeys() { keyboard_.clear(); }
 
 uint8_t Machine::shiftState() {
   if (host_) host_->pump(*this);

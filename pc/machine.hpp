@@ -28,6 +28,7 @@ class Machine {
   void setPrinterReady(bool ready);
 
   Video& video() { return video_; }
+  const Video& video() const { return video_; }
   Keyboard& keyboard() { return keyboard_; }
   Clock& clock() { return clock_; }
   Speaker& speaker() { return speaker_; }

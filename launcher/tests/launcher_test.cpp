@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "launcher/launcher.hpp"
+#include "pc/frontends/png/png_picture.hpp"
 #include "pc/testing/headless_run.hpp"
 #include "pc/text_writer.hpp"
 
@@ -60,6 +62,26 @@ TEST_F(LauncherTest, RunsATestProgramHeadlessWithDumps) {
   std::string attrs = slurp(out / "attr");
   EXPECT_EQ(attrs.substr(0, 4), "1E1E");
   EXPECT_EQ(slurp(out / "prn"), "riga\r\n");
+}
+
+TEST_F(LauncherTest, PicturesShowTheScreenAtTheStepAndAtTheEnd) {
+  writeKeys("picture:" + (out / "before.png").string() + " \"x\"\n");
+  ASSERT_EQ(launch({"run", "prova", "--frontend=headless", "--disk=" + disk.string(), "--keys=" + (out / "keys").string(),
+                    "--picture=" + (out / "after.png").string()}),
+            7);
+  auto before = pc::readPng(out / "before.png");
+  auto after = pc::readPng(out / "after.png");
+  ASSERT_TRUE(before && after);
+  // Row 4 (0-based 3), column 5: empty blue before the key, the yellow x after it.
+  auto colours = [](const pc::Picture& p) {
+    std::set<uint32_t> seen;
+    for (int y = 3 * 16; y < 4 * 16; ++y)
+      for (int x = 4 * 8; x < 5 * 8; ++x) seen.insert(p.at(x, y));
+    return seen;
+  };
+  EXPECT_EQ(colours(*before), std::set<uint32_t>{0x0000AA});
+  EXPECT_EQ(colours(*after), (std::set<uint32_t>{0x0000AA, 0xFFFF55}));
+  EXPECT_EQ(before->at(0, 0), 0x0000AAu);
 }
 
 TEST_F(LauncherTest, StopsWithStatusThreeWhenTheProgramWaitsAfterTheScript) {

@@ -186,3 +186,16 @@ TEST(Clock, WrapsAtMidnight) {
 }
 
 }  // namespace
+
+TEST(HeadlessRun, DiscardDropsOnlyKeysAlreadyInTheBuffer) {
+  std::vector<uint8_t> seen;
+  runHeadless(
+      [&](pc::Machine& m) {
+        m.keyWaiting();
+        m.discardKeys();
+        seen.push_back(m.readKey().ch);
+        return 0;
+      },
+      {.keys = "[ \"ab\" ] \"c\""});
+  EXPECT_EQ(seen, std::vector<uint8_t>{'c'});
+}

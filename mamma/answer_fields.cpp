@@ -1,0 +1,77 @@
+#include "mamma/answer_fields.hpp"
+
+#include "pc/machine.hpp"
+
+namespace mamma {
+
+namespace {
+constexpr uint8_t kFieldMark = '_';
+constexpr uint8_t kFirstCountedScanCode = 15;
+}  // namespace
+
+std::optional<uint8_t> readAnswer(Screen& screen, int row, int column, LowExtendedFirstKey lowExtended) {
+  auto& machine = screen.machine();
+  for (;;) {
+    screen.writer().locate(row, column);
+    screen.writer().showCursor(true);
+    uint8_t answer = 0;
+    for (;;) {
+      pc::Key key = machine.readKey();
+      if (key.extended()) {
+        if (key.scan < kFirstCountedScanCode) {
+          if (lowExtended == LowExtendedFirstKey::Wrong) return std::nullopt;
+          continue;
+        }
+        answer = key.scan;
+      } else {
+        if (key.ch == pc::keys::kEnter) return std::nullopt;
+        answer = key.ch;
+      }
+      break;
+    }
+    screen.echo(row, column, answer);
+    for (;;) {
+      pc::Key key = machine.readKey();
+      if (key.extended() && key.scan == pc::keys::kLeft) {
+        screen.echo(row, column, kFieldMark);
+        break;
+      }
+      if (!key.extended() && key.ch == pc::keys::kEnter) {
+        screen.writer().showCursor(false);
+        return answer;
+      }
+    }
+  }
+}
+
+uint8_t answerField(Screen& screen, const Question& question) {
+  using When = RowBlanking::When;
+  const auto& blanking = question.blanking;
+  for (;;) {
+    auto answer = readAnswer(screen, question.row, question.column, question.lowExtended);
+    if (answer) {
+      if (blanking.when == When::OnConfirm) screen.blank(23, blanking.column, blanking.count);
+      if (question.answers.find(static_cast<char>(*answer)) != std::string_view::npos) {
+        if (blanking.when == When::OnValid) screen.blank(23, blanking.column, blanking.count);
+        return *answer;
+      }
+    }
+    screen.text(question.notice.row, question.notice.column, question.notice.text);
+    screen.echo(question.row, question.column, kFieldMark);
+  }
+}
+
+bool yesNoField(Screen& screen, int row) {
+  const Question question{
+      .row = row,
+      .column = 56,
+      .answers = "sSnN",
+      .notice = {23, 15, "***     ATTENZIONE -   rispondere  s / n       ***"},
+      .blanking = {RowBlanking::When::OnConfirm, 5, 65},
+      .lowExtended = LowExtendedFirstKey::Ignored,
+  };
+  uint8_t answer = answerField(screen, question);
+  return answer == 's' || answer == 'S';
+}
+
+}  // namespace mamma

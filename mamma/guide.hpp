@@ -1,0 +1,27 @@
+#pragma once
+
+#include "mamma/screen.hpp"
+
+namespace pc {
+class Machine;
+}
+
+namespace mamma {
+
+// One run of the guide: colour question, then the title screen and its paths until "2".
+class Guide {
+ public:
+  explicit Guide(pc::Machine& machine);
+  int run();
+
+ private:
+  void takeStartColours();
+  void useColours(bool colour);
+
+  pc::Machine& machine_;
+  Screen screen_;
+  int startForeground_ = 7;
+  int startBackground_ = 0;
+};
+
+}  // namespace mamma

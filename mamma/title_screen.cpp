@@ -1,0 +1,60 @@
+#include <string>
+
+#include "mamma/answer_fields.hpp"
+#include "mamma/block_letters.hpp"
+#include "mamma/screens.hpp"
+
+namespace mamma {
+
+namespace {
+constexpr uint8_t kUpperHalf = 223, kLowerHalf = 220, kRightHalf = 222, kLeftHalf = 221, kLine = 196;
+constexpr int kBoxLeft = 2, kBoxWidth = 76, kBoxRight = kBoxLeft + kBoxWidth - 1;
+constexpr int kInsideLeft = kBoxLeft + 1, kInsideRight = kBoxRight - 1;
+// The choices stand between two rule segments, with two blanks on either side.
+constexpr int kChoiceColumn = 17, kRightSegment = 44;
+
+constexpr TextAt kLabels[] = {
+    {3, 3, " LAVORO"},
+    {4, 3, " ASSISTENZA"},
+    {5, 3, " TRATTAMENTO ECONOMICO"},
+    {6, 3, " PREVIDENZA SOCIALE"},
+};
+constexpr TextAt kChoices[] = {
+    {17, kChoiceColumn, "per saperne di piu'     1"},
+    {18, kChoiceColumn, "per uscire              2"},
+    {19, kChoiceColumn, "scelta  ══>  _"},
+};
+constexpr std::string_view kCredit = "Programma a cura della redazione di Quintara";
+
+void box(Screen& screen) {
+  screen.repeat(1, kBoxLeft, kUpperHalf, kBoxWidth);
+  for (int row = 2; row <= 21; ++row) {
+    screen.repeat(row, kBoxLeft, kRightHalf, 1);
+    screen.repeat(row, kBoxRight, kLeftHalf, 1);
+  }
+  screen.repeat(22, kBoxLeft, kLowerHalf, kBoxWidth);
+}
+
+void rules(Screen& screen) {
+  for (int row : {15, 16, 20}) screen.repeat(row, kInsideLeft, kLine, kInsideRight - kInsideLeft + 1);
+  for (int row : {17, 18, 19}) {
+    screen.repeat(row, kInsideLeft, kLine, kChoiceColumn - 2 - kInsideLeft);
+    screen.repeat(row, kRightSegment, kLine, kInsideRight - kRightSegment + 1);
+  }
+}
+}  // namespace
+
+TitleChoice titleScreen(Screen& screen) {
+  screen.clear();
+  box(screen);
+  screen.show(kLabels);
+  for (const auto& line : titleInBlockLetters()) screen.text(line.row, line.column, line.text);
+  rules(screen);
+  screen.show(kChoices);
+  screen.text(21, kInsideRight - static_cast<int>(kCredit.size()), kCredit);
+  const uint8_t answer = answerField(
+      screen, {.row = 19, .column = 30, .answers = "12", .notice = {23, 15, " ***   ATTENZIONE -  scelta errata  *** "}});
+  return answer == '1' ? TitleChoice::FindOutMore : TitleChoice::Leave;
+}
+
+}  // namespace mamma

@@ -1,0 +1,48 @@
+#include "mamma/answer_fields.hpp"
+#include "mamma/screens.hpp"
+
+namespace mamma {
+
+namespace {
+constexpr TextAt kEndQuestion[] = {
+    {19, 5, "                      Per i punti seguenti      1              "},
+    {20, 5, "                      Per il memorandum         2              "},
+    {21, 5, "                         scelta   ══>  _                       "},
+};
+constexpr uint8_t kAllTopics = '6';
+
+// Under a topic the user asked for: on to the next topic, or to the memorandum.
+bool askForNextTopic(Screen& screen) {
+  screen.rule(18);
+  screen.show(kEndQuestion);
+  const uint8_t answer = answerField(screen, {.row = 21,
+                                              .column = 44,
+                                              .answers = "12",
+                                              .notice = {23, 15, "***   ATTENZIONE -    rispondere 1 / 2       ***"},
+                                              .blanking = {RowBlanking::When::OnValid, 5, 59}});
+  return answer == '1';
+}
+}  // namespace
+
+void topicChain(Screen& screen, uint8_t topicChoice) {
+  if (topicChoice == '5') {
+    pensionTopic(screen);
+    return;
+  }
+  const int first = topicChoice == kAllTopics ? 1 : topicChoice - '0';
+  for (int topic = first; topic <= 4; ++topic) {
+    topicScreen(screen, topic);
+    if (topicChoice >= '1' && topicChoice <= '0' + topic) {
+      if (!askForNextTopic(screen)) {
+        pensionCreditScreen(screen);
+        memorandum(screen);
+        return;
+      }
+    } else {
+      screen.continuePrompt();
+    }
+  }
+  pensionTopic(screen);
+}
+
+}  // namespace mamma

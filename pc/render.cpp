@@ -1,0 +1,127 @@
+#include "pc/render.hpp"
+
+#include <algorithm>
+
+#include "pc/font.hpp"
+
+namespace pc {
+namespace {
+
+constexpr std::array<uint32_t, 16> kTextPalette = {
+    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
+};
+
+// A green monochrome monitor.
+constexpr uint32_t kMonoNormal = 0x20B020;
+constexpr uint32_t kMonoIntense = 0x80FF80;
+
+constexpr int kCellHeight = 16;
+constexpr int kUnderlineRow = 14;
+
+struct CellLook {
+  uint32_t fg = 0;
+  uint32_t bg = 0;
+  bool underline = false;
+};
+
+CellLook colourLook(uint8_t attr, bool blinkShown) {
+  CellLook look{kTextPalette[attr & 0x0F], kTextPalette[(attr >> 4) & 0x07]};
+  if ((attr & 0x80) && !blinkShown) look.fg = look.bg;
+  return look;
+}
+
+// The monochrome adapter's attribute rules: 0x70 reverse, foreground 1 on black underlined,
+// foreground 0 unseen, anything else normal; bit 3 intense.
+CellLook monoLook(uint8_t attr, bool blinkShown) {
+  int fg = attr & 0x07, bg = (attr >> 4) & 0x07;
+  bool intense = attr & 0x08;
+  CellLook look;
+  if (bg == 7 && fg == 0) {
+    look = {0, kMonoNormal};
+  } else if (fg == 0) {
+    look = {0, 0};
+  } else {
+    look = {intense ? kMonoIntense : kMonoNormal, 0, fg == 1 && bg == 0};
+  }
+  if ((attr & 0x80) && !blinkShown) look.fg = look.bg, look.underline = false;
+  return look;
+}
+
+// Pixel rows of the cursor in a 16-row cell, from the BIOS scan lines (8-line cells on colour,
+// 14-line on monochrome). None when start is past end.
+bool cursorRows(const Video& video, int& first, int& last) {
+  int start = video.cursorStart() & 0x1F, end = video.cursorEnd();
+  if (start > end) return false;
+  int lines = video.isMonochrome() ? 14 : 8;
+  first = std::min(start * kCellHeight / lines, kCellHeight - 1);
+  last = std::min((end + 1) * kCellHeight / lines - 1, kCellHeight - 1);
+  return true;
+}
+
+void renderText(const Video& video, BlinkPhase phase, Picture& out) {
+  int columns = video.columns();
+  int cellWidth = Picture::kWidth / columns;  // 8, or 16 in the 40-column modes
+  int widen = cellWidth / 8;
+  bool mono = video.isMonochrome();
+  int cursorFirst = 0, cursorLast = -1;
+  bool cursorShown = phase.cursor && video.cursorVisible() && cursorRows(video, cursorFirst, cursorLast);
+  for (int row = 0; row < Video::kRows; ++row) {
+    for (int col = 0; col < columns; ++col) {
+      Cell cell = video.cell(row, col);
+      CellLook look = mono ? monoLook(cell.attr, phase.characters) : colourLook(cell.attr, phase.characters);
+      const Glyph8x16& glyph = glyph8x16(cell.ch);
+      bool hasCursor = cursorShown && row == video.cursorRow() && col == video.cursorCol();
+      uint32_t cursorColour = mono ? kMonoNormal : kTextPalette[cell.attr & 0x0F];
+      for (int y = 0; y < kCellHeight; ++y) {
+        uint8_t bits = glyph[static_cast<size_t>(y)];
+        if (look.underline && y == kUnderlineRow) bits = 0xFF;
+        if (look.fg == look.bg) bits = 0;
+        bool cursorLine = hasCursor && y >= cursorFirst && y <= cursorLast;
+        uint32_t* line = &out.pixels[static_cast<size_t>((row * kCellHeight + y) * Picture::kWidth + col * cellWidth)];
+        for (int x = 0; x < cellWidth; ++x) {
+          bool on = (bits >> (7 - x / widen)) & 1;
+          line[x] = cursorLine ? cursorColour : on ? look.fg : look.bg;
+        }
+      }
+    }
+  }
+}
+
+void renderGraphics(const Video& video, Picture& out) {
+  int w = video.width(), h = video.height();
+  int sx = Picture::kWidth / w, sy = Picture::kHeight / h;
+  const auto& fb = video.framebuffer();
+  for (int y = 0; y < Picture::kHeight; ++y) {
+    const uint8_t* src = &fb[static_cast<size_t>((y / sy) * w)];
+    uint32_t* line = &out.pixels[static_cast<size_t>(y * Picture::kWidth)];
+    for (int x = 0; x < Picture::kWidth; ++x) line[x] = graphicsColour(video.mode(), src[x / sx]);
+  }
+}
+
+}  // namespace
+
+const std::array<uint32_t, 16>& textPalette() { return kTextPalette; }
+
+uint32_t graphicsColour(int mode, uint8_t index) {
+  if (mode == 6) return (index & 1) ? 0xFFFFFF : 0x000000;
+  static constexpr std::array<uint32_t, 4> kPalette = {0x000000, 0x55FFFF, 0xFF55FF, 0xFFFFFF};
+  return kPalette[index & 3];
+}
+
+void renderScreen(const Video& video, BlinkPhase phase, Picture& out) {
+  out.pixels.resize(static_cast<size_t>(Picture::kWidth * Picture::kHeight));
+  if (video.isGraphics() && !video.framebuffer().empty()) {
+    renderGraphics(video, out);
+  } else {
+    renderText(video, phase, out);
+  }
+}
+
+Picture renderScreen(const Video& video, BlinkPhase phase) {
+  Picture out;
+  renderScreen(video, phase, out);
+  return out;
+}
+
+}  // namespace pc
