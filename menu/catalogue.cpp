@@ -1,6 +1,5 @@
 #include "menu/catalogue.hpp"
 
-#include <cmath>
 
 #include "pc/number_format.hpp"
 

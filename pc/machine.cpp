@@ -1,5 +1,7 @@
 #include "pc/machine.hpp"
 
+#include <algorithm>
+
 namespace pc {
 
 Machine::Machine(const Profile& profile, Clock clock, std::filesystem::path diskRoot)
@@ -33,12 +35,21 @@ uint16_t Machine::memoryKbytes() const { return static_cast<uint16_t>(profile_.m
 bool Machine::keyWaiting() {
   if (host_) host_->pump(*this);
   if (!keyboard_.empty()) return true;
-  double deadline = clock_.elapsed() + 0.001;
-  if (host_) {
-    host_->waitUntil(*this, deadline);
-  } else {
-    clock_.advance(0.001);
+  double now = clock_.elapsed();
+  if (!host_) {
+    clock_.advance(kPollYield);
+    return false;
   }
+  if (clock_.isVirtual()) {
+    host_->waitUntil(*this, now + kPollYield);
+    return !keyboard_.empty();
+  }
+  // On the real clock a wake-up costs more than the poll itself, so the yields of a run of empty
+  // polls are paid together: each poll owes a millisecond, and the machine sleeps once the debt
+  // reaches kPollBatch. On average a poll still takes its millisecond; a front-end that wakes on
+  // input ends the sleep at the first key.
+  pollDue_ = std::max(pollDue_, now) + kPollYield;
+  if (pollDue_ - now >= kPollBatch) host_->waitUntil(*this, pollDue_);
   return !keyboard_.empty();
 }
 
@@ -56,10 +67,9 @@ Key Machine::readKey() {
   return *keyboard_.pop();
 }
 
-void Machine::discardKeys() {
-  if (host_) host_->pump(*this);
-  keyboard_.clear();
-}
+// Only what is already in the buffer goes: a key the front-end has not delivered yet is typed
+// after the discard, as a person types after seeing the screen.
+void Machine::discardKeys() { keyboard_.clear(); }
 
 uint8_t Machine::shiftState() {
   if (host_) host_->pump(*this);

@@ -38,12 +38,14 @@ Cell Video::cell(int row, int col) const {
 void Video::writeCell(int row, int col, uint8_t ch, uint8_t attr) {
   if (row < 0 || row >= kRows || col < 0 || col >= columns()) return;
   cells_[static_cast<size_t>(row * kMaxColumns + col)] = {ch, attr};
+  if (isGraphics()) drawGlyph(row, col);
   ++version_;
 }
 
 void Video::writeChar(int row, int col, uint8_t ch) {
   if (row < 0 || row >= kRows || col < 0 || col >= columns()) return;
   cells_[static_cast<size_t>(row * kMaxColumns + col)].ch = ch;
+  if (isGraphics()) drawGlyph(row, col);
   ++version_;
 }
 
@@ -106,6 +108,7 @@ void Video::scrollUp(int lines, int top, int left, int bottom, int right, uint8_
       auto& dst = cells_[static_cast<size_t>(r * kMaxColumns + c)];
       dst = r + lines <= bottom ? cells_[static_cast<size_t>((r + lines) * kMaxColumns + c)] : Cell{' ', attr};
     }
+  if (isGraphics()) scrollPixels(lines, top, left, bottom, right, true);
   ++version_;
 }
 
@@ -120,6 +123,7 @@ void Video::scrollDown(int lines, int top, int left, int bottom, int right, uint
       auto& dst = cells_[static_cast<size_t>(r * kMaxColumns + c)];
       dst = r - lines >= top ? cells_[static_cast<size_t>((r - lines) * kMaxColumns + c)] : Cell{' ', attr};
     }
+  if (isGraphics()) scrollPixels(lines, top, left, bottom, right, false);
   ++version_;
 }
 

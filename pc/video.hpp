@@ -58,7 +58,9 @@ class Video {
   void scrollUp(int lines, int top, int left, int bottom, int right, uint8_t attr);
   void scrollDown(int lines, int top, int left, int bottom, int right, uint8_t attr);
 
-  // Graphics framebuffer (colour indices), row-major, width() x height().
+  // Graphics framebuffer (colour indices), row-major, width() x height(). In graphics modes the
+  // cells still hold the text written, and each character written is also drawn into the
+  // framebuffer as its 8 x 8 glyph in the brightest colour on 0; scrolling moves those pixels.
   uint8_t pixel(int x, int y) const;  // 0 outside the screen
   void setPixel(int x, int y, uint8_t colour);
   std::vector<uint8_t>& framebuffer() { return framebuffer_; }
@@ -71,6 +73,9 @@ class Video {
 
  private:
   void clearAll(uint8_t attr);
+  // In pc/graphics/text_pixels.cpp.
+  void drawGlyph(int row, int col);
+  void scrollPixels(int lines, int top, int left, int bottom, int right, bool up);
 
   Adapter adapter_;
   bool graphicsAvailable_ = true;

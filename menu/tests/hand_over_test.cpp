@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "menu/menu.hpp"
 #include "menu/tests/menu_test_support.hpp"
 
 namespace {
@@ -79,6 +80,10 @@ TEST(HandOver, TheLoadingPauseLastsTwoSecondsUnlessAKeyEndsIt) {
       {chooseEntry(3) + "wait:1 \"x\"", 1.0, 1.2},
       {"[Down Down Down Enter \"xyz\"]", 2.0, 2.2},  // keys typed before the choice are thrown away
   };
+  // across midnight the pause still ends after two seconds
+  auto midnight = pc::testing::runHeadless(menu::run, {.keys = chooseEntry(3), .idleLimit = 5, .startTime = 86400 - 1});
+  EXPECT_EQ(midnight.status, 0);
+  EXPECT_FALSE(midnight.stoppedWaiting);
   for (const auto& c : cases) {
     double seconds = 0;
     auto r = runMenuTimed(c.keys, seconds);

@@ -122,6 +122,9 @@ TEST(SelectionScreen, ThePanelTurnsItsPageAfterEighteenSeconds) {
     auto r = pc::testing::runHeadless(menu::run, {.keys = c.keys, .idleLimit = 0.5});
     EXPECT_TRUE(panelStartsAt(r, c.firstLine)) << c.keys;
   }
+  // the time of day going back to 0 at midnight does not stop the panel
+  auto midnight = pc::testing::runHeadless(menu::run, {.keys = "wait:19", .idleLimit = 0.5, .startTime = 86400 - 10});
+  EXPECT_TRUE(panelStartsAt(midnight, 18));
   // the second page ends with a blank row; a 26-character line is centred in 35 columns
   auto r = runMenu("wait:19", {}, {}, 0.5);
   EXPECT_EQ(text(r, 23, 42, 36), std::string(36, ' '));

@@ -59,6 +59,7 @@ class Graphics {
 
   void line(double x1, double y1, double x2, double y2, int colour);
   void box(double x1, double y1, double x2, double y2, int colour);
+  // Also blanks the text cells it covers whole, so text dumps do not show letters painted over.
   void filledBox(double x1, double y1, double x2, double y2, int colour);
   void circle(double x, double y, double radius, int colour, const CircleShape& shape = {});
   // Sets to `colour` every pixel reachable from (x, y) in the four directions without crossing
@@ -76,7 +77,8 @@ class Graphics {
   // Throws std::invalid_argument at a command it does not know; what came before stays drawn.
   void draw(std::string_view commands);
 
-  // Text in 8 x 8 cells of 40 or 80 columns by 25 rows, counted from 1, white on black.
+  // Text in 8 x 8 cells of 40 or 80 columns by 25 rows, counted from 1, white on black. The video
+  // draws the glyphs into the framebuffer and keeps the characters in its cells for text dumps.
   void locate(int row, int column);
   void print(std::string_view text);  // code page 437; stays on the line
   void printLine(std::string_view text = {});
@@ -91,7 +93,6 @@ class Graphics {
   void moveTo(Point to, bool drawing, bool comeBack);
   void resetPen();
 
-  Machine& machine_;
   Video& video_;
   TextWriter text_;
   Point pen_;

@@ -7,7 +7,7 @@ namespace pc {
 
 using graphics_detail::toPoint;
 
-Graphics::Graphics(Machine& machine) : machine_(machine), video_(machine.video()), text_(machine) { resetPen(); }
+Graphics::Graphics(Machine& machine) : video_(machine.video()), text_(machine) { resetPen(); }
 
 void Graphics::resetPen() {
   pen_ = {width() / 2, height() / 2};

@@ -21,6 +21,13 @@ void TeamRecord::clearCounters() {
   std::memset(bytes + offsetof(TeamRecord, nameEnd), 0, sizeof(TeamRecord) - offsetof(TeamRecord, nameEnd));
 }
 
+char MatchRecord::resultSign() const {
+  if (homeGoals == 0) return ' ';
+  if (awayGoals < homeGoals) return '1';
+  if (homeGoals < awayGoals) return '2';
+  return 'X';
+}
+
 uint8_t Matchday::cellTeam(int cell) const {
   const MatchRecord& slot = slots.at(static_cast<size_t>(cell / 2));
   return cell % 2 == 0 ? slot.homeTeam : slot.awayTeam;

@@ -46,6 +46,10 @@ struct MatchRecord {
 
   // All four bytes set: the match counts in the standings.
   bool played() const { return homeTeam != 0 && awayTeam != 0 && homeGoals != 0 && awayGoals != 0; }
+  // The result sign shown and printed for the slot: ' ' while homeGoals is not entered, else the
+  // stored bytes compared: '1' home ahead, '2' away ahead, 'X' level (so a home score without an
+  // away score shows '1').
+  char resultSign() const;
 };
 
 struct Matchday {

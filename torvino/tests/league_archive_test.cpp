@@ -211,3 +211,19 @@ TEST(LeagueArchive, FileNameIsTheTypedTextUpToItsFirstBlank) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MatchRecord, ResultSignComparesTheStoredBytes) {
+  struct Case {
+    uint8_t homeGoals, awayGoals;
+    char sign;
+  };
+  for (const Case& c : std::vector<Case>{{0, 0, ' '}, {0, 4, ' '}, {3, 1, '1'}, {1, 3, '2'}, {2, 2, 'X'},
+                                         {3, 0, '1'}}) {  // a home score entered alone
+    torvino::MatchRecord match{1, 2, c.homeGoals, c.awayGoals};
+    EXPECT_EQ(match.resultSign(), c.sign) << int(c.homeGoals) << "-" << int(c.awayGoals);
+  }
+}
+
+}  // namespace
