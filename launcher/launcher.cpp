@@ -166,6 +166,7 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
     }
   }
   machine.setHost(host.get());
+  if (!o.soundLog.empty()) machine.speaker().keepHistory(true);
 
   auto runProgram = [&](std::string_view name) -> std::optional<int> {
     auto known = std::find(names.begin(), names.end(), name);

@@ -238,6 +238,16 @@ TEST_F(SpeakerTest, ResetGivesTheDefaultsBack) {
   EXPECT_NEAR(now(), .5, 1e-9);
 }
 
+TEST(Speaker, HistoryIsKeptOnTheVirtualClockOrWhenAsked) {
+  pc::Machine real{pc::Profile{}, pc::Clock::real(), pc::testing::freshDisk()};
+  real.speaker().play("mb l64 cde");
+  EXPECT_TRUE(real.speaker().history().empty());
+  EXPECT_EQ(real.speaker().takeEvents().size(), 3u);
+  real.speaker().keepHistory(true);
+  real.speaker().play("mb l64 cde");
+  EXPECT_EQ(real.speaker().history().size(), 3u);
+}
+
 TEST(Speaker, SoundOffHandsNothingToTheFrontEnd) {
   pc::Profile quiet;
   quiet.sound = false;
