@@ -266,6 +266,8 @@ TEST(TableView, FinoAllaAndAttuale) {
   EXPECT_EQ(text(all, 6, 7, 4), "Beta");
   EXPECT_EQ(text(all, 7, 7, 4), "Alfa");
   EXPECT_EQ(text(all, 7, 30, 2), " 2");
+  auto twoDigits = run(fino + "\"12\" Enter" + menu("C") + "\"a\" Enter", disk);
+  EXPECT_EQ(text(twoDigits, 3, 7, 20), "     attuale        ");
   for (const char* refused : {"\"0\" Enter", "\"39\" Enter", "Enter", "\"5\" Esc"}) {
     auto same = run(fino + refused, disk);
     EXPECT_EQ(same.screen(), all.screen()) << refused;
