@@ -15,14 +15,19 @@ int run(pc::Machine& machine) {
   ui.screen.clearRows(0, 24, ui.colours.main());
   ui.bar.drawNormal();
   ui::showTitleScreen(ui);
-  for (;;) {
+  auto outsideViews = [&ui] {
     ui.keys.setHelp([&ui] { ui::generalHelp(ui); });
     ui.bar.setViewActive(false);
+  };
+  for (;;) {
+    outsideViews();
     auto event = ui.bar.waitForCommand();
     if (event.kind == ui::MenuBar::Event::Command && ui.bar.commandChosen()) {
       int menu = ui.bar.shownMenu();
       int item = ui.bar.selectedItem();
+      // a view hands back the command chosen inside it that must run out here
       while (runCommand(session, menu, item)) {
+        outsideViews();
         menu = ui.bar.shownMenu();
         item = ui.bar.selectedItem();
       }

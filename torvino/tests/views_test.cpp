@@ -191,6 +191,13 @@ TEST(MatchdayView, CommandsKeptAndCommandsThatLeave) {
   EXPECT_EQ(text(help, 9, 33, 21), "Leggete le istruzioni");
 }
 
+TEST(MatchdayView, AfterLeavingItF1IsTheGeneralHelpAgain) {
+  auto disk = pc::testing::freshDisk();
+  torvino_run::writeLeague(disk, "Lega", fourTeams());
+  auto r = run(openAndView() + menu("A") + "\"a\" Enter \"nessuno\" Enter F1", disk);
+  EXPECT_NE(torvino_run::row(r, 2).find("AIUTO GENERALE"), std::string::npos);
+}
+
 torvino::LeagueArchive twentyTeams() {
   std::vector<std::string> names;
   for (int i = 0; i < 20; ++i) names.push_back("Squadra " + std::string(1, static_cast<char>('A' + i)));
