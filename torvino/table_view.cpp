@@ -99,6 +99,7 @@ void TableView::showPage() {
 
 bool TableView::run() {
   auto& bar = ui_.bar;
+  bar.reset();  // the command that opened the view is done with
   bar.setViewActive(true);
   bar.setView(ui::View::Table);
   bar.tick(3, league_.standingsUpTo == 1 ? 1 : 2);
