@@ -116,6 +116,10 @@ void Machine::dosWrite(std::string_view bytes) {
   for (char c : bytes) {
     if (c == 7) {
       speaker_.beep();
+    } else if (c == '\t') {
+      // DOS, not the BIOS, expands a tab: blanks to the next column of eight
+      do video_.teletype(' ');
+      while (video_.cursorCol() % 8 != 0);
     } else {
       video_.teletype(static_cast<uint8_t>(c));
     }

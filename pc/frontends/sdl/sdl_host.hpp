@@ -33,6 +33,7 @@ class SdlHost : public Host {
 
   // Saves the screen (as F12 does); the file written, or empty when it could not be.
   std::filesystem::path savePicture(Machine& machine);
+  SDL_Window* window() const { return window_; }
 
  private:
   SdlHost() = default;

@@ -105,6 +105,9 @@ void TerminalHost::deliver(Machine& machine, const std::vector<TerminalKey>& key
       kb.setAlt(true);
       altFromKey_ = true;
       altSince_ = machine.clock().elapsed();
+    } else if (altFromKey_) {
+      kb.setAlt(false);  // a key typed without ALT: it was let go
+      altFromKey_ = false;
     }
     kb.push(k.key);
   }
