@@ -30,6 +30,9 @@ int run(pc::Machine& machine) {
         outsideViews();
         menu = ui.bar.shownMenu();
         item = ui.bar.selectedItem();
+        // out of the view, its menus go with it (a view run next puts its own back)
+        ui.bar.setView(ui::View::None);
+        ui.bar.drawNormal();
       }
       if (menu == 5) ui::showTitleScreen(ui);
     }
