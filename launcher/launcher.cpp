@@ -203,6 +203,14 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
     status = e.status;
     stopReason = e.reason;
   }
+  // A window or a terminal would close on the last screen before anyone read it: it waits for a key.
+  if (!headless && stopReason.empty()) {
+    try {
+      machine.discardKeys();
+      machine.readKey();
+    } catch (const pc::SessionEnd&) {
+    }
+  }
 
   bool ok = true;
   if (!o.screen.empty()) ok &= writeText(o.screen, pc::screenText(machine.video()));

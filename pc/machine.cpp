@@ -1,6 +1,8 @@
 #include "pc/machine.hpp"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace pc {
 
@@ -37,7 +39,7 @@ bool Machine::keyWaiting() {
   if (!keyboard_.empty()) return true;
   double now = clock_.elapsed();
   if (!host_) {
-    clock_.advance(kPollYield);
+    passTime(now + kPollYield);
     return false;
   }
   if (clock_.isVirtual()) {
@@ -82,7 +84,7 @@ void Machine::sleep(double seconds) {
     if (host_) {
       host_->sleepUntil(*this, deadline);
     } else {
-      clock_.advance(deadline - clock_.elapsed());
+      passTime(deadline);
     }
   }
 }
@@ -94,16 +96,30 @@ bool Machine::waitForKey(double seconds) {
     if (host_) {
       host_->waitUntil(*this, deadline);
     } else {
-      clock_.advance(deadline - clock_.elapsed());
+      passTime(deadline);
     }
   }
   return !keyboard_.empty();
+}
+
+void Machine::passTime(double deadline) {
+  double left = deadline - clock_.elapsed();
+  if (left <= 0) return;
+  if (clock_.isVirtual()) {
+    clock_.advance(left);
+  } else {
+    std::this_thread::sleep_for(std::chrono::duration<double>(left));
+  }
 }
 
 void Machine::dosWrite(std::string_view bytes) {
   for (char c : bytes) {
     if (c == 7) {
       speaker_.beep();
+    } else if (c == '\t') {
+      // DOS, not the BIOS, expands a tab: blanks to the next column of eight
+      do video_.teletype(' ');
+      while (video_.cursorCol() % 8 != 0);
     } else {
       video_.teletype(static_cast<uint8_t>(c));
     }

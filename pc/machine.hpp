@@ -72,6 +72,9 @@ class Machine {
   Speaker speaker_;
   Printer printer_;
   Disk disk_;
+  // With no front-end: time passes by itself (virtual) or in a plain sleep (real).
+  void passTime(double deadline);
+
   Host* host_ = nullptr;
   double pollDue_ = 0;  // real clock: when the empty polls so far have had their time
 };

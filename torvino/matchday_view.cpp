@@ -124,6 +124,7 @@ void MatchdayView::editResults() {
 
 bool MatchdayView::run() {
   auto& bar = ui_.bar;
+  bar.reset();  // the command that opened the view is done with
   bar.setViewActive(true);
   bar.setView(ui::View::Matchday);
   bar.drawNormal();

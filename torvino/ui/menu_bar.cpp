@@ -106,15 +106,19 @@ void MenuBar::select(int item) {
 MenuBar::Event MenuBar::waitForCommand() {
   if (ui_.machine.shiftState() & pc::Keyboard::kAltBit) return activate();
   int k = ui_.keys.read(KeyWait::NoWait);
+  // ALT and a menu's letter pressed together between two looks: the key opens the bar
+  if (k == key::kAltI || k == key::kAltA || k == key::kAltV || k == key::kAltS || k == key::kAltG || k == key::kAltC)
+    return activate(k);
   if (viewActive_ && (k == key::kPgUp || k == key::kPgDn || k == key::kUp || k == key::kDown))
     return {Event::ViewKey, k};
   return {};
 }
 
-MenuBar::Event MenuBar::activate() {
+MenuBar::Event MenuBar::activate(int firstKey) {
   drawActive();
   for (;;) {
-    int k = ui_.keys.read();
+    int k = firstKey != key::kNone ? firstKey : ui_.keys.read();
+    firstKey = key::kNone;
     int next = menu_;
     int items = pullDownOpen_ ? static_cast<int>(menus_[static_cast<size_t>(menu_)].items.size()) : 0;
     switch (k) {

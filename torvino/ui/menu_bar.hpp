@@ -36,7 +36,8 @@ class MenuBar {
   // Idle: if ALT is held, runs the bar; otherwise looks at one key without waiting and hands
   // PgUp, PgDn, Up and Down to an active view.
   Event waitForCommand();
-  Event activate();
+  // Runs the bar until a command is chosen or ESC; `firstKey` is a key already read.
+  Event activate(int firstKey = 0);
 
   int shownMenu() const { return menu_; }
   int selectedItem() const { return item_; }
