@@ -31,7 +31,8 @@ void newLeague(Session& session) {
   enterTeams(session);
   enterFixtures(session);
   session.ui.bar.setLeagueOpen(true);
-  save(session);
+  // Not saved yet: the league counts as changed, so closing tries again rather than dropping it.
+  if (!save(session)) session.modified = true;
   ui::showTitleScreen(session.ui);
 }
 

@@ -52,6 +52,8 @@ void TableView::modeText(const std::string& typed) {
   std::string text = league_.standingsUpTo == 1
                          ? "alla giornata n.  " + (typed.empty() ? twoCharMatchday(league_.currentMatchday) : typed)
                          : "     attuale       ";
+  // as wide as the longest form, so no digit of a previous mode is left behind
+  text.resize(20, ' ');
   ui_.screen.put(3, 7, text, ui_.colours.main());
 }
 

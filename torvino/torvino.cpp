@@ -15,16 +15,24 @@ int run(pc::Machine& machine) {
   ui.screen.clearRows(0, 24, ui.colours.main());
   ui.bar.drawNormal();
   ui::showTitleScreen(ui);
-  for (;;) {
+  auto outsideViews = [&ui] {
     ui.keys.setHelp([&ui] { ui::generalHelp(ui); });
     ui.bar.setViewActive(false);
+  };
+  for (;;) {
+    outsideViews();
     auto event = ui.bar.waitForCommand();
     if (event.kind == ui::MenuBar::Event::Command && ui.bar.commandChosen()) {
       int menu = ui.bar.shownMenu();
       int item = ui.bar.selectedItem();
+      // a view hands back the command chosen inside it that must run out here
       while (runCommand(session, menu, item)) {
+        outsideViews();
         menu = ui.bar.shownMenu();
         item = ui.bar.selectedItem();
+        // out of the view, its menus go with it (a view run next puts its own back)
+        ui.bar.setView(ui::View::None);
+        ui.bar.drawNormal();
       }
       if (menu == 5) ui::showTitleScreen(ui);
     }

@@ -199,3 +199,17 @@ TEST(HeadlessRun, DiscardDropsOnlyKeysAlreadyInTheBuffer) {
       {.keys = "[ \"ab\" ] \"c\""});
   EXPECT_EQ(seen, std::vector<uint8_t>{'c'});
 }
+
+TEST(HeadlessRun, AltHeldAndReleasedIsSeenByAPollingProgram) {
+  int seenHeld = 0;
+  runHeadless(
+      [&](pc::Machine& m) {
+        for (int i = 0; i < 50; ++i) {
+          if (m.shiftState() & pc::Keyboard::kAltBit) ++seenHeld;
+          m.keyWaiting();
+        }
+        return 0;
+      },
+      {.keys = "alt-down alt-up"});
+  EXPECT_GE(seenHeld, 1);
+}

@@ -89,6 +89,16 @@ TEST(Archive, ANameStartingWithBlanksCannotBeSaved) {
   EXPECT_EQ(pc::Disk(disk).list(), std::vector<std::string>{});
 }
 
+TEST(Archive, ANewLeagueTheDiskRefusedIsSavedOnClose) {
+  auto disk = pc::testing::freshDisk();
+  auto refused = run("protect " + newLeagueKeys("Lega", "\"Roma\"", ""), disk);
+  EXPECT_EQ(text(refused, 10, 22, 30), "Non e' stato possibile salvare");
+  auto later = run("protect " + newLeagueKeys("Lega", "\"Roma\"", "") + "wait:0.01 Enter unprotect" + menu("A") +
+                       "\"c\" Enter",
+                   disk);
+  EXPECT_EQ(parse(later.file("Lega")).names[0], "Roma              ");
+}
+
 TEST(Archive, NamePromptRefusals) {
   auto before = run("");
   for (const char* keys : {"Esc", "\"      x\" Enter"}) {

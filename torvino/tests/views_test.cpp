@@ -191,6 +191,13 @@ TEST(MatchdayView, CommandsKeptAndCommandsThatLeave) {
   EXPECT_EQ(text(help, 9, 33, 21), "Leggete le istruzioni");
 }
 
+TEST(MatchdayView, AfterLeavingItF1IsTheGeneralHelpAgain) {
+  auto disk = pc::testing::freshDisk();
+  torvino_run::writeLeague(disk, "Lega", fourTeams());
+  auto r = run(openAndView() + menu("A") + "\"a\" Enter \"nessuno\" Enter F1", disk);
+  EXPECT_NE(torvino_run::row(r, 2).find("AIUTO GENERALE"), std::string::npos);
+}
+
 torvino::LeagueArchive twentyTeams() {
   std::vector<std::string> names;
   for (int i = 0; i < 20; ++i) names.push_back("Squadra " + std::string(1, static_cast<char>('A' + i)));
@@ -266,6 +273,8 @@ TEST(TableView, FinoAllaAndAttuale) {
   EXPECT_EQ(text(all, 6, 7, 4), "Beta");
   EXPECT_EQ(text(all, 7, 7, 4), "Alfa");
   EXPECT_EQ(text(all, 7, 30, 2), " 2");
+  auto twoDigits = run(fino + "\"12\" Enter" + menu("C") + "\"a\" Enter", disk);
+  EXPECT_EQ(text(twoDigits, 3, 7, 20), "     attuale        ");
   for (const char* refused : {"\"0\" Enter", "\"39\" Enter", "Enter", "\"5\" Esc"}) {
     auto same = run(fino + refused, disk);
     EXPECT_EQ(same.screen(), all.screen()) << refused;

@@ -17,11 +17,6 @@ int WindowPool::make(int width, int height, bool framed) {
   return slot;
 }
 
-Rect WindowPool::rectOf(int slot) const {
-  const auto& w = windows_[static_cast<size_t>(slot)];
-  return w.at;
-}
-
 void WindowPool::open(int slot, int left, int top) {
   if (slot < 1 || slot > made_) return;
   auto& w = windows_[static_cast<size_t>(slot)];

@@ -31,7 +31,6 @@ class WindowPool {
   void close();
   int current() const { return current_; }
   int poolUsed() const { return used_; }
-  Rect rectOf(int slot) const;
 
  private:
   struct Window {
