@@ -3,11 +3,20 @@
 #include <cstdlib>
 
 #include "pc/frontends/png/png_picture.hpp"
+#include "pc/frontends/terminal/terminal_host.hpp"
 #include "pc/render.hpp"
+#ifdef QUINTARA_HAS_SDL
+#include "pc/frontends/sdl/sdl_host.hpp"
+#endif
 
 namespace launcher {
 
-bool frontendBuilt(const std::string& name) { return name == "headless"; }
+bool frontendBuilt(const std::string& name) {
+#ifdef QUINTARA_HAS_SDL
+  if (name == "sdl") return true;
+#endif
+  return name == "headless" || name == "terminal";
+}
 
 std::string defaultFrontend() {
   const char* display = std::getenv("DISPLAY");
@@ -18,7 +27,11 @@ std::string defaultFrontend() {
   return "headless";
 }
 
-std::unique_ptr<pc::Host> makeInteractiveHost(const std::string& name, pc::Machine&, std::string& error) {
+std::unique_ptr<pc::Host> makeInteractiveHost(const std::string& name, pc::Machine& machine, std::string& error) {
+#ifdef QUINTARA_HAS_SDL
+  if (name == "sdl") return pc::sdl::SdlHost::open(machine, error);
+#endif
+  if (name == "terminal") return pc::terminal::TerminalHost::open(machine, error);
   error = "the " + name + " front-end is not built into this quintara";
   return nullptr;
 }

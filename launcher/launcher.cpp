@@ -166,6 +166,7 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
     }
   }
   machine.setHost(host.get());
+  if (!o.soundLog.empty()) machine.speaker().keepHistory(true);
 
   auto runProgram = [&](std::string_view name) -> std::optional<int> {
     auto known = std::find(names.begin(), names.end(), name);
@@ -201,6 +202,14 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
   } catch (const pc::SessionEnd& e) {
     status = e.status;
     stopReason = e.reason;
+  }
+  // A window or a terminal would close on the last screen before anyone read it: it waits for a key.
+  if (!headless && stopReason.empty()) {
+    try {
+      machine.discardKeys();
+      machine.readKey();
+    } catch (const pc::SessionEnd&) {
+    }
   }
 
   bool ok = true;

@@ -1,5 +1,6 @@
 #include "pc/clock.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -33,7 +34,9 @@ void Clock::advance(double seconds) {
 uint32_t Clock::ticksSinceMidnight() const {
   double day = std::fmod(startOfDay_ + elapsed(), kDay);
   auto ticks = static_cast<uint32_t>(std::floor(day * kTicksPerSecond));
-  return ticks % 0x1800B0;  // the BIOS count for a whole day
+  // A day is 0x1800B0 ticks and a fraction: the count stays on the last tick until midnight, so it
+  // never reads 0 while the time of day still says 23:59:59.
+  return std::min<uint32_t>(ticks, 0x1800B0 - 1);
 }
 
 double Clock::timeOfDay() const { return ticksSinceMidnight() / kTicksPerSecond; }

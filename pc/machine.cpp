@@ -1,5 +1,9 @@
 #include "pc/machine.hpp"
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 namespace pc {
 
 Machine::Machine(const Profile& profile, Clock clock, std::filesystem::path diskRoot)
@@ -33,12 +37,21 @@ uint16_t Machine::memoryKbytes() const { return static_cast<uint16_t>(profile_.m
 bool Machine::keyWaiting() {
   if (host_) host_->pump(*this);
   if (!keyboard_.empty()) return true;
-  double deadline = clock_.elapsed() + 0.001;
-  if (host_) {
-    host_->waitUntil(*this, deadline);
-  } else {
-    clock_.advance(0.001);
+  double now = clock_.elapsed();
+  if (!host_) {
+    passTime(now + kPollYield);
+    return false;
   }
+  if (clock_.isVirtual()) {
+    host_->waitUntil(*this, now + kPollYield);
+    return !keyboard_.empty();
+  }
+  // On the real clock a wake-up costs more than the poll itself, so the yields of a run of empty
+  // polls are paid together: each poll owes a millisecond, and the machine sleeps once the debt
+  // reaches kPollBatch. On average a poll still takes its millisecond; a front-end that wakes on
+  // input ends the sleep at the first key.
+  pollDue_ = std::max(pollDue_, now) + kPollYield;
+  if (pollDue_ - now >= kPollBatch) host_->waitUntil(*this, pollDue_);
   return !keyboard_.empty();
 }
 
@@ -71,7 +84,7 @@ void Machine::sleep(double seconds) {
     if (host_) {
       host_->sleepUntil(*this, deadline);
     } else {
-      clock_.advance(deadline - clock_.elapsed());
+      passTime(deadline);
     }
   }
 }
@@ -83,16 +96,30 @@ bool Machine::waitForKey(double seconds) {
     if (host_) {
       host_->waitUntil(*this, deadline);
     } else {
-      clock_.advance(deadline - clock_.elapsed());
+      passTime(deadline);
     }
   }
   return !keyboard_.empty();
+}
+
+void Machine::passTime(double deadline) {
+  double left = deadline - clock_.elapsed();
+  if (left <= 0) return;
+  if (clock_.isVirtual()) {
+    clock_.advance(left);
+  } else {
+    std::this_thread::sleep_for(std::chrono::duration<double>(left));
+  }
 }
 
 void Machine::dosWrite(std::string_view bytes) {
   for (char c : bytes) {
     if (c == 7) {
       speaker_.beep();
+    } else if (c == '\t') {
+      // DOS, not the BIOS, expands a tab: blanks to the next column of eight
+      do video_.teletype(' ');
+      while (video_.cursorCol() % 8 != 0);
     } else {
       video_.teletype(static_cast<uint8_t>(c));
     }

@@ -43,7 +43,10 @@ class Machine {
   uint16_t memoryKbytes() const;  // 0040:0013
 
   // Keyboard services. keyWaiting() does not wait: it lets the front-end deliver, and when no
-  // key is there yields about a millisecond so polling loops cost almost nothing.
+  // key is there yields about a millisecond so polling loops cost almost nothing (on the real
+  // clock the yields of a run of empty polls are taken together, kPollBatch at a time).
+  static constexpr double kPollYield = 0.001;
+  static constexpr double kPollBatch = 1.0 / 60;  // one frame of a 60 Hz display
   bool keyWaiting();
   std::optional<Key> pollKey();
   Key readKey();  // waits
@@ -69,7 +72,11 @@ class Machine {
   Speaker speaker_;
   Printer printer_;
   Disk disk_;
+  // With no front-end: time passes by itself (virtual) or in a plain sleep (real).
+  void passTime(double deadline);
+
   Host* host_ = nullptr;
+  double pollDue_ = 0;  // real clock: when the empty polls so far have had their time
 };
 
 }  // namespace pc

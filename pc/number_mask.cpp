@@ -35,10 +35,17 @@ bool fieldAt(std::string_view mask, std::size_t at, Field& field) {
   return true;
 }
 
+// A number too wide for its places, printed whole.
+std::string overflowed(const std::string& number) {
+  std::string text(1, '%');
+  text += number;
+  return text;
+}
+
 // The value rounded to the field's decimals (half away from zero), right-aligned in its places,
 // or the whole number after "%" when it does not fit.
 std::string formatField(const Field& field, double value) {
-  if (!std::isfinite(value)) return "%" + formatNumber(value).substr(value < 0 ? 0 : 1);
+  if (!std::isfinite(value)) return overflowed(formatNumber(value).substr(value < 0 ? 0 : 1));
   // Every digit of the binary value (a double has at most 1074 of them after the point).
   static thread_local char buf[1500];
   std::snprintf(buf, sizeof buf, "%.1074f", std::fabs(value));
@@ -51,17 +58,20 @@ std::string formatField(const Field& field, double value) {
   std::size_t integerCount = digits.size() - static_cast<std::size_t>(field.decimals);
   std::string whole = digits.substr(0, integerCount);
   std::string fraction = digits.substr(integerCount);
-  std::size_t firstNonZero = whole.find_first_not_of('0');
-  whole = firstNonZero == std::string::npos ? "" : whole.substr(firstNonZero);
+  whole.erase(0, std::min(whole.size(), whole.find_first_not_of('0')));
 
   bool negative = value < 0 && (!whole.empty() || fraction.find_first_not_of('0') != std::string::npos);
-  std::string sign = negative ? "-" : "";
-  std::string tail = field.point ? "." + fraction : "";
-  int needed = static_cast<int>(sign.size() + whole.size());
-  if (needed > field.integerPlaces) return "%" + sign + whole + tail;
+  std::string body;
+  if (negative) body.push_back('-');
+  int needed = static_cast<int>(body.size() + whole.size());
   // a zero before the point only where there is room for it
-  if (whole.empty() && needed < field.integerPlaces) whole = "0";
-  std::string body = sign + whole + tail;
+  if (whole.empty() && needed < field.integerPlaces) whole.push_back('0');
+  body += whole;
+  if (field.point) {
+    body.push_back('.');
+    body += fraction;
+  }
+  if (needed > field.integerPlaces) return overflowed(body);
   std::size_t width = field.end - field.begin;
   return std::string(width - body.size(), ' ') + body;
 }

@@ -53,8 +53,10 @@ class Speaker {
 
   // Sounds not yet taken by the front-end.
   std::vector<SoundEvent> takeEvents();
-  // Every sound so far (for the sound log).
+  // Every sound so far (for the sound log). Kept by default only on a virtual clock, where a run
+  // is bounded; a long session on the real clock would make it grow without end.
   const std::vector<SoundEvent>& history() const { return history_; }
+  void keepHistory(bool keep) { keepHistory_ = keep; }
   // When the queued background music ends (machine seconds; in the past when none is queued).
   double backgroundEnd() const { return backgroundEnd_; }
 
@@ -75,6 +77,7 @@ class Speaker {
   std::deque<double> queuedEnds_;  // when each queued background note ends
   std::vector<SoundEvent> pending_;
   std::vector<SoundEvent> history_;
+  std::optional<bool> keepHistory_;
   MusicState music_;
 };
 

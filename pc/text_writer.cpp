@@ -95,10 +95,17 @@ std::string inputLine(Machine& machine, TextWriter& writer, size_t maxLength) {
     if (k.ch == keys::kBackspace) {
       if (!text.empty()) {
         text.pop_back();
+        // the last character may stand at the end of the row above, where the input wrapped
+        int row = writer.row();
         int col = writer.column() - 1;
-        writer.locate(writer.row(), std::max(col, 1));
+        if (col < 1 && row > 1) {
+          --row;
+          col = machine.video().columns();
+        }
+        col = std::max(col, 1);
+        writer.locate(row, col);
         writer.print(" ");
-        writer.locate(writer.row(), std::max(col, 1));
+        writer.locate(row, col);
       }
       continue;
     }

@@ -43,7 +43,7 @@ struct Shell : ::testing::Test {
 using Lines = std::vector<std::string>;
 
 TEST_F(Shell, EchoAndType) {
-  write("addio.txt", "Grazie\r\nArrivederci\r\n\x1aspazzatura");
+  write("addio.txt", "Grazie\r\n\tArrivederci\r\n\x1aspazzatura");
   shell.run("ECHO Ancora un attimo");
   shell.run("echo off");
   shell.run("@echo   due blank");
@@ -52,7 +52,7 @@ TEST_F(Shell, EchoAndType) {
   shell.run("TYPE ADDIO.TXT > nul");
   shell.run("type manca.txt");
   shell.run("type ../addio.txt");
-  EXPECT_EQ(screen(), (Lines{"Ancora un attimo", "  due blank", "", "Grazie", "Arrivederci", "File non trovato",
+  EXPECT_EQ(screen(), (Lines{"Ancora un attimo", "  due blank", "", "Grazie", "        Arrivederci", "File non trovato",
                              "File non trovato"}));
   EXPECT_FALSE(shell.lastRefused());
 }

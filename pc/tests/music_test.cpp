@@ -99,6 +99,21 @@ TEST(MusicParse, BadCommandEndsTheStringThere) {
   }
 }
 
+TEST(MusicParse, TheGamesTunes) {
+  pc::MusicState state;
+  auto kick = pc::parseMusic("o2 l40mbt255 abcd", state);
+  ASSERT_TRUE(kick.ok);
+  ASSERT_EQ(kick.notes.size(), 4u);
+  EXPECT_NEAR(kick.notes[0].hz, kA2, 1e-9);
+  EXPECT_NEAR(kick.notes[3].hz, pc::noteFrequency(2, 2), 1e-9);
+  EXPECT_NEAR(kick.notes[0].slot, .0235, .0001);  // about 23.5 ms each
+  EXPECT_TRUE(kick.notes[3].background);
+  auto bonus = pc::parseMusic("mb l64 t200 abadfabf", state);
+  ASSERT_TRUE(bonus.ok);
+  EXPECT_EQ(bonus.notes.size(), 8u);
+  EXPECT_NEAR(bonus.notes[0].slot, 240.0 / (200 * 64), 1e-12);
+}
+
 TEST(MusicParse, StateCarriesFromOneStringToTheNext) {
   pc::MusicState state;
   pc::parseMusic("o2 l8 t60 ml mb", state);
@@ -236,6 +251,16 @@ TEST_F(SpeakerTest, ResetGivesTheDefaultsBack) {
   EXPECT_TRUE(speaker.history().empty());  // nothing had started yet
   speaker.play("c");
   EXPECT_NEAR(now(), .5, 1e-9);
+}
+
+TEST(Speaker, HistoryIsKeptOnTheVirtualClockOrWhenAsked) {
+  pc::Machine real{pc::Profile{}, pc::Clock::real(), pc::testing::freshDisk()};
+  real.speaker().play("mb l64 cde");
+  EXPECT_TRUE(real.speaker().history().empty());
+  EXPECT_EQ(real.speaker().takeEvents().size(), 3u);
+  real.speaker().keepHistory(true);
+  real.speaker().play("mb l64 cde");
+  EXPECT_EQ(real.speaker().history().size(), 3u);
 }
 
 TEST(Speaker, SoundOffHandsNothingToTheFrontEnd) {

@@ -87,6 +87,49 @@ TEST(TextWriter, InputLineEchoesAndHandlesBackspace) {
   EXPECT_EQ(r.row(10).substr(0, 8), "? abdef ");
 }
 
+TEST(TextWriter, InputLineBackspaceCrossesBackOverTheWrap) {
+  std::string typed;
+  auto r = runHeadless(
+      [&](pc::Machine& m) {
+        pc::TextWriter w(m);
+        w.locate(1, 78);
+        typed = pc::inputLine(m, w, 10);
+        return 0;
+      },
+      {.keys = "\"abcd\" Backspace Backspace \"x\" Enter"});
+  EXPECT_EQ(typed, "abx");
+  EXPECT_EQ(r.row(1).substr(77), "abx");
+  EXPECT_EQ(r.row(2), std::string(80, ' '));
+}
+
+TEST(Keyboard, BufferHoldsFifteenKeys) {
+  pc::Keyboard kb;
+  for (uint8_t i = 0; i < 15; ++i) EXPECT_TRUE(kb.push({static_cast<uint8_t>('a' + i), 0}));
+  EXPECT_FALSE(kb.push({'z', 0}));  // lost, as on the PC
+  EXPECT_EQ(kb.size(), 15u);
+  EXPECT_EQ(kb.pop()->ch, 'a');
+  EXPECT_TRUE(kb.push({'z', 0}));
+  std::string order;
+  while (auto k = kb.pop()) order += static_cast<char>(k->ch);
+  EXPECT_EQ(order, "bcdefghijklmnoz");
+  kb.setAlt(true);
+  EXPECT_EQ(kb.shiftState(), pc::Keyboard::kAltBit);
+  kb.setAlt(false);
+  EXPECT_EQ(kb.shiftState(), 0);
+}
+
+TEST(HeadlessRun, TypedAheadKeysBeyondTheBufferAreLost) {
+  std::string got;
+  runHeadless(
+      [&](pc::Machine& m) {
+        m.sleep(1);
+        while (auto k = m.pollKey()) got += static_cast<char>(k->ch);
+        return 0;
+      },
+      {.keys = "[ \"abcdefghijklmnopqrst\" ]"});
+  EXPECT_EQ(got, "abcdefghijklmno");
+}
+
 TEST(HeadlessRun, KeysArriveOneAtATimeUnlessTypedAhead) {
   std::vector<size_t> seen;
   runHeadless(
@@ -133,6 +176,13 @@ TEST(Clock, WrapsAtMidnight) {
   EXPECT_EQ(c.text(), "00:00:00");
   EXPECT_LT(c.timeOfDay(), 1.0);
   EXPECT_NEAR(c.elapsed(), 1.5, 1e-9);
+  // the last fraction of a tick before midnight: the text follows the tick count
+  for (double start : {86399.9, 86399.97, 86399.99}) {
+    auto late = pc::Clock::virtualAt(start);
+    EXPECT_EQ(late.text(), "23:59:59");
+    EXPECT_EQ(pc::Clock::text(late.timeOfDay()), "23:59:59");
+    EXPECT_EQ(late.ticksSinceMidnight(), 0x1800B0u - 1);
+  }
 }
 
 }  // namespace
@@ -148,4 +198,18 @@ TEST(HeadlessRun, DiscardDropsOnlyKeysAlreadyInTheBuffer) {
       },
       {.keys = "[ \"ab\" ] \"c\""});
   EXPECT_EQ(seen, std::vector<uint8_t>{'c'});
+}
+
+TEST(HeadlessRun, AltHeldAndReleasedIsSeenByAPollingProgram) {
+  int seenHeld = 0;
+  runHeadless(
+      [&](pc::Machine& m) {
+        for (int i = 0; i < 50; ++i) {
+          if (m.shiftState() & pc::Keyboard::kAltBit) ++seenHeld;
+          m.keyWaiting();
+        }
+        return 0;
+      },
+      {.keys = "alt-down alt-up"});
+  EXPECT_GE(seenHeld, 1);
 }

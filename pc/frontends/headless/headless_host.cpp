@@ -1,5 +1,6 @@
 #include "pc/frontends/headless/headless_host.hpp"
 
+#include <algorithm>
 #include <fstream>
 
 #include "pc/frontends/headless/screen_dump.hpp"
@@ -34,6 +35,8 @@ void HeadlessHost::advanceScript(Machine& machine) {
       }
     } else if (const auto* a = std::get_if<headless::AltStep>(&step)) {
       kb.setAlt(a->down);
+      // ALT changes take a moment of machine time, so a polling program sees each state
+      holdUntil_ = std::max(holdUntil_, machine.clock().elapsed() + 0.001);
     } else if (const auto* w = std::get_if<headless::WaitStep>(&step)) {
       holdUntil_ = machine.clock().elapsed() + w->seconds;
     } else if (const auto* d = std::get_if<headless::DumpStep>(&step)) {

@@ -1,0 +1,34 @@
+// quintara with one test-only program, "sonda", that shows each key it reads: character, scan code
+// and whether ALT was in the shift state. Esc ends it with status 5.
+#include <cstdio>
+
+#include "launcher/launcher.hpp"
+#include "pc/machine.hpp"
+#include "pc/text_writer.hpp"
+
+namespace {
+
+int probe(pc::Machine& m) {
+  pc::TextWriter w(m);
+  bool graphics = m.video().setMode(4);
+  w.color(15, 1);
+  w.cls();
+  w.locate(1, 1);
+  w.print(std::string("Sonda pronta, grafica: ") + (graphics ? "si" : "no"));
+  for (int row = 3;; ++row) {
+    pc::Key k = m.readKey();
+    bool alt = m.shiftState() & pc::Keyboard::kAltBit;
+    char line[40];
+    std::snprintf(line, sizeof line, "tasto %d %d %s", k.ch, k.scan, alt ? "ALT" : "-");
+    w.locate(row > 22 ? 22 : row, 1);
+    w.print(line);
+    if (k.ch == 27) break;
+  }
+  w.locate(24, 1);
+  w.print("Fine \x85");
+  return 5;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return launcher::launch(argc, argv, {{"sonda", probe}}); }

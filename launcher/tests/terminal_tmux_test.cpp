@@ -1,0 +1,117 @@
+// The terminal front-end in a real terminal: tmux runs the probe, send-keys types, capture-pane
+// reads the screen back.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "pc/testing/headless_run.hpp"
+
+namespace {
+
+std::string run(const std::string& command) {
+  std::string out;
+  FILE* p = popen(command.c_str(), "r");
+  if (!p) return out;
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+  pclose(p);
+  return out;
+}
+
+class TerminalInTmux : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (run("command -v tmux").empty()) GTEST_SKIP() << "tmux is not installed";
+    socket = "quintara-test-" + std::to_string(getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::string command = std::string("LANG=C.UTF-8 TERM=xterm-256color ") + QUINTARA_PROBE + " run sonda --frontend=terminal --disk=" +
+                          disk.string() + "; echo $? > " + (disk / "status").string() + "; sleep 600";
+    run(tmux("-u new-session -d -x 100 -y 30 '" + command + "'"));
+  }
+  void TearDown() override { run(tmux("kill-server") + " 2>/dev/null"); }
+
+  std::string tmux(const std::string& args) const { return "tmux -L " + socket + " " + args; }
+  std::string screen() const { return run(tmux("capture-pane -p")); }
+  // Waits for the text to show, up to ten seconds.
+  bool shows(const std::string& text) const {
+    for (int i = 0; i < 200; ++i) {
+      if (screen().find(text) != std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+  }
+  std::string status() const {
+    for (int i = 0; i < 200; ++i) {
+      std::ifstream in(disk / "status");
+      std::string s;
+      if (in >> s) return s;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return "";
+  }
+  // The probe's own process, under the pane's shell.
+  pid_t probePid() const {
+    std::string shell = run(tmux("display -p '#{pane_pid}'"));
+    std::ifstream children("/proc/" + std::to_string(std::stoi(shell)) + "/task/" + std::to_string(std::stoi(shell)) + "/children");
+    pid_t pid = 0;
+    children >> pid;
+    return pid;
+  }
+
+  std::string socket;
+  std::filesystem::path disk = pc::testing::freshDisk();
+};
+
+TEST_F(TerminalInTmux, KeysArriveAsThePcsAndTheTerminalIsGivenBack) {
+  ASSERT_TRUE(shows("Sonda pronta, grafica: no")) << screen();
+  struct Step {
+    const char* keys;  // tmux send-keys arguments
+    const char* shown;
+  };
+  const Step steps[] = {
+      {"a", "tasto 97 30 -"},
+      {"-l 'à'", "tasto 133 0 -"},
+      {"Down", "tasto 0 80 -"},
+      {"M-v", "tasto 0 47 ALT"},
+      {"F10", "tasto 0 68 -"},
+      {"C-End", "tasto 0 117 -"},
+      {"BTab", "tasto 0 15 -"},
+      {"Escape", "tasto 27 1 -"},
+  };
+  for (const auto& s : steps) {
+    run(tmux(std::string("send-keys ") + s.keys));
+    EXPECT_TRUE(shows(s.shown)) << s.keys << "\n" << screen();
+  }
+  // The program has ended; its last screen stays until a key.
+  EXPECT_TRUE(shows("Fine à")) << screen();
+  run(tmux("send-keys q"));
+  EXPECT_EQ(status(), "5");
+  EXPECT_EQ(screen().find("Sonda"), std::string::npos) << "the terminal's own screen is back";
+}
+
+TEST_F(TerminalInTmux, SigtermRestoresTheTerminal) {
+  ASSERT_TRUE(shows("Sonda pronta")) << screen();
+  pid_t probe = probePid();
+  ASSERT_GT(probe, 0);
+  kill(probe, SIGTERM);
+  EXPECT_EQ(status(), "143");
+  EXPECT_EQ(screen().find("Sonda"), std::string::npos) << screen();
+  // And out of the alternate screen.
+  EXPECT_NE(run(tmux("display -p '#{alternate_on}'")).find("0"), std::string::npos);
+}
+
+TEST_F(TerminalInTmux, ASmallTerminalGetsAMessageUntilItGrows) {
+  ASSERT_TRUE(shows("Sonda pronta")) << screen();
+  run(tmux("resize-window -x 60 -y 20"));
+  EXPECT_TRUE(shows("troppo piccolo")) << screen();
+  run(tmux("resize-window -x 90 -y 28"));
+  EXPECT_TRUE(shows("Sonda pronta")) << screen();
+}
+
+}  // namespace

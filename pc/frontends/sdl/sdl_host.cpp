@@ -1,0 +1,276 @@
+#include "pc/frontends/sdl/sdl_host.hpp"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+
+#include "pc/frontends/png/png_picture.hpp"
+#include "pc/frontends/sdl/sdl_keys.hpp"
+#include "pc/frontends/sdl/square_wave.hpp"
+#include "pc/machine.hpp"
+
+namespace pc::sdl {
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+constexpr int kBand = 16;  // picture rows compared together to find what changed
+
+}  // namespace
+
+SDL_Rect pictureArea(int windowWidth, int windowHeight) {
+  constexpr int w = Picture::kWidth, h = Picture::kDisplayHeight;
+  int whole = std::min(windowWidth / w, windowHeight / h);
+  int aw, ah;
+  if (whole >= 1) {
+    aw = whole * w, ah = whole * h;
+  } else if (windowWidth * h <= windowHeight * w) {
+    aw = windowWidth, ah = windowWidth * h / w;
+  } else {
+    ah = windowHeight, aw = windowHeight * w / h;
+  }
+  aw = std::max(aw, 1), ah = std::max(ah, 1);
+  return {(windowWidth - aw) / 2, (windowHeight - ah) / 2, aw, ah};
+}
+
+std::unique_ptr<SdlHost> SdlHost::open(Machine& machine, std::string& error) {
+  // Without a GPU SDL's accelerated paths load a software GL stack: the plain window surface is
+  // lighter and starts sooner.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return nullptr;
+  }
+  std::unique_ptr<SdlHost> host(new SdlHost);
+  int scale = 2;
+  SDL_DisplayMode desktop;
+  if (SDL_GetDesktopDisplayMode(0, &desktop) == 0 &&
+      (desktop.w < 2 * Picture::kWidth || desktop.h < 2 * Picture::kDisplayHeight + 64))
+    scale = 1;
+  host->window_ = SDL_CreateWindow("Quintara", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, scale * Picture::kWidth,
+                                   scale * Picture::kDisplayHeight, SDL_WINDOW_RESIZABLE);
+  if (!host->window_) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    SDL_Quit();
+    return nullptr;
+  }
+  SDL_SetWindowMinimumSize(host->window_, Picture::kWidth / 2, Picture::kDisplayHeight / 2);
+  SDL_StartTextInput();
+  if (machine.profile().sound) host->sound_ = std::make_unique<SquareWave>();
+  host->present(machine, true);
+  return host;
+}
+
+SdlHost::~SdlHost() {
+  sound_.reset();
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+void SdlHost::programStarted(const std::string& name) {
+  title_ = name.empty() ? "Quintara" : "Quintara - " + name;
+  SDL_SetWindowTitle(window_, title_.c_str());
+}
+
+BlinkPhase SdlHost::phaseAt(double now) const {
+  bool on = std::fmod(now, 2 * kBlinkHalfPeriod) < kBlinkHalfPeriod;
+  return {on, on};
+}
+
+bool SdlHost::blinkMatters(const Machine& machine) const {
+  const Video& v = machine.video();
+  if (v.isGraphics()) return false;
+  if (v.cursorVisible()) return true;
+  for (int r = 0; r < Video::kRows; ++r)
+    for (int c = 0; c < v.columns(); ++c)
+      if (v.cell(r, c).attr & 0x80) return true;
+  return false;
+}
+
+void SdlHost::handle(Machine& machine, const SDL_Event& event) {
+  Keyboard& kb = machine.keyboard();
+  switch (event.type) {
+    case SDL_QUIT:
+      throw SessionEnd{0, "window closed"};
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        // Keys held when the focus went (Alt+Tab) would never see their release.
+        SDL_ResetKeyboard();
+        kb.setShiftState(0);
+      } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                 event.window.event == SDL_WINDOWEVENT_RESTORED) {
+        dirtyWindow_ = true;
+      }
+      return;
+    case SDL_KEYDOWN: {
+      kb.setShiftState(shiftStateFrom(event.key.keysym.mod));
+      SDL_Keycode key = event.key.keysym.sym;
+      if (key == SDLK_F11) {
+        bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
+        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        dirtyWindow_ = true;
+        dropText_ = true;
+        return;
+      }
+      if (key == SDLK_F12) {
+        if (!event.key.repeat) savePicture(machine);
+        dropText_ = true;
+        return;
+      }
+      auto pcKey = keyFromPress(key, event.key.keysym.mod);
+      dropText_ = pcKey.has_value();
+      if (pcKey) kb.push(*pcKey);
+      return;
+    }
+    case SDL_KEYUP:
+      kb.setShiftState(shiftStateFrom(event.key.keysym.mod));
+      return;
+    case SDL_TEXTINPUT:
+      if (dropText_) {
+        dropText_ = false;
+        return;
+      }
+      for (const Key& k : keysFromText(event.text.text)) kb.push(k);
+      return;
+    default:
+      return;
+  }
+}
+
+void SdlHost::pump(Machine& machine) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) handle(machine, event);
+  if (sound_) {
+    sound_->schedule(machine.speaker().takeEvents(), machine.clock().elapsed());
+    sound_->setGate(machine.speaker().gateTone().value_or(0));
+    sound_->tidy();
+  } else {
+    machine.speaker().takeEvents();
+  }
+  present(machine, false);
+}
+
+double SdlHost::nextWake(Machine& machine) const {
+  double now = machine.clock().elapsed();
+  double wake = now + 3600;
+  if (blinkMatters(machine)) wake = std::min(wake, (std::floor(now / kBlinkHalfPeriod) + 1) * kBlinkHalfPeriod);
+  if (machine.video().version() != shownVersion_) wake = std::min(wake, lastPresent_ + kFrame);
+  return wake;
+}
+
+void SdlHost::waitFor(Machine& machine, double until) {
+  double left = until - machine.clock().elapsed();
+  if (sound_) {
+    double tidyIn = sound_->tidy();
+    if (tidyIn >= 0) left = std::min(left, tidyIn);
+  }
+  int ms = left <= 0 ? 0 : static_cast<int>(std::min(std::ceil(left * 1000), 3600e3));
+  SDL_Event event;
+  if (SDL_WaitEventTimeout(&event, ms)) {
+    handle(machine, event);
+    while (SDL_PollEvent(&event)) handle(machine, event);
+  }
+}
+
+void SdlHost::waitUntil(Machine& machine, std::optional<double> deadline) {
+  pump(machine);
+  while (machine.keyboard().empty()) {
+    double now = machine.clock().elapsed();
+    if (deadline && now >= *deadline) return;
+    waitFor(machine, std::min(deadline.value_or(now + 3600), nextWake(machine)));
+    pump(machine);
+  }
+}
+
+void SdlHost::sleepUntil(Machine& machine, double deadline) {
+  pump(machine);
+  while (machine.clock().elapsed() < deadline) {
+    waitFor(machine, std::min(deadline, nextWake(machine)));
+    pump(machine);
+  }
+}
+
+std::filesystem::path SdlHost::savePicture(Machine& machine) {
+  for (int tries = 0; tries < 10000; ++tries) {
+    char name[16];
+    std::snprintf(name, sizeof name, "foto%04d.png", ++pictureCount_ % 10000);
+    std::filesystem::path file = machine.disk().root() / name;
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) continue;
+    return writePng(renderScreen(machine.video()), file) ? file : std::filesystem::path();
+  }
+  return {};
+}
+
+void SdlHost::draw(const SDL_Rect& source) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface) return;
+  int x0 = source.x * area_.w / Picture::kWidth;
+  int x1 = std::min(area_.w, ((source.x + source.w) * area_.w + Picture::kWidth - 1) / Picture::kWidth);
+  int y0 = source.y * area_.h / Picture::kHeight;
+  int y1 = std::min(area_.h, ((source.y + source.h) * area_.h + Picture::kHeight - 1) / Picture::kHeight);
+  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  uint32_t format = surface->format->format;
+  bool direct = format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+  for (int y = y0; y < y1; ++y) {
+    int sy = rowMap_[static_cast<size_t>(y)];
+    auto* line = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + (area_.y + y) * surface->pitch) + area_.x;
+    for (int x = x0; x < x1; ++x) {
+      uint32_t p = shown_.at(columnMap_[static_cast<size_t>(x)], sy);
+      line[x] = direct ? (p | 0xFF000000u)
+                       : SDL_MapRGB(surface->format, static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8),
+                                    static_cast<uint8_t>(p));
+    }
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+}
+
+void SdlHost::present(Machine& machine, bool force) {
+  double now = machine.clock().elapsed();
+  const Video& video = machine.video();
+  BlinkPhase phase = phaseAt(now);
+  if (!blinkMatters(machine)) phase = shownPhase_;
+  bool changed = video.version() != shownVersion_ || phase.characters != shownPhase_.characters ||
+                 phase.cursor != shownPhase_.cursor;
+  if (!force && !changed && !dirtyWindow_) return;
+  if (!force && !dirtyWindow_ && now - lastPresent_ < kFrame) return;  // at most 60 a second
+  renderScreen(video, phase, next_);
+  std::swap(shown_, next_);
+  shownVersion_ = video.version();
+  shownPhase_ = phase;
+  lastPresent_ = now;
+
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface) return;
+  if (dirtyWindow_ || force || !everShown_) {
+    area_ = pictureArea(surface->w, surface->h);
+    columnMap_.resize(static_cast<size_t>(area_.w));
+    rowMap_.resize(static_cast<size_t>(area_.h));
+    for (int x = 0; x < area_.w; ++x) columnMap_[static_cast<size_t>(x)] = x * Picture::kWidth / area_.w;
+    for (int y = 0; y < area_.h; ++y) rowMap_[static_cast<size_t>(y)] = y * Picture::kHeight / area_.h;
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    draw({0, 0, Picture::kWidth, Picture::kHeight});
+    SDL_UpdateWindowSurface(window_);
+    dirtyWindow_ = false;
+    everShown_ = true;
+    return;
+  }
+  // Only the bands that changed go to the window.
+  std::vector<SDL_Rect> rects;
+  for (int band = 0; band < Picture::kHeight; band += kBand) {
+    int left = Picture::kWidth, right = -1;
+    for (int y = band; y < band + kBand; ++y)
+      for (int x = 0; x < Picture::kWidth; ++x)
+        if (shown_.at(x, y) != next_.at(x, y)) left = std::min(left, x), right = std::max(right, x);
+    if (right < 0) continue;
+    SDL_Rect source{left, band, right - left + 1, kBand};
+    draw(source);
+    int x0 = source.x * area_.w / Picture::kWidth, x1 = ((right + 1) * area_.w + Picture::kWidth - 1) / Picture::kWidth;
+    int y0 = band * area_.h / Picture::kHeight, y1 = ((band + kBand) * area_.h + Picture::kHeight - 1) / Picture::kHeight;
+    rects.push_back({area_.x + x0, area_.y + y0, std::min(x1, area_.w) - x0, std::min(y1, area_.h) - y0});
+  }
+  if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+}
+
+}  // namespace pc::sdl

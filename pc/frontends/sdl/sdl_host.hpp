@@ -1,0 +1,65 @@
+#pragma once
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "pc/host.hpp"
+#include "pc/render.hpp"
+
+namespace pc::sdl {
+
+class SquareWave;
+
+// Where the 4:3 picture goes in a window: whole multiples of 640x480 when one fits, else the
+// largest 4:3 rectangle; centred, black bars around.
+SDL_Rect pictureArea(int windowWidth, int windowHeight);
+
+// The window front-end: the renderer's picture in a resizable window, keys from SDL's events,
+// the speaker through SDL audio. Waiting sleeps in SDL's event wait until the next deadline.
+class SdlHost : public Host {
+ public:
+  // Opens the window; null with `error` set when there is no display.
+  static std::unique_ptr<SdlHost> open(Machine& machine, std::string& error);
+  ~SdlHost() override;
+
+  void pump(Machine& machine) override;
+  void waitUntil(Machine& machine, std::optional<double> deadline) override;
+  void sleepUntil(Machine& machine, double deadline) override;
+  void programStarted(const std::string& name) override;
+
+  // Saves the screen (as F12 does); the file written, or empty when it could not be.
+  std::filesystem::path savePicture(Machine& machine);
+  SDL_Window* window() const { return window_; }
+
+ private:
+  SdlHost() = default;
+  void handle(Machine& machine, const SDL_Event& event);
+  void present(Machine& machine, bool force);
+  // Sleeps in the event wait until `until` (machine time) or an event; handles the event.
+  void waitFor(Machine& machine, double until);
+  double nextWake(Machine& machine) const;
+  BlinkPhase phaseAt(double now) const;
+  bool blinkMatters(const Machine& machine) const;
+  void draw(const SDL_Rect& source);
+
+  SDL_Window* window_ = nullptr;
+  std::unique_ptr<SquareWave> sound_;
+  Picture shown_;
+  Picture next_;
+  bool everShown_ = false;
+  uint64_t shownVersion_ = 0;
+  BlinkPhase shownPhase_;
+  double lastPresent_ = -1;
+  bool dirtyWindow_ = true;  // resized or exposed: draw it all
+  bool dropText_ = false;    // the text of a key press already delivered as a key
+  std::vector<int> columnMap_, rowMap_;
+  SDL_Rect area_{};
+  int pictureCount_ = 0;
+  std::string title_ = "Quintara";
+};
+
+}  // namespace pc::sdl

@@ -1,0 +1,203 @@
+// The window front-end on a real X server (Xvfb), SDL's x11 driver and dummy audio.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "pc/frontends/headless/headless_host.hpp"
+#include "pc/frontends/png/png_picture.hpp"
+#include "pc/frontends/sdl/sdl_host.hpp"
+#include "pc/machine.hpp"
+#include "pc/testing/headless_run.hpp"
+
+// SDL's system libraries keep a few allocations for the life of the process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\nleak:libX11.so\n"; }
+
+namespace {
+
+pid_t xvfbPid = -1;
+std::string xvfbProblem;
+
+// Starts Xvfb on a display it picks itself; empty when it started.
+std::string startXvfb() {
+  int fds[2];
+  if (pipe(fds) != 0) return "no pipe";
+  pid_t pid = fork();
+  if (pid < 0) return "no fork";
+  if (pid == 0) {
+    close(fds[0]);
+    std::string fd = std::to_string(fds[1]);
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x1200x24", "-nolisten", "tcp", "-noreset",
+           static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(fds[1]);
+  xvfbPid = pid;
+  std::string display;
+  pollfd p{fds[0], POLLIN, 0};
+  char c;
+  while (poll(&p, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') display += c;
+  close(fds[0]);
+  if (display.empty()) return "Xvfb did not start";
+  setenv("DISPLAY", (":" + display).c_str(), 1);
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  return "";
+}
+
+class SdlWindow : public ::testing::Test {
+ public:
+  static void SetUpTestSuite() { xvfbProblem = startXvfb(); }
+  static void TearDownTestSuite() {
+    if (xvfbPid > 0) {
+      kill(xvfbPid, SIGTERM);
+      waitpid(xvfbPid, nullptr, 0);
+    }
+  }
+
+ protected:
+  void SetUp() override {
+    if (!xvfbProblem.empty()) GTEST_SKIP() << xvfbProblem;
+    std::string error;
+    host = pc::sdl::SdlHost::open(machine, error);
+    ASSERT_TRUE(host) << error;
+    machine.setHost(host.get());
+  }
+  void TearDown() override {
+    machine.setHost(nullptr);
+    host.reset();
+  }
+
+  void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+  void pushKey(SDL_Keycode key, uint16_t mods, uint32_t type = SDL_KEYDOWN) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = key;
+    e.key.keysym.mod = mods;
+    push(e);
+  }
+  void pushText(const char* utf8) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::snprintf(e.text.text, sizeof e.text.text, "%s", utf8);
+    push(e);
+  }
+  void pushWindowEvent(uint8_t what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    push(e);
+  }
+
+  std::filesystem::path disk = pc::testing::freshDisk();
+  pc::Machine machine{pc::Profile{}, pc::Clock::real(), disk};
+  std::unique_ptr<pc::sdl::SdlHost> host;
+};
+
+// A screen with colours, box lines, accented letters, a blinking word and the cursor.
+void drawKnownScreen(pc::Machine& m) {
+  pc::Video& v = m.video();
+  v.scrollUp(0, 0, 0, 24, 79, 0x1E);
+  v.writeCell(2, 10, 0xC9, 0x1F);
+  for (int c = 11; c < 60; ++c) v.writeCell(2, c, 0xCD, 0x1F);
+  v.writeCell(2, 60, 0xBB, 0x1F);
+  const char* text = "Perch\x82 pi\x97 citt\x85";
+  for (int i = 0; text[i]; ++i) v.writeCell(4, 12 + i, static_cast<uint8_t>(text[i]), 0x4E);
+  for (int i = 0; i < 6; ++i) v.writeCell(6, 12 + i, static_cast<uint8_t>("ATTENZ"[i]), 0x9F);
+  for (int c = 0; c < 16; ++c) v.writeCell(24, c, 0xDB, static_cast<uint8_t>(c));
+  v.setCursor(10, 20);
+}
+
+// Every pixel of the window's picture area against the picture, scaled as the window scales it.
+bool windowShows(SDL_Window* window, const pc::Picture& picture, std::string& why) {
+  SDL_Surface* s = SDL_GetWindowSurface(window);
+  if (!s) return why = "no surface", false;
+  SDL_Rect area = pc::sdl::pictureArea(s->w, s->h);
+  auto pixel = [&](int x, int y) {
+    uint32_t raw = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch)[x];
+    uint8_t r, g, b;
+    SDL_GetRGB(raw, s->format, &r, &g, &b);
+    return static_cast<uint32_t>(r) << 16 | g << 8 | b;
+  };
+  for (int y = 0; y < area.h; ++y)
+    for (int x = 0; x < area.w; ++x) {
+      uint32_t want = picture.at(x * pc::Picture::kWidth / area.w, y * pc::Picture::kHeight / area.h);
+      if (pixel(area.x + x, area.y + y) != want)
+        return why = "differs at " + std::to_string(x) + "," + std::to_string(y), false;
+    }
+  if (area.x > 0 && pixel(area.x - 1, area.y) != 0) return why = "no black bar", false;
+  return true;
+}
+
+bool windowShowsScreen(SDL_Window* window, const pc::Video& video, std::string& why) {
+  // The window may be in either blink phase.
+  return windowShows(window, pc::renderScreen(video, {true, true}), why) ||
+         windowShows(window, pc::renderScreen(video, {false, false}), why);
+}
+
+TEST_F(SdlWindow, F12SavesThePictureTheHeadlessRunMakesAndTheWindowShowsIt) {
+  drawKnownScreen(machine);
+  machine.keyWaiting();
+  pushKey(SDLK_F12, 0);
+  machine.keyWaiting();
+  EXPECT_TRUE(machine.keyboard().empty());  // F12 is the window's, not the program's
+  auto fromWindow = pc::readPng(disk / "foto0001.png");
+  ASSERT_TRUE(fromWindow) << "no F12 picture in the disk folder";
+
+  auto out = pc::testing::freshDisk();
+  pc::Machine headless(pc::Profile{}, pc::Clock::virtualAt(0), out);
+  pc::HeadlessHost::Options options;
+  options.writePicture = [](const pc::Machine& m, const std::filesystem::path& f) {
+    return pc::writePng(pc::renderScreen(m.video()), f);
+  };
+  pc::HeadlessHost headlessHost(pc::headless::parseKeyScript("picture:" + (out / "screen.png").string()), options);
+  headless.setHost(&headlessHost);
+  drawKnownScreen(headless);
+  headless.keyWaiting();
+  auto fromHeadless = pc::readPng(out / "screen.png");
+  ASSERT_TRUE(fromHeadless);
+  EXPECT_TRUE(*fromWindow == *fromHeadless) << "the F12 picture differs from the headless one";
+
+  std::string why;
+  EXPECT_TRUE(windowShowsScreen(host->window(), machine.video(), why)) << why;
+  EXPECT_FALSE(windowShows(host->window(), pc::Picture{}, why)) << "the comparison sees nothing";
+  // A change reaches the window; then a wider window shows the picture between black bars.
+  machine.video().writeCell(12, 30, 'Q', 0x2F);
+  machine.sleep(0.05);
+  EXPECT_TRUE(windowShowsScreen(host->window(), machine.video(), why)) << why;
+  SDL_SetWindowSize(host->window(), 1500, 1000);
+  machine.sleep(0.3);
+  EXPECT_TRUE(windowShowsScreen(host->window(), machine.video(), why)) << why;
+}
+
+TEST_F(SdlWindow, KeysTextAltAndFocus) {
+  pushKey(SDLK_LALT, KMOD_LALT);
+  machine.keyWaiting();
+  EXPECT_TRUE(machine.shiftState() & pc::Keyboard::kAltBit) << "ALT held shows in the shift state";
+  pushKey(SDLK_a, KMOD_LALT);
+  pushText("a");  // the text of the same press is not typed again
+  pushText("\xC3\xA8");
+  pushKey(SDLK_END, KMOD_LCTRL);
+  machine.keyWaiting();
+  EXPECT_EQ(machine.pollKey(), (pc::Key{0, 30}));
+  EXPECT_EQ(machine.pollKey(), (pc::Key{0x8A, 0}));
+  EXPECT_EQ(machine.pollKey(), (pc::Key{0, 117}));
+  EXPECT_FALSE(machine.pollKey());
+  pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  machine.keyWaiting();
+  EXPECT_EQ(machine.shiftState() & pc::Keyboard::kAltBit, 0) << "ALT must not stay down after the focus went";
+}
+
+TEST_F(SdlWindow, TheTitleNamesTheProgramAndClosingEndsTheSession) {
+  host->programStarted("torvino");
+  EXPECT_STREQ(SDL_GetWindowTitle(host->window()), "Quintara - torvino");
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  push(quit);
+  EXPECT_THROW(machine.readKey(), pc::SessionEnd);
+}
+
+}  // namespace

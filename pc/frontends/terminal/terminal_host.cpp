@@ -1,0 +1,203 @@
+#include "pc/frontends/terminal/terminal_host.hpp"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cmath>
+
+#include "pc/machine.hpp"
+
+namespace pc::terminal {
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+constexpr double kAltShown = 0.1;  // how long ALT stays in the shift state after an Alt+key
+
+// Signals reach the wait loop through a pipe; a handler can do nothing else safely.
+int signalPipe[2] = {-1, -1};
+volatile sig_atomic_t endingSignal = 0;
+volatile sig_atomic_t resized = 0;
+struct sigaction savedActions[5];
+constexpr int kSignals[5] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGWINCH};
+
+void onSignal(int sig) {
+  int saved = errno;
+  if (sig == SIGWINCH) {
+    resized = 1;
+  } else {
+    endingSignal = sig;
+  }
+  char b = 1;
+  if (signalPipe[1] >= 0 && write(signalPipe[1], &b, 1) < 0) {
+  }
+  errno = saved;
+}
+
+}  // namespace
+
+TerminalHost::TerminalHost() : writer_(colourDepthFromEnvironment()) {}
+
+std::unique_ptr<TerminalHost> TerminalHost::open(Machine& machine, std::string& error) {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    error = "the terminal front-end needs a terminal on standard input and output";
+    return nullptr;
+  }
+  std::unique_ptr<TerminalHost> host(new TerminalHost);
+  if (tcgetattr(STDIN_FILENO, &host->saved_) != 0 || pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+    error = "cannot take over the terminal";
+    return nullptr;
+  }
+  endingSignal = 0;
+  resized = 1;
+  struct sigaction action {};
+  action.sa_handler = onSignal;
+  sigemptyset(&action.sa_mask);
+  for (size_t i = 0; i < 5; ++i) sigaction(kSignals[i], &action, &savedActions[i]);
+  termios raw = host->saved_;
+  raw.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
+  raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+  raw.c_cflag |= CS8;
+  raw.c_cc[VMIN] = 0;
+  raw.c_cc[VTIME] = 0;
+  tcsetattr(STDIN_FILENO, TCSAFLUSH, &raw);
+  host->send("\x1b[?1049h\x1b[?25l\x1b[2J");
+  machine.video().setGraphicsAvailable(false);
+  host->present(machine, true);
+  return host;
+}
+
+TerminalHost::~TerminalHost() {
+  send("\x1b[0m\x1b[0 q\x1b[?25h\x1b[?1049l");
+  tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved_);
+  for (size_t i = 0; i < 5; ++i) sigaction(kSignals[i], &savedActions[i], nullptr);
+  for (int& fd : signalPipe) {
+    if (fd >= 0) close(fd);
+    fd = -1;
+  }
+}
+
+void TerminalHost::send(const std::string& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    done += static_cast<size_t>(n);
+  }
+}
+
+void TerminalHost::checkSignals(Machine&) {
+  char drain[64];
+  while (read(signalPipe[0], drain, sizeof drain) > 0) {
+  }
+  if (endingSignal) throw SessionEnd{128 + endingSignal, "ended by a signal"};
+}
+
+void TerminalHost::deliver(Machine& machine, const std::vector<TerminalKey>& keys) {
+  Keyboard& kb = machine.keyboard();
+  for (const TerminalKey& k : keys) {
+    if (k.alt) {
+      kb.setAlt(true);
+      altFromKey_ = true;
+      altSince_ = machine.clock().elapsed();
+    } else if (altFromKey_) {
+      kb.setAlt(false);  // a key typed without ALT: it was let go
+      altFromKey_ = false;
+    }
+    kb.push(k.key);
+  }
+  if (decoder_.interrupted()) throw SessionEnd{130, "interrupted"};
+}
+
+void TerminalHost::readInput(Machine& machine) {
+  char buf[256];
+  double now = machine.clock().elapsed();
+  for (;;) {
+    ssize_t n = read(STDIN_FILENO, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    lastByteAt_ = now;
+    deliver(machine, decoder_.feed(std::string_view(buf, static_cast<size_t>(n))));
+  }
+  if (decoder_.pending() && now - lastByteAt_ >= KeyDecoder::kEscapeTimeoutMs / 1000.0)
+    deliver(machine, decoder_.flush());
+  // The terminal sends no ALT release: it shows a little after the key, until the key is taken.
+  if (altFromKey_ && machine.keyboard().empty() && now - altSince_ >= kAltShown) {
+    machine.keyboard().setAlt(false);
+    altFromKey_ = false;
+  }
+}
+
+void TerminalHost::present(Machine& machine, bool force) {
+  if (resized) {
+    resized = 0;
+    winsize ws{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0) rows_ = ws.ws_row, cols_ = ws.ws_col;
+    force = true;
+    writer_.invalidate();
+  }
+  const Video& video = machine.video();
+  double now = machine.clock().elapsed();
+  if (!force && video.version() == shownVersion_) return;
+  if (!force && now - lastPresent_ < kFrame) return;
+  lastPresent_ = now;
+  shownVersion_ = video.version();
+  bool small = rows_ < Video::kRows || cols_ < video.columns();
+  if (small) {
+    if (!tooSmall_ || force) {
+      std::string message = "Il terminale e' troppo piccolo: servono " + std::to_string(video.columns()) +
+                            " colonne e 25 righe (ora " + std::to_string(cols_) + "x" + std::to_string(rows_) + ").";
+      send("\x1b[0m\x1b[2J\x1b[H\x1b[?25l" + message.substr(0, static_cast<size_t>(std::max(cols_, 1) * std::max(rows_, 1))));
+    }
+    tooSmall_ = true;
+    writer_.invalidate();
+    return;
+  }
+  tooSmall_ = false;
+  int top = (rows_ - Video::kRows) / 2, left = (cols_ - video.columns()) / 2;
+  send(writer_.update(video, top, left));
+}
+
+void TerminalHost::pump(Machine& machine) {
+  checkSignals(machine);
+  readInput(machine);
+  machine.speaker().takeEvents();
+  present(machine, false);
+}
+
+void TerminalHost::waitFor(Machine& machine, double until) {
+  double now = machine.clock().elapsed();
+  double wake = until;
+  if (decoder_.pending()) wake = std::min(wake, lastByteAt_ + KeyDecoder::kEscapeTimeoutMs / 1000.0);
+  if (machine.video().version() != shownVersion_) wake = std::min(wake, lastPresent_ + kFrame);
+  if (altFromKey_) wake = std::min(wake, altSince_ + kAltShown);
+  double left = wake - now;
+  int ms = left <= 0 ? 0 : static_cast<int>(std::min(std::ceil(left * 1000), 3600e3));
+  pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {signalPipe[0], POLLIN, 0}};
+  poll(fds, 2, ms);
+}
+
+void TerminalHost::waitUntil(Machine& machine, std::optional<double> deadline) {
+  pump(machine);
+  while (machine.keyboard().empty()) {
+    double now = machine.clock().elapsed();
+    if (deadline && now >= *deadline) return;
+    waitFor(machine, deadline.value_or(now + 3600));
+    pump(machine);
+  }
+}
+
+void TerminalHost::sleepUntil(Machine& machine, double deadline) {
+  pump(machine);
+  while (machine.clock().elapsed() < deadline) {
+    waitFor(machine, deadline);
+    pump(machine);
+  }
+}
+
+}  // namespace pc::terminal

@@ -1,0 +1,49 @@
+#pragma once
+#include <termios.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "pc/frontends/terminal/screen_writer.hpp"
+#include "pc/frontends/terminal/terminal_keys.hpp"
+#include "pc/host.hpp"
+
+namespace pc::terminal {
+
+// The terminal front-end: the 80x25 text screen drawn with escape sequences (only what changed),
+// keys decoded from the terminal's bytes. The terminal is put back as it was on exit, on Ctrl+C and
+// on SIGTERM. Graphics modes are not available here, so programs see an adapter without them.
+class TerminalHost : public Host {
+ public:
+  // Takes over the terminal on standard input and output; null with `error` set when they are not
+  // a terminal.
+  static std::unique_ptr<TerminalHost> open(Machine& machine, std::string& error);
+  ~TerminalHost() override;
+
+  void pump(Machine& machine) override;
+  void waitUntil(Machine& machine, std::optional<double> deadline) override;
+  void sleepUntil(Machine& machine, double deadline) override;
+
+ private:
+  TerminalHost();
+  void readInput(Machine& machine);
+  void deliver(Machine& machine, const std::vector<TerminalKey>& keys);
+  void checkSignals(Machine& machine);
+  void present(Machine& machine, bool force);
+  void waitFor(Machine& machine, double until);
+  void send(const std::string& bytes);
+
+  termios saved_{};
+  ScreenWriter writer_;
+  KeyDecoder decoder_;
+  double lastByteAt_ = 0;
+  double lastPresent_ = -1;
+  uint64_t shownVersion_ = 0;
+  bool tooSmall_ = false;
+  int rows_ = 0, cols_ = 0;
+  bool altFromKey_ = false;
+  double altSince_ = 0;
+};
+
+}  // namespace pc::terminal

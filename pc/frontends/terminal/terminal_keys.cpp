@@ -1,0 +1,183 @@
+#include "pc/frontends/terminal/terminal_keys.hpp"
+
+#include <cctype>
+
+#include "pc/cp437.hpp"
+#include "pc/key_names.hpp"
+
+namespace pc::terminal {
+namespace {
+
+// xterm's modifier parameter: 1 + (shift 1, alt 2, ctrl 4).
+struct Mods {
+  bool shift = false, alt = false, ctrl = false;
+};
+Mods modsFrom(int parameter) {
+  int bits = parameter > 1 ? parameter - 1 : 0;
+  return {(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0};
+}
+
+// A named key with the modifiers as the PC knows them; without a PC code for the combination, the
+// key itself (ALT then only shows in the shift state).
+std::optional<TerminalKey> named(const std::string& name, Mods m) {
+  const char* prefix = m.alt ? "alt+" : m.ctrl ? "ctrl+" : m.shift ? "shift+" : nullptr;
+  if (prefix)
+    if (auto k = keyByName(prefix + name)) return TerminalKey{*k, m.alt};
+  if (auto k = keyByName(name)) return TerminalKey{*k, m.alt};
+  return std::nullopt;
+}
+
+std::optional<TerminalKey> plainByte(unsigned char b) {
+  switch (b) {
+    case '\r':
+    case '\n': return TerminalKey{{13, 28}};
+    case '\t': return TerminalKey{{9, 15}};
+    case 0x7F:
+    case 0x08: return TerminalKey{{8, 14}};
+    default: break;
+  }
+  if (b >= 1 && b <= 26) return named(std::string("ctrl+") + static_cast<char>('a' + b - 1), {});
+  if (b >= 0x20 && b < 0x7F) return TerminalKey{charKey(b)};
+  return std::nullopt;
+}
+
+std::optional<TerminalKey> csiKey(const std::string& params, char final) {
+  std::vector<int> p;
+  int value = 0;
+  bool any = false;
+  for (char c : params) {
+    if (std::isdigit(static_cast<unsigned char>(c))) {
+      value = value * 10 + (c - '0'), any = true;
+    } else if (c == ';') {
+      p.push_back(any ? value : 1), value = 0, any = false;
+    }
+  }
+  p.push_back(any ? value : 1);
+  Mods m = modsFrom(p.size() > 1 ? p[1] : 1);
+  switch (final) {
+    case 'A': return named("up", m);
+    case 'B': return named("down", m);
+    case 'C': return named("right", m);
+    case 'D': return named("left", m);
+    case 'H': return named("home", m);
+    case 'F': return named("end", m);
+    case 'P': return named("f1", m);
+    case 'Q': return named("f2", m);
+    case 'R': return named("f3", m);
+    case 'S': return named("f4", m);
+    case 'Z': return named("tab", {.shift = true});
+    case '~': break;
+    default: return std::nullopt;
+  }
+  switch (p[0]) {
+    case 1:
+    case 7: return named("home", m);
+    case 2: return named("ins", m);
+    case 3: return named("del", m);
+    case 4:
+    case 8: return named("end", m);
+    case 5: return named("pgup", m);
+    case 6: return named("pgdn", m);
+    case 11: case 12: case 13: case 14: case 15: return named("f" + std::to_string(p[0] - 10), m);
+    case 17: case 18: case 19: case 20: case 21: return named("f" + std::to_string(p[0] - 11), m);
+    default: return std::nullopt;
+  }
+}
+
+std::optional<TerminalKey> ss3Key(char c) {
+  static constexpr uint8_t kKeypadScan[10] = {82, 79, 80, 81, 75, 76, 77, 71, 72, 73};
+  switch (c) {
+    case 'P': return named("f1", {});
+    case 'Q': return named("f2", {});
+    case 'R': return named("f3", {});
+    case 'S': return named("f4", {});
+    case 'M': return TerminalKey{{13, 28}};
+    default: break;
+  }
+  if (c >= 'p' && c <= 'y') return TerminalKey{{static_cast<uint8_t>('0' + (c - 'p')), kKeypadScan[c - 'p']}};
+  return csiKey("", c);
+}
+
+}  // namespace
+
+bool KeyDecoder::decodeOne(std::vector<TerminalKey>& out, bool final) {
+  auto b = static_cast<unsigned char>(buffer_[0]);
+  if (b == 0x1B) {
+    if (buffer_.size() == 1) {
+      if (!final) return false;
+      out.push_back({{27, 1}});
+      buffer_.erase(0, 1);
+      return true;
+    }
+    char next = buffer_[1];
+    if (next == '[' || next == 'O') {
+      size_t end = 2;
+      if (next == '[') {
+        while (end < buffer_.size() && static_cast<unsigned char>(buffer_[end]) >= 0x20 &&
+               static_cast<unsigned char>(buffer_[end]) <= 0x3F)
+          ++end;
+      }
+      if (end >= buffer_.size()) {
+        if (!final) return false;
+        // Cut short: ESC then the rest as typed.
+        out.push_back({{27, 1}});
+        buffer_.erase(0, 1);
+        return true;
+      }
+      char last = buffer_[end];
+      auto key = next == '[' ? csiKey(buffer_.substr(2, end - 2), last) : ss3Key(last);
+      if (key) out.push_back(*key);
+      buffer_.erase(0, end + 1);
+      return true;
+    }
+    if (next == 0x1B) {
+      out.push_back({{27, 1}});
+      buffer_.erase(0, 1);
+      return true;
+    }
+    // ESC and a key: that key with ALT.
+    auto n = static_cast<unsigned char>(next);
+    if (std::isalnum(n)) {
+      out.push_back({*altKey(static_cast<char>(n)), true});
+    } else if (auto k = plainByte(n)) {
+      k->alt = true;
+      out.push_back(*k);
+    }
+    buffer_.erase(0, 2);
+    return true;
+  }
+  if (b == 0x03) {
+    interrupted_ = true;
+    buffer_.erase(0, 1);
+    return true;
+  }
+  if (b >= 0x80) {
+    size_t need = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
+    if (buffer_.size() < need && !final) return false;
+    size_t pos = 0;
+    char32_t ch = utf8Decode(buffer_, pos);
+    if (auto code = unicodeToCp437(ch)) out.push_back({charKey(*code)});
+    buffer_.erase(0, pos);
+    return true;
+  }
+  if (auto k = plainByte(b)) out.push_back(*k);
+  buffer_.erase(0, 1);
+  return true;
+}
+
+std::vector<TerminalKey> KeyDecoder::feed(std::string_view bytes) {
+  buffer_ += bytes;
+  std::vector<TerminalKey> out;
+  while (!buffer_.empty() && decodeOne(out, false)) {
+  }
+  return out;
+}
+
+std::vector<TerminalKey> KeyDecoder::flush() {
+  std::vector<TerminalKey> out;
+  while (!buffer_.empty() && decodeOne(out, true)) {
+  }
+  return out;
+}
+
+}  // namespace pc::terminal

@@ -1,0 +1,20 @@
+#pragma once
+#include "torvino/session.hpp"
+
+namespace torvino {
+
+// Runs a command of the menu bar from the main loop; true when a view handed back a command
+// that must run outside it (the bar still names it).
+bool runCommand(Session& session, int menu, int item);
+
+// The credit box of the first menu.
+void showCredits(Session& session);
+
+// What a view does after a command chosen inside it.
+enum class InView { Stay, Redraw, Leave };
+// The commands both views treat alike: saving, printing, credits and colours run with the view
+// kept ("Colore" asks for a redraw); the other archive commands and the other view leave it.
+// The view's own third menu is not handled here.
+InView runInView(Session& session, ui::View view, int menu, int item);
+
+}  // namespace torvino

@@ -1,0 +1,20 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace torvino {
+
+namespace ui {
+struct Ui;
+}
+
+struct MatchdayChoice {
+  int matchday = 0;  // 1 to 38
+  std::string typed;  // the two characters as typed
+};
+
+// The small "Giornata  n." window with its title on the frame ("\xB5 Vai alla.. \xC6" and the
+// like) at column `left`, row 9; nothing on ESC or a number outside 1 to 38.
+std::optional<MatchdayChoice> askMatchday(ui::Ui& ui, int left, const char* title);
+
+}  // namespace torvino

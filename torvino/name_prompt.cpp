@@ -1,0 +1,24 @@
+#include "torvino/name_prompt.hpp"
+
+#include "torvino/session.hpp"
+
+namespace torvino {
+
+std::optional<std::string> askLeagueName(ui::Ui& ui) {
+  ui::KeyReader::Suppress noHelp(ui.keys);
+  const ui::Rect box{4, 9, 70, 6};
+  ui::SavedArea saved(ui.screen, box);
+  uint8_t frame = ui.colours.namePromptAttr();
+  ui.screen.clear(box, frame);
+  ui.screen.frame(box, ui::FrameStyle::Double, frame);
+  ui.screen.frame({6, 11, 66, 3}, ui::FrameStyle::Single, frame);
+  std::string title = "  Nome del campionato";
+  title.resize(68, ' ');
+  ui.screen.put(10, 5, title, frame);
+  std::string name(archiveNameLength, ' ');
+  int result = ui::editField(ui, name, std::string(archiveNameLength, ' '), 12, 7, ui.colours.dialogTextAttr());
+  if (result == ui::kFieldEscape || name.substr(0, 6) == "      ") return std::nullopt;
+  return name;
+}
+
+}  // namespace torvino

@@ -1,0 +1,15 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace torvino {
+
+namespace ui {
+struct Ui;
+}
+
+// "Nome del campionato": the typed name, 64 characters blank-padded, or nothing when the user
+// leaves with ESC or the first 6 characters are all blanks.
+std::optional<std::string> askLeagueName(ui::Ui& ui);
+
+}  // namespace torvino

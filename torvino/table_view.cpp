@@ -1,0 +1,161 @@
+#include "torvino/table_view.hpp"
+
+#include "pc/cp437.hpp"
+#include "torvino/commands.hpp"
+#include "torvino/league/standings.hpp"
+#include "torvino/matchday_dialog.hpp"
+#include "torvino/ui/help.hpp"
+
+namespace torvino {
+
+namespace {
+
+const char* const kEmptyRow = "║    │                     │     │    │    │    │    │    │    │    │    │     ║";
+
+void tableHelp(Session& session) {
+  auto& ui = session.ui;
+  bool paging = session.league->teamsInUse() >= 19;
+  int height = paging ? 12 : 9;
+  int top = 13 - height / 2;
+  const ui::Rect box{15, top, 46, height};
+  ui::SavedArea saved(ui.screen, box);
+  uint8_t frame = ui.colours.dialogFrameAttr();
+  ui.screen.clear(box, frame);
+  ui.screen.frame(box, ui::FrameStyle::Double, frame);
+  ui.screen.put(top, 28, "\xB5 AIUTO CLASSIFICA \xC6", frame);
+  static const char* const kPaging[] = {"Usate i tasti PGUP e PGDN", "(9 e 6 del tastierino numerico)",
+                                        "per scorrere la classifica"};
+  static const char* const kModes[] = {"Per vedere la classifica a una particolare",
+                                       "giornata selezionate nel menu CLASSIFICA", "la voce FINO ALLA..",
+                                       "Per l'aggiornamento all'ultima giornata", "giocata scegliete invece ATTUALE."};
+  if (paging) ui::helpLines(ui, top + 2, 17, kPaging, 3);
+  ui::helpLines(ui, top + (paging ? 5 : 2), 17, kModes, 5);
+  ui.keys.read();
+}
+
+class TableView {
+ public:
+  explicit TableView(Session& session) : session_(session), ui_(session.ui), league_(*session.league) {}
+  bool run();
+
+ private:
+  void drawScreen();
+  void showPage();
+  void modeText(const std::string& typed = {});
+
+  Session& session_;
+  ui::Ui& ui_;
+  LeagueArchive& league_;
+};
+
+void TableView::modeText(const std::string& typed) {
+  std::string text = league_.standingsUpTo == 1
+                         ? "alla giornata n.  " + (typed.empty() ? twoCharMatchday(league_.currentMatchday) : typed)
+                         : "     attuale       ";
+  // as wide as the longest form, so no digit of a previous mode is left behind
+  text.resize(20, ' ');
+  ui_.screen.put(3, 7, text, ui_.colours.main());
+}
+
+void TableView::drawScreen() {
+  auto& s = ui_.screen;
+  uint8_t main = ui_.colours.main();
+  s.clearRows(1, 24, ui_.colours.main());
+  static const char* const kHead[] = {
+      "╔════╤═════════════════════╤═════╤══════════════╤══════════════╤═════════╤═════╗",
+      "║    │     Classifica      │     │   IN  CASA   │  FUORI CASA  │  RETI   │ Med ║",
+      "║    │                     │Punti├────┬────┬────┼────┬────┬────┼────┬────┤     ║",
+      "║    │    S Q U A D R A    │     │Vit.│Par.│Sco.│Vit.│Par.│Sco.│Fat.│Sub.│ Ing ║",
+      "╟────┼─────────────────────┼─────┼────┼────┼────┼────┼────┼────┼────┼────┼─────╢"};
+  for (int i = 0; i < 5; ++i) s.put(1 + i, 0, pc::utf8ToCp437(kHead[i]), main);
+  for (int row = 6; row <= 23; ++row) s.put(row, 0, pc::utf8ToCp437(kEmptyRow), main);
+  s.put(24, 0, pc::utf8ToCp437("╚════╧═════════════════════╧═════╧════╧════╧════╧════╧════╧════╧════╧════╧═════╝"), main);
+  computeStandings(league_);
+  showPage();
+  modeText();
+}
+
+void TableView::showPage() {
+  auto& s = ui_.screen;
+  s.put(3, 7, " A T T E N D E R E", static_cast<uint8_t>(ui_.colours.main() | 0x80));
+  StandingsOrder order = sortStandings(league_);
+  int count = league_.teamsInUse();
+  for (int r = 0; r < standingsPageSize; ++r) {
+    int row = 6 + r;
+    int k = standingsPageSize * league_.standingsPage + r;
+    if (k >= count) {
+      s.put(row, 0, pc::utf8ToCp437(kEmptyRow), ui_.colours.main());
+      continue;
+    }
+    const TeamRecord& t = league_.teams[order[static_cast<size_t>(k)]];
+    s.print(row, 2, ui::formatInt(k + 1, 2));
+    s.put(row, 7, std::string(t.name, teamNameLength), ui_.colours.main());
+    s.print(row, 30, ui::formatInt(t.points, 2));
+    const uint8_t counts[] = {t.homeWins, t.homeDraws, t.homeLosses, t.awayWins, t.awayDraws, t.awayLosses};
+    for (int i = 0; i < 6; ++i) s.print(row, 35 + 5 * i, ui::formatInt(counts[i], 2));
+    s.print(row, 64, ui::formatInt(t.goalsFor, 3));
+    s.print(row, 69, ui::formatInt(t.goalsAgainst, 3));
+    s.print(row, 75, ui::formatInt(t.englishAverage, 3));
+  }
+}
+
+bool TableView::run() {
+  auto& bar = ui_.bar;
+  bar.reset();  // the command that opened the view is done with
+  bar.setViewActive(true);
+  bar.setView(ui::View::Table);
+  bar.tick(3, league_.standingsUpTo == 1 ? 1 : 2);
+  bar.drawNormal();
+  ui_.keys.setHelp([this] { tableHelp(session_); });
+  session_.viewOnScreen = true;
+  drawScreen();
+  for (;;) {
+    auto event = bar.waitForCommand();
+    if (event.kind == ui::MenuBar::Event::ViewKey) {
+      uint8_t page = league_.standingsPage;
+      if (event.key == ui::key::kPgUp) page = standingsPageUp(league_);
+      if (event.key == ui::key::kPgDn) page = standingsPageDown(league_);
+      if (page != league_.standingsPage) {
+        league_.standingsPage = page;
+        showPage();
+        modeText();
+      }
+      continue;
+    }
+    if (event.kind != ui::MenuBar::Event::Command || !bar.commandChosen()) {
+      if (event.kind == ui::MenuBar::Event::Command) bar.reset();
+      continue;
+    }
+    int menu = bar.shownMenu(), item = bar.selectedItem();
+    if (menu == 3) {
+      if (item == 1) {
+        if (auto choice = askMatchday(ui_, 33, "\xB5 Fino alla. \xC6")) {
+          bar.tick(3, 1);
+          league_.standingsUpTo = 1;
+          league_.currentMatchday = static_cast<uint8_t>(choice->matchday);
+          computeStandings(league_);
+          showPage();
+          modeText(choice->typed);
+        }
+      } else if (item == 2) {
+        bar.tick(3, 2);
+        league_.standingsUpTo = 0;
+        computeStandings(league_);
+        showPage();
+        modeText();
+      }
+      bar.reset();
+      continue;
+    }
+    InView outcome = runInView(session_, ui::View::Table, menu, item);
+    if (outcome == InView::Leave) return true;
+    if (outcome == InView::Redraw) drawScreen();
+    bar.reset();
+  }
+}
+
+}  // namespace
+
+bool tableView(Session& session) { return TableView(session).run(); }
+
+}  // namespace torvino

@@ -1,0 +1,9 @@
+#pragma once
+#include "pc/machine.hpp"
+
+namespace torvino {
+
+// The football league manager: title screen, menu bar, leagues kept in archive files.
+int run(pc::Machine& machine);
+
+}  // namespace torvino

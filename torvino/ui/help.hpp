@@ -1,0 +1,16 @@
+#pragma once
+
+namespace torvino::ui {
+
+struct Ui;
+
+// "AIUTO GENERALE": the help of the main loop. It keeps rows 1-8 (an open pull-down) and
+// redraws the title screen under them.
+void generalHelp(Ui& ui);
+// "AIUTO ?": a box at column `col` pointing at the instructions on the right of the screen.
+void pointerBox(Ui& ui, int col);
+
+// Puts the lines of a help text at (top, col), one a row.
+void helpLines(Ui& ui, int top, int col, const char* const* lines, int count);
+
+}  // namespace torvino::ui

@@ -1,0 +1,174 @@
+#include "torvino/ui/menu_bar.hpp"
+
+#include <cctype>
+
+#include "torvino/ui/toolkit.hpp"
+
+namespace torvino::ui {
+
+namespace {
+
+const char* const kTableTitle = "Classifica";
+const char* const kMatchdayTitle = " Giornate ";
+constexpr uint8_t kTick = 0xFB;  // the square-root sign serves as a tick
+
+}  // namespace
+
+MenuBar::MenuBar(Ui& ui) : ui_(ui) {
+  menus_[0] = {"\x01", 0, {}, 0};
+  menus_[1] = {"Archivio", 1, {"Nuovo      ", "Apri       ", "Salva      ", "Salva come ", "Chiudi     ", "Fine       "}, 14};
+  menus_[2] = {"Visualizza", 11, {}, 14};
+  menus_[3] = {kTableTitle, 23, {}, 15};
+  menus_[4] = {"Stampa", 35, {}, 14};
+  menus_[5] = {"Colore", 43, {"Si ", "No "}, 6};
+}
+
+std::string MenuBar::barText() const {
+  std::string text = "\x01  Archivio  Visualizza  Classifica  Stampa  Colore                F1 = Aiuto   ";
+  text.replace(25, 10, menus_[3].title);
+  return text;
+}
+
+void MenuBar::drawNormal() { ui_.screen.put(0, 0, barText(), ui_.colours.bar()); }
+void MenuBar::drawActive() { ui_.screen.put(0, 0, barText(), ui_.colours.barActive()); }
+
+void MenuBar::setLeagueOpen(bool open) {
+  static const std::vector<std::string> kTwo{"Giornate   ", "Classifica "};
+  menus_[2].items = open ? kTwo : std::vector<std::string>{};
+  menus_[4].items = open ? kTwo : std::vector<std::string>{};
+  if (!open) {
+    menus_[2].ticked = 0;
+    setView(View::None);
+  }
+}
+
+void MenuBar::setView(View view) {
+  view_ = view;
+  auto& third = menus_[3];
+  if (view == View::Matchday) {
+    third.title = kMatchdayTitle;
+    third.items = {"Vai alla..  ", "Modifica    "};
+    third.ticked = 0;
+    menus_[2].ticked = 1;
+  } else {
+    third.title = kTableTitle;
+    third.items = view == View::Table ? std::vector<std::string>{"Fino alla.. ", "Attuale     "}
+                                      : std::vector<std::string>{};
+    menus_[2].ticked = view == View::Table ? 2 : 0;
+  }
+}
+
+void MenuBar::reset() {
+  closePullDown();
+  menu_ = kNoMenu;
+  item_ = 0;
+}
+
+void MenuBar::closePullDown(bool clearItem) {
+  if (pullDownOpen_) ui_.windows.close();
+  pullDownOpen_ = false;
+  if (clearItem) item_ = 0;
+}
+
+void MenuBar::drawItem(int item, bool selected) {
+  const auto& m = menus_[static_cast<size_t>(menu_)];
+  std::string text(1, m.ticked == item ? static_cast<char>(kTick) : ' ');
+  text += m.items[static_cast<size_t>(item - 1)];
+  auto& c = ui_.colours;
+  ui_.screen.put(1 + item, m.column + 1, text, selected ? c.pullDownSelected() : c.pullDownItem());
+}
+
+void MenuBar::show(int menu) {
+  closePullDown();
+  menu_ = menu;
+  drawActive();
+  auto& m = menus_[static_cast<size_t>(menu)];
+  ui_.screen.put(0, menu == 0 ? 0 : m.column + 2, m.title, ui_.colours.barTitle());
+  if (m.items.empty()) return;
+  int height = static_cast<int>(m.items.size()) + 2;
+  if (m.window == 0) m.window = ui_.windows.make(m.width, height, true);
+  if (m.window == 0) return;
+  ui_.windows.open(m.window, m.column, 1);
+  Rect r{m.column, 1, m.width, height};
+  ui_.screen.clear(r, ui_.colours.pullDownItem());
+  ui_.screen.frame(r, FrameStyle::Single, ui_.colours.pullDownFrame());
+  pullDownOpen_ = true;
+  for (int i = 1; i <= static_cast<int>(m.items.size()); ++i) drawItem(i, false);
+}
+
+void MenuBar::select(int item) {
+  if (item == item_) return;
+  if (item_ > 0) drawItem(item_, false);
+  item_ = item;
+  if (item_ > 0) drawItem(item_, true);
+}
+
+MenuBar::Event MenuBar::waitForCommand() {
+  if (ui_.machine.shiftState() & pc::Keyboard::kAltBit) return activate();
+  int k = ui_.keys.read(KeyWait::NoWait);
+  // ALT and a menu's letter pressed together between two looks: the key opens the bar
+  if (k == key::kAltI || k == key::kAltA || k == key::kAltV || k == key::kAltS || k == key::kAltG || k == key::kAltC)
+    return activate(k);
+  if (viewActive_ && (k == key::kPgUp || k == key::kPgDn || k == key::kUp || k == key::kDown))
+    return {Event::ViewKey, k};
+  return {};
+}
+
+MenuBar::Event MenuBar::activate(int firstKey) {
+  drawActive();
+  for (;;) {
+    int k = firstKey != key::kNone ? firstKey : ui_.keys.read();
+    firstKey = key::kNone;
+    int next = menu_;
+    int items = pullDownOpen_ ? static_cast<int>(menus_[static_cast<size_t>(menu_)].items.size()) : 0;
+    switch (k) {
+      case key::kAltI: next = 0; break;
+      case key::kAltA: next = 1; break;
+      case key::kAltV: next = 2; break;
+      case key::kAltS: next = 4; break;
+      case key::kAltG:
+        if (view_ == View::Matchday) next = 3;
+        break;
+      case key::kAltC: next = view_ == View::Table && menu_ != 3 ? 3 : 5; break;
+      case key::kLeft: next = menu_ <= 0 ? kMenus - 1 : menu_ - 1; break;
+      case key::kRight: next = menu_ + 1 >= kMenus ? 0 : menu_ + 1; break;
+      case key::kUp:
+        if (items > 0) select(item_ == 0 ? items : item_ - 1);
+        break;
+      case key::kDown:
+        if (items > 0) select(item_ == items ? 0 : item_ + 1);
+        break;
+      case key::kPgUp:
+      case key::kPgDn:
+        if (viewActive_) {
+          reset();
+          drawNormal();
+          return {Event::ViewKey, k};
+        }
+        break;
+      case key::kEnter:
+        closePullDown(false);
+        drawNormal();
+        return {Event::Command, k};
+      case key::kEsc:
+        reset();
+        drawNormal();
+        return {};
+      default:
+        if (k > 0 && k < 1000 && items > 0) {
+          const auto& m = menus_[static_cast<size_t>(menu_)];
+          for (int i = 1; i <= items; ++i) {
+            int first = static_cast<unsigned char>(m.items[static_cast<size_t>(i - 1)][0]);
+            if (i != item_ && std::tolower(first) == std::tolower(k)) {
+              select(i);
+              break;
+            }
+          }
+        }
+        break;
+    }
+    if (next != menu_) show(next);
+  }
+}
+
+}  // namespace torvino::ui
