@@ -1,66 +1,31 @@
 // The window front-end on a real X server (Xvfb), SDL's x11 driver and dummy audio.
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
+#include <cstdio>
+#include <memory>
 
 #include "pc/frontends/headless/headless_host.hpp"
 #include "pc/frontends/png/png_picture.hpp"
 #include "pc/frontends/sdl/sdl_host.hpp"
 #include "pc/machine.hpp"
 #include "pc/testing/headless_run.hpp"
+#include "pc/testing/xvfb.hpp"
 
 // SDL's system libraries keep a few allocations for the life of the process.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\nleak:libX11.so\n"; }
 
 namespace {
 
-pid_t xvfbPid = -1;
-std::string xvfbProblem;
-
-// Starts Xvfb on a display it picks itself; empty when it started.
-std::string startXvfb() {
-  int fds[2];
-  if (pipe(fds) != 0) return "no pipe";
-  pid_t pid = fork();
-  if (pid < 0) return "no fork";
-  if (pid == 0) {
-    close(fds[0]);
-    std::string fd = std::to_string(fds[1]);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x1200x24", "-nolisten", "tcp", "-noreset",
-           static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(fds[1]);
-  xvfbPid = pid;
-  std::string display;
-  pollfd p{fds[0], POLLIN, 0};
-  char c;
-  while (poll(&p, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') display += c;
-  close(fds[0]);
-  if (display.empty()) return "Xvfb did not start";
-  setenv("DISPLAY", (":" + display).c_str(), 1);
-  setenv("SDL_VIDEODRIVER", "x11", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  return "";
-}
+std::unique_ptr<pc::testing::Xvfb> xvfb;
 
 class SdlWindow : public ::testing::Test {
  public:
-  static void SetUpTestSuite() { xvfbProblem = startXvfb(); }
-  static void TearDownTestSuite() {
-    if (xvfbPid > 0) {
-      kill(xvfbPid, SIGTERM);
-      waitpid(xvfbPid, nullptr, 0);
-    }
-  }
+  static void SetUpTestSuite() { xvfb = std::make_unique<pc::testing::Xvfb>(); }
+  static void TearDownTestSuite() { xvfb.reset(); }
 
  protected:
   void SetUp() override {
-    if (!xvfbProblem.empty()) GTEST_SKIP() << xvfbProblem;
+    if (!xvfb->running()) GTEST_SKIP() << xvfb->problem();
     std::string error;
     host = pc::sdl::SdlHost::open(machine, error);
     ASSERT_TRUE(host) << error;
