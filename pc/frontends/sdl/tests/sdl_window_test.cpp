@@ -258,6 +258,18 @@ TEST_F(SdlWindowRealKeys, AccentedLettersArriveInCodePage437) {
   EXPECT_EQ(chars, (std::vector<uint8_t>{0x85, 0x8A, 0x82, 0x8D, 0x95, 0x97}));
 }
 
+TEST_F(SdlWindow, F11SwitchesFullScreenAndBack) {
+  pushKey(SDLK_F11, 0);
+  machine.sleep(0.2);
+  EXPECT_TRUE(SDL_GetWindowFlags(host->window()) & SDL_WINDOW_FULLSCREEN);
+  std::string why;
+  EXPECT_TRUE(windowShowsScreen(host->window(), machine.video(), why)) << why;
+  pushKey(SDLK_F11, 0);
+  machine.sleep(0.2);
+  EXPECT_FALSE(SDL_GetWindowFlags(host->window()) & SDL_WINDOW_FULLSCREEN);
+  EXPECT_TRUE(machine.keyboard().empty());
+}
+
 TEST_F(SdlWindow, TheTitleNamesTheProgramAndClosingEndsTheSession) {
   host->programStarted("torvino");
   EXPECT_STREQ(SDL_GetWindowTitle(host->window()), "Quintara - torvino");
