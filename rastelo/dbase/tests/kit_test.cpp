@@ -238,6 +238,20 @@ TEST(KitRecords, TruncateCutsTheFile) {
   }
 }
 
+TEST(KitRecords, TwoHandlesOnOneFileAgreeOnTheCount) {
+  OpenedFile fx;
+  int other = 0;
+  ASSERT_EQ(fx.kit.dbOpen(other, "prova.dbf", 3, 0), 0);
+  ASSERT_EQ(fx.kit.dbWriteRecord(other, 1, kBianchi), 0);  // makes the second handle rewrite the header
+  ASSERT_EQ(fx.kit.dbWriteRecord(fx.h, 4, kRossi), 0);
+  FileInfo info;
+  fx.kit.dbInfo(other, info);
+  EXPECT_EQ(info.recordCount, 4);
+  ASSERT_EQ(fx.kit.dbClose(fx.h), 0);
+  ASSERT_EQ(fx.kit.dbClose(other), 0);
+  EXPECT_EQ(headerCount(fx.bytes("PROVA.DBF")), 4u);
+}
+
 TEST(KitClose, HeaderGetsTodaysDateAfterAWriteOnly) {
   Date today{2027, 3, 9};
   KitFixture fx([&] { return today; });
