@@ -11,7 +11,7 @@ namespace {
 using namespace rastelo::dbase;
 using namespace rastelo::dbase::testing;
 
-const std::vector<FieldSpec> kFields = {
+const std::vector<FieldDefinition> kFields = {
     {"CODICE", 'N', 5, 0}, {"NOME", 'C', 10, 0}, {"NATO", 'D', 8, 0}, {"PESO", 'N', 6, 2}, {"SOCIO", 'L', 1, 0}};
 const std::string kRossi = std::string(" ") + " 12  " + "ROSSI     " + "19750512" + "72.50 " + "T";
 const std::string kBianchi = std::string(" ") + " 7   " + "BIANCHI   " + "        " + "      " + "F";
