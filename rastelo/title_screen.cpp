@@ -26,7 +26,7 @@ void showTitle(Session& s) {
   }
   screen.put(22, 32, "\xC0" + std::string(16, '\xC4') + "\xD9", Colour::Normal);
   screen.put(20, 38, "Norvale", Colour::Normal);
-  screen.put(21, 33, "di L.Ravasi 1989", Colour::Normal);
+  screen.put(21, 33, "Quintara  - 1989", Colour::Normal);
   screen.put(23, 26, "Battere un tasto per continuare", Colour::Normal);
   screen.timedPause(8);
 }

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 
 #include "pc/disk.hpp"
 #include "rastelo/dbase/dbase.hpp"
@@ -56,7 +57,11 @@ bool validFieldSize(char type, int width, int decimals) {
 struct Kit::OpenFile {
   pc::DiskFile file;
   std::string name;
-  DbfHeader header;
+  std::filesystem::path path;
+  // Handles on the same file share the header, so a count raised through one is not put back
+  // by closing another.
+  std::shared_ptr<DbfHeader> shared = std::make_shared<DbfHeader>();
+  DbfHeader& header() const { return *shared; }
   bool defining = false;  // created by dbOpen mode 1, header not yet written
   bool writable = true;
   int writeStatus = kAccessDenied;  // what a write reports on a file opened read-only
@@ -64,7 +69,7 @@ struct Kit::OpenFile {
 
   // The field by name when one is given, else by number; nullptr when there is none.
   const FieldDescriptor* field(int number, std::string_view fieldName) const {
-    auto& fields = header.fields;
+    auto& fields = header().fields;
     if (!trimBlanks(fieldName).empty()) {
       auto wanted = upper(trimBlanks(fieldName));
       auto it = std::find_if(fields.begin(), fields.end(), [&](const FieldDescriptor& f) { return f.name == wanted; });
@@ -75,7 +80,7 @@ struct Kit::OpenFile {
   }
 
   int writeDateAndCount() {
-    auto bytes = encodeDateAndCount(header);
+    auto bytes = encodeDateAndCount(header());
     return dosStatus(file.write(1, bytes));
   }
 };
@@ -122,6 +127,7 @@ int Kit::dbOpen(int& handle, std::string_view fileName, int fileType, int mode) 
     auto r = disk_.open(name, pc::Disk::Mode::CreateNew);
     if (r.error != pc::DosError::None) return dosStatus(r.error);
     f->file = std::move(r.file);
+    f->path = disk_.pathFor(name);
     f->defining = true;
   } else {
     auto r = disk_.open(name, pc::Disk::Mode::ReadWrite);
@@ -138,12 +144,15 @@ int Kit::dbOpen(int& handle, std::string_view fileName, int fileType, int mode) 
     auto got = f->file.read(0, fixed);
     if (!got) return dosStatus(pc::DosError::ReadFault);
     fixed.resize(*got);
-    if (!parseFixedHeader(fixed, *size, f->header)) return kNotDbf;
-    std::vector<uint8_t> whole(f->header.headerLength);
+    if (!parseFixedHeader(fixed, *size, f->header())) return kNotDbf;
+    std::vector<uint8_t> whole(f->header().headerLength);
     got = f->file.read(0, whole);
     if (!got) return dosStatus(pc::DosError::ReadFault);
     whole.resize(*got);
-    if (!parseDescriptors(whole, f->header)) return kNotDbf;
+    if (!parseDescriptors(whole, f->header())) return kNotDbf;
+    f->path = disk_.pathFor(name);
+    for (const auto& other : files_)
+      if (other && !other->defining && other->path == f->path) f->shared = other->shared;
   }
   if (slot == files_.end()) {
     files_.push_back(std::move(f));
@@ -159,11 +168,11 @@ int Kit::dbInfo(int handle, FileInfo& info) const {
   const OpenFile* f = find(handle);
   if (!f) return kInvalidHandle;
   info.fileType = kFileTypeDbase3;
-  info.hasMemo = f->header.version == DbfHeader::kVersionWithMemo;
-  info.recordCount = f->header.recordCount;
-  info.fieldCount = static_cast<int>(f->header.fields.size());
-  info.recordLength = f->header.recordLength;
-  info.lastUpdate = f->header.lastUpdate;
+  info.hasMemo = f->header().version == DbfHeader::kVersionWithMemo;
+  info.recordCount = f->header().recordCount;
+  info.fieldCount = static_cast<int>(f->header().fields.size());
+  info.recordLength = f->header().recordLength;
+  info.lastUpdate = f->header().lastUpdate;
   return kOk;
 }
 
@@ -180,9 +189,9 @@ int Kit::dbReadRecord(int handle, double recordNumber, std::string& buffer) {
   OpenFile* f = find(handle);
   if (!f) return kInvalidHandle;
   if (f->defining) return kBadMode;
-  if (!wholeIn(recordNumber, 1, f->header.recordCount)) return kBadRecordNumber;
-  std::string record(f->header.recordLength, ' ');
-  auto got = f->file.read(f->header.recordOffset(static_cast<uint64_t>(recordNumber)),
+  if (!wholeIn(recordNumber, 1, f->header().recordCount)) return kBadRecordNumber;
+  std::string record(f->header().recordLength, ' ');
+  auto got = f->file.read(f->header().recordOffset(static_cast<uint64_t>(recordNumber)),
                           {reinterpret_cast<uint8_t*>(record.data()), record.size()});
   // Short only when the file was cut behind the kit's back.
   if (!got || *got != record.size()) return dosStatus(pc::DosError::ReadFault);
@@ -194,7 +203,7 @@ int Kit::dbWriteRecord(int handle, double recordNumber, std::string_view buffer)
   OpenFile* f = find(handle);
   if (!f) return kInvalidHandle;
   if (f->defining) return kBadMode;
-  auto& h = f->header;
+  auto& h = f->header();
   if (buffer.size() != h.recordLength) return kBadRecordLength;
   if (!wholeIn(recordNumber, 1, static_cast<double>(h.recordCount) + 1)) return kBadRecordNumber;
   if (!f->writable) return f->writeStatus;
@@ -236,7 +245,7 @@ int Kit::dbGetField(int handle, int fieldNumber, std::string_view fieldName, std
   if (!f) return kInvalidHandle;
   const FieldDescriptor* d = f->field(fieldNumber, fieldName);
   if (!d) return kBadField;
-  if (buffer.size() != f->header.recordLength) return kBadRecordLength;
+  if (buffer.size() != f->header().recordLength) return kBadRecordLength;
   value.assign(buffer.substr(static_cast<size_t>(d->offset), static_cast<size_t>(d->width)));
   return kOk;
 }
@@ -247,7 +256,7 @@ int Kit::dbPutField(int handle, int fieldNumber, std::string_view fieldName, std
   if (!f) return kInvalidHandle;
   const FieldDescriptor* d = f->field(fieldNumber, fieldName);
   if (!d) return kBadField;
-  if (buffer.size() != f->header.recordLength) return kBadRecordLength;
+  if (buffer.size() != f->header().recordLength) return kBadRecordLength;
   if (value.size() != static_cast<size_t>(d->width)) return kBadFieldLength;
   buffer.replace(static_cast<size_t>(d->offset), value.size(), value);
   return kOk;
@@ -257,7 +266,7 @@ int Kit::dbDefineField(int handle, int fieldNumber, std::string_view name, char 
   OpenFile* f = find(handle);
   if (!f) return kInvalidHandle;
   if (!f->defining) return kBadMode;
-  auto& fields = f->header.fields;
+  auto& fields = f->header().fields;
   if (fieldNumber != static_cast<int>(fields.size()) + 1 || fields.size() >= DbfHeader::kMaxFields)
     return kBadField;
   std::string fieldName = upper(trimBlanks(name));
@@ -265,9 +274,9 @@ int Kit::dbDefineField(int handle, int fieldNumber, std::string_view name, char 
   type = static_cast<char>(std::toupper(static_cast<unsigned char>(type)));
   if (std::string_view("CNDLM").find(type) == std::string_view::npos) return kBadFieldType;
   if (!validFieldSize(type, width, decimals)) return kBadFieldLength;
-  if (f->header.recordLength + width > DbfHeader::kMaxRecordLength) return kBadFieldLength;
+  if (f->header().recordLength + width > DbfHeader::kMaxRecordLength) return kBadFieldLength;
   fields.push_back({fieldName, type, width, decimals, 0});
-  layOut(f->header);
+  layOut(f->header());
   return kOk;
 }
 
@@ -275,12 +284,12 @@ int Kit::dbCreate(int handle) {
   OpenFile* f = find(handle);
   if (!f) return kInvalidHandle;
   if (!f->defining) return kBadMode;
-  if (f->header.fields.empty()) return kBadField;
-  f->header.version = DbfHeader::kVersion;
-  f->header.recordCount = 0;
-  f->header.lastUpdate = today_();
-  layOut(f->header);
-  auto bytes = encodeHeader(f->header);
+  if (f->header().fields.empty()) return kBadField;
+  f->header().version = DbfHeader::kVersion;
+  f->header().recordCount = 0;
+  f->header().lastUpdate = today_();
+  layOut(f->header());
+  auto bytes = encodeHeader(f->header());
   bytes.push_back(DbfHeader::kEndOfFile);
   if (auto e = f->file.write(0, bytes); e != pc::DosError::None) {
     f->file.truncate(0);
@@ -295,7 +304,7 @@ int Kit::dbTruncate(int handle, double newCount) {
   OpenFile* f = find(handle);
   if (!f) return kInvalidHandle;
   if (f->defining) return kBadMode;
-  auto& h = f->header;
+  auto& h = f->header();
   if (!wholeIn(newCount, 0, h.recordCount)) return kBadRecordNumber;
   if (!f->writable) return f->writeStatus;
   // The count first: until the file is cut, the records after it are only unused bytes.
@@ -323,7 +332,7 @@ int Kit::dbClose(int& handle) {
     f->file.close();
     disk_.remove(f->name);
   } else if (f->dirty && f->writable) {
-    f->header.lastUpdate = today_();
+    f->header().lastUpdate = today_();
     status = f->writeDateAndCount();
     if (auto e = f->file.flush(); status == kOk) status = dosStatus(e);
     f->file.close();

@@ -10,7 +10,7 @@ namespace {
 using namespace rastelo::dbase;
 using namespace rastelo::dbase::testing;
 
-const std::vector<FieldSpec> kFields = {{"CODICE", 'N', 5, 0}, {"NOME", 'C', 12, 0}, {"NATO", 'D', 8, 0}};
+const std::vector<FieldDefinition> kFields = {{"CODICE", 'N', 5, 0}, {"NOME", 'C', 12, 0}, {"NATO", 'D', 8, 0}};
 const std::vector<std::string> kRecords = {std::string(" ") + " 1   " + "ROSSI       " + "19750512",
                                            std::string("*") + " 2   " + "BIANCHI     " + "        ",
                                            std::string(" ") + " 3   " + "VERDI       " + "19600101"};

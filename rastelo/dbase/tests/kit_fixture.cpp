@@ -29,7 +29,7 @@ KitFixture::~KitFixture() {
   std::filesystem::remove_all(root, ec);
 }
 
-void KitFixture::create(const std::string& name, const std::vector<FieldSpec>& fields,
+void KitFixture::create(const std::string& name, const std::vector<FieldDefinition>& fields,
                         const std::vector<std::string>& records) {
   int h = 0;
   ASSERT_EQ(kit.dbOpen(h, name, 3, 1), 0);
@@ -53,7 +53,7 @@ void KitFixture::write(const std::string& name, const std::string& bytes) {
   out << bytes;
 }
 
-std::string handBuiltDbf(const std::vector<FieldSpec>& fields, const std::vector<std::string>& records, Date date,
+std::string handBuiltDbf(const std::vector<FieldDefinition>& fields, const std::vector<std::string>& records, Date date,
                          uint8_t version) {
   unsigned recordLength = 1;
   for (const auto& f : fields) recordLength += static_cast<unsigned>(f.width);

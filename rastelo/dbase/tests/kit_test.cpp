@@ -11,7 +11,7 @@ namespace {
 using namespace rastelo::dbase;
 using namespace rastelo::dbase::testing;
 
-const std::vector<FieldSpec> kFields = {
+const std::vector<FieldDefinition> kFields = {
     {"CODICE", 'N', 5, 0}, {"NOME", 'C', 10, 0}, {"NATO", 'D', 8, 0}, {"PESO", 'N', 6, 2}, {"SOCIO", 'L', 1, 0}};
 const std::string kRossi = std::string(" ") + " 12  " + "ROSSI     " + "19750512" + "72.50 " + "T";
 const std::string kBianchi = std::string(" ") + " 7   " + "BIANCHI   " + "        " + "      " + "F";
@@ -236,6 +236,20 @@ TEST(KitRecords, TruncateCutsTheFile) {
     ASSERT_EQ(fx.kit.dbClose(fx.h), 0);
     EXPECT_EQ(fx.bytes("PROVA.DBF").size(), kHeaderLength + static_cast<size_t>(newCount + 1) * kRecordLength + 1);
   }
+}
+
+TEST(KitRecords, TwoHandlesOnOneFileAgreeOnTheCount) {
+  OpenedFile fx;
+  int other = 0;
+  ASSERT_EQ(fx.kit.dbOpen(other, "prova.dbf", 3, 0), 0);
+  ASSERT_EQ(fx.kit.dbWriteRecord(other, 1, kBianchi), 0);  // makes the second handle rewrite the header
+  ASSERT_EQ(fx.kit.dbWriteRecord(fx.h, 4, kRossi), 0);
+  FileInfo info;
+  fx.kit.dbInfo(other, info);
+  EXPECT_EQ(info.recordCount, 4);
+  ASSERT_EQ(fx.kit.dbClose(fx.h), 0);
+  ASSERT_EQ(fx.kit.dbClose(other), 0);
+  EXPECT_EQ(headerCount(fx.bytes("PROVA.DBF")), 4u);
 }
 
 TEST(KitClose, HeaderGetsTodaysDateAfterAWriteOnly) {
