@@ -59,31 +59,40 @@ bool cursorRows(const Video& video, int& first, int& last) {
   return true;
 }
 
-void renderText(const Video& video, BlinkPhase phase, Picture& out) {
-  int columns = video.columns();
-  int cellWidth = Picture::kWidth / columns;  // 8, or 16 in the 40-column modes
+struct CursorLook {
+  bool shown = false;
+  int row = -1, col = -1, first = 0, last = -1;
+  bool operator==(const CursorLook&) const = default;
+};
+
+CursorLook cursorLook(const Video& video, BlinkPhase phase) {
+  CursorLook c;
+  c.shown = phase.cursor && video.cursorVisible() && cursorRows(video, c.first, c.last);
+  if (c.shown) c.row = video.cursorRow(), c.col = video.cursorCol();
+  else c.first = 0, c.last = -1;
+  return c;
+}
+
+int cellWidthOf(const Video& video) { return Picture::kWidth / video.columns(); }  // 8, or 16 in 40 columns
+
+void renderCell(const Video& video, int row, int col, BlinkPhase phase, const CursorLook& cursor, Picture& out) {
+  int cellWidth = cellWidthOf(video);
   int widen = cellWidth / 8;
   bool mono = video.isMonochrome();
-  int cursorFirst = 0, cursorLast = -1;
-  bool cursorShown = phase.cursor && video.cursorVisible() && cursorRows(video, cursorFirst, cursorLast);
-  for (int row = 0; row < Video::kRows; ++row) {
-    for (int col = 0; col < columns; ++col) {
-      Cell cell = video.cell(row, col);
-      CellLook look = mono ? monoLook(cell.attr, phase.characters) : colourLook(cell.attr, phase.characters);
-      const Glyph8x16& glyph = glyph8x16(cell.ch);
-      bool hasCursor = cursorShown && row == video.cursorRow() && col == video.cursorCol();
-      uint32_t cursorColour = mono ? kMonoNormal : kTextPalette[cell.attr & 0x0F];
-      for (int y = 0; y < kCellHeight; ++y) {
-        uint8_t bits = glyph[static_cast<size_t>(y)];
-        if (look.underline && y == kUnderlineRow) bits = 0xFF;
-        if (look.fg == look.bg) bits = 0;
-        bool cursorLine = hasCursor && y >= cursorFirst && y <= cursorLast;
-        uint32_t* line = &out.pixels[static_cast<size_t>((row * kCellHeight + y) * Picture::kWidth + col * cellWidth)];
-        for (int x = 0; x < cellWidth; ++x) {
-          bool on = (bits >> (7 - x / widen)) & 1;
-          line[x] = cursorLine ? cursorColour : on ? look.fg : look.bg;
-        }
-      }
+  Cell cell = video.cell(row, col);
+  CellLook look = mono ? monoLook(cell.attr, phase.characters) : colourLook(cell.attr, phase.characters);
+  const Glyph8x16& glyph = glyph8x16(cell.ch);
+  bool hasCursor = cursor.shown && row == cursor.row && col == cursor.col;
+  uint32_t cursorColour = mono ? kMonoNormal : kTextPalette[cell.attr & 0x0F];
+  for (int y = 0; y < kCellHeight; ++y) {
+    uint8_t bits = glyph[static_cast<size_t>(y)];
+    if (look.underline && y == kUnderlineRow) bits = 0xFF;
+    if (look.fg == look.bg) bits = 0;
+    bool cursorLine = hasCursor && y >= cursor.first && y <= cursor.last;
+    uint32_t* line = &out.pixels[static_cast<size_t>((row * kCellHeight + y) * Picture::kWidth + col * cellWidth)];
+    for (int x = 0; x < cellWidth; ++x) {
+      bool on = (bits >> (7 - x / widen)) & 1;
+      line[x] = cursorLine ? cursorColour : on ? look.fg : look.bg;
     }
   }
 }
@@ -109,14 +118,47 @@ uint32_t graphicsColour(int mode, uint8_t index) {
   return kPalette[index & 3];
 }
 
-void renderScreen(const Video& video, BlinkPhase phase, Picture& out) {
+std::vector<PictureRect> ScreenRenderer::update(const Video& video, BlinkPhase phase, Picture& out) {
   out.pixels.resize(static_cast<size_t>(Picture::kWidth * Picture::kHeight));
+  std::vector<PictureRect> changed;
+  bool sameMode = valid_ && video.mode() == mode_;
   if (video.isGraphics() && !video.framebuffer().empty()) {
-    renderGraphics(video, out);
+    if (!sameMode || video.version() != version_) {
+      renderGraphics(video, out);
+      changed.push_back({0, 0, Picture::kWidth, Picture::kHeight});
+    }
   } else {
-    renderText(video, phase, out);
+    CursorLook cursor = cursorLook(video, phase);
+    CursorLook before{cursorShown_, cursorRow_, cursorCol_, cursorFirst_, cursorLast_};
+    bool cursorMoved = !(cursor == before);
+    bool blinkTurned = phase.characters != blinkShown_;
+    int cellWidth = cellWidthOf(video);
+    for (int row = 0; row < Video::kRows; ++row) {
+      int first = -1, last = -1;
+      for (int col = 0; col < video.columns(); ++col) {
+        size_t at = static_cast<size_t>(row * Video::kMaxColumns + col);
+        Cell cell = video.cell(row, col);
+        bool dirty = !sameMode || cell != cells_[at] || (blinkTurned && (cell.attr & 0x80)) ||
+                     (cursorMoved && ((row == cursor.row && col == cursor.col) || (row == before.row && col == before.col)));
+        if (!dirty) continue;
+        renderCell(video, row, col, phase, cursor, out);
+        cells_[at] = cell;
+        if (first < 0) first = col;
+        last = col;
+      }
+      if (first >= 0) changed.push_back({first * cellWidth, row * kCellHeight, (last - first + 1) * cellWidth, kCellHeight});
+    }
+    cursorShown_ = cursor.shown, cursorRow_ = cursor.row, cursorCol_ = cursor.col;
+    cursorFirst_ = cursor.first, cursorLast_ = cursor.last;
+    blinkShown_ = phase.characters;
   }
+  valid_ = true;
+  mode_ = video.mode();
+  version_ = video.version();
+  return changed;
 }
+
+void renderScreen(const Video& video, BlinkPhase phase, Picture& out) { ScreenRenderer().update(video, phase, out); }
 
 Picture renderScreen(const Video& video, BlinkPhase phase) {
   Picture out;

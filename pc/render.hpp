@@ -36,6 +36,31 @@ const std::array<uint32_t, 16>& textPalette();
 // The colour of a graphics colour index in the current graphics mode.
 uint32_t graphicsColour(int mode, uint8_t index);
 
+// A part of the picture, in its pixels.
+struct PictureRect {
+  int x = 0, y = 0, w = 0, h = 0;
+  bool operator==(const PictureRect&) const = default;
+};
+
+// Keeps a picture up to date with the screen, drawing again only the cells that changed (and
+// those the blink or the cursor touched), so a window redraws little while a program waits.
+class ScreenRenderer {
+ public:
+  // Brings `picture` (the one given every time) to the screen; returns the parts that changed.
+  std::vector<PictureRect> update(const Video& video, BlinkPhase phase, Picture& picture);
+  // Draw everything next time.
+  void invalidate() { valid_ = false; }
+
+ private:
+  bool valid_ = false;
+  int mode_ = -1;
+  uint64_t version_ = 0;
+  std::array<Cell, Video::kRows * Video::kMaxColumns> cells_{};
+  bool blinkShown_ = true;
+  bool cursorShown_ = false;
+  int cursorRow_ = -1, cursorCol_ = -1, cursorFirst_ = 0, cursorLast_ = -1;
+};
+
 void renderScreen(const Video& video, BlinkPhase phase, Picture& out);
 Picture renderScreen(const Video& video, BlinkPhase phase = {});
 

@@ -11,4 +11,5 @@ status=0
 "$b/poll_cost" "$@" || status=1
 # shellcheck disable=SC2046
 "$b/first_screen" $(cat "$b/commands.txt") || status=1
+"$b/frontend_cost" "$b/probe_quintara" || status=1
 exit $status

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "pc/font.hpp"
@@ -122,6 +123,44 @@ TEST(Render, GraphicsModesScaleTheFramebufferWithTheirPalettes) {
     for (uint32_t px : p.pixels) lit += px != kBlack;
     EXPECT_EQ(lit, 2 * c.scaleX) << c.mode;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScreenRendererTest, RedrawsOnlyWhatChangedAndEndsLikeAFreshPicture) {
+  pc::Video v(pc::Adapter::Colour, 3);
+  v.writeCell(3, 4, 'A', 0x9E);  // blinking
+  v.setCursor(10, 10);
+  pc::ScreenRenderer renderer;
+  pc::Picture picture;
+  const pc::BlinkPhase on{true, true}, off{false, false};
+  EXPECT_EQ(renderer.update(v, on, picture).size(), 25u);  // everything, row by row
+  EXPECT_TRUE(renderer.update(v, on, picture).empty());
+
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    pc::BlinkPhase phase;
+    std::vector<pc::PictureRect> rects;
+  };
+  const Step steps[] = {
+      {"one cell", [&] { v.writeCell(20, 70, 'x', 0x1F); }, on, {{560, 320, 8, 16}}},
+      {"the blink turns: the blinking cell and the cursor", [] {}, off, {{32, 48, 8, 16}, {80, 160, 8, 16}}},
+      {"the cursor moves", [&] { v.setCursor(10, 12); }, off, {}},  // hidden in this phase: nothing to draw
+      {"it shows again where it now is", [] {}, on, {{32, 48, 8, 16}, {96, 160, 8, 16}}},
+      {"two cells of one row", [&] { v.writeCell(5, 1, 'a', 7), v.writeCell(5, 3, 'b', 7); }, on, {{8, 80, 24, 16}}},
+  };
+  for (const auto& s : steps) {
+    s.change();
+    EXPECT_EQ(renderer.update(v, s.phase, picture), s.rects) << s.what;
+    EXPECT_TRUE(picture == pc::renderScreen(v, s.phase)) << s.what;
+  }
+  ASSERT_TRUE(v.setMode(4));
+  v.setPixel(5, 5, 2);
+  EXPECT_EQ(renderer.update(v, on, picture), (std::vector<pc::PictureRect>{{0, 0, 640, 400}}));
+  EXPECT_TRUE(picture == pc::renderScreen(v));
 }
 
 }  // namespace

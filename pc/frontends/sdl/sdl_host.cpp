@@ -14,7 +14,6 @@ namespace pc::sdl {
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
-constexpr int kBand = 16;  // picture rows compared together to find what changed
 
 }  // namespace
 
@@ -57,8 +56,8 @@ std::unique_ptr<SdlHost> SdlHost::open(Machine& machine, std::string& error) {
   }
   SDL_SetWindowMinimumSize(host->window_, Picture::kWidth / 2, Picture::kDisplayHeight / 2);
   SDL_StartTextInput();
-  if (machine.profile().sound) host->sound_ = std::make_unique<SquareWave>();
   host->present(machine, true);
+  if (machine.profile().sound) host->sound_ = std::make_unique<SquareWave>();
   return host;
 }
 
@@ -203,9 +202,9 @@ std::filesystem::path SdlHost::savePicture(Machine& machine) {
   return {};
 }
 
-void SdlHost::draw(const SDL_Rect& source) {
+SDL_Rect SdlHost::draw(const SDL_Rect& source) {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  if (!surface) return;
+  if (!surface) return {};
   int x0 = source.x * area_.w / Picture::kWidth;
   int x1 = std::min(area_.w, ((source.x + source.w) * area_.w + Picture::kWidth - 1) / Picture::kWidth);
   int y0 = source.y * area_.h / Picture::kHeight;
@@ -224,6 +223,7 @@ void SdlHost::draw(const SDL_Rect& source) {
     }
   }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  return {area_.x + x0, area_.y + y0, x1 - x0, y1 - y0};
 }
 
 void SdlHost::present(Machine& machine, bool force) {
@@ -235,8 +235,7 @@ void SdlHost::present(Machine& machine, bool force) {
                  phase.cursor != shownPhase_.cursor;
   if (!force && !changed && !dirtyWindow_) return;
   if (!force && !dirtyWindow_ && now - lastPresent_ < kFrame) return;  // at most 60 a second
-  renderScreen(video, phase, next_);
-  std::swap(shown_, next_);
+  std::vector<PictureRect> rects = renderer_.update(video, phase, shown_);
   shownVersion_ = video.version();
   shownPhase_ = phase;
   lastPresent_ = now;
@@ -256,21 +255,10 @@ void SdlHost::present(Machine& machine, bool force) {
     everShown_ = true;
     return;
   }
-  // Only the bands that changed go to the window.
-  std::vector<SDL_Rect> rects;
-  for (int band = 0; band < Picture::kHeight; band += kBand) {
-    int left = Picture::kWidth, right = -1;
-    for (int y = band; y < band + kBand; ++y)
-      for (int x = 0; x < Picture::kWidth; ++x)
-        if (shown_.at(x, y) != next_.at(x, y)) left = std::min(left, x), right = std::max(right, x);
-    if (right < 0) continue;
-    SDL_Rect source{left, band, right - left + 1, kBand};
-    draw(source);
-    int x0 = source.x * area_.w / Picture::kWidth, x1 = ((right + 1) * area_.w + Picture::kWidth - 1) / Picture::kWidth;
-    int y0 = band * area_.h / Picture::kHeight, y1 = ((band + kBand) * area_.h + Picture::kHeight - 1) / Picture::kHeight;
-    rects.push_back({area_.x + x0, area_.y + y0, std::min(x1, area_.w) - x0, std::min(y1, area_.h) - y0});
-  }
-  if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+  // Only what changed goes to the window.
+  std::vector<SDL_Rect> windowRects;
+  for (const PictureRect& r : rects) windowRects.push_back(draw({r.x, r.y, r.w, r.h}));
+  if (!windowRects.empty()) SDL_UpdateWindowSurfaceRects(window_, windowRects.data(), static_cast<int>(windowRects.size()));
 }
 
 }  // namespace pc::sdl

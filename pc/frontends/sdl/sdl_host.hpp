@@ -44,12 +44,13 @@ class SdlHost : public Host {
   double nextWake(Machine& machine) const;
   BlinkPhase phaseAt(double now) const;
   bool blinkMatters(const Machine& machine) const;
-  void draw(const SDL_Rect& source);
+  // Scales a part of the picture into the window surface; the part of the window it covered.
+  SDL_Rect draw(const SDL_Rect& source);
 
   SDL_Window* window_ = nullptr;
   std::unique_ptr<SquareWave> sound_;
+  ScreenRenderer renderer_;
   Picture shown_;
-  Picture next_;
   bool everShown_ = false;
   uint64_t shownVersion_ = 0;
   BlinkPhase shownPhase_;

@@ -8,8 +8,10 @@ namespace {
 constexpr int16_t kLoudness = 6000;
 }
 
-SquareWave::SquareWave() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+SquareWave::SquareWave() { available_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0; }
+
+void SquareWave::openDevice() {
+  if (device_ != 0 || !available_) return;
   SDL_AudioSpec want{}, have{};
   want.freq = kRate;
   want.format = AUDIO_S16SYS;
@@ -18,13 +20,13 @@ SquareWave::SquareWave() {
   want.callback = &SquareWave::callback;
   want.userdata = this;
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-  if (device_ == 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  // No device: silence, and no more tries.
+  if (device_ == 0) available_ = false;
 }
 
 SquareWave::~SquareWave() {
-  if (device_ == 0) return;
-  SDL_CloseAudioDevice(device_);
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (device_ != 0) SDL_CloseAudioDevice(device_);
+  if (available_ || device_ != 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SquareWave::callback(void* self, Uint8* stream, int bytes) {
@@ -65,7 +67,9 @@ void SquareWave::schedule(const std::vector<SoundEvent>& events, double now) {
 }
 
 void SquareWave::resume() {
-  if (!device_ || !paused_) return;
+  if (!paused_) return;
+  openDevice();
+  if (!device_) return;
   paused_ = false;
   SDL_PauseAudioDevice(device_, 0);
 }
@@ -89,8 +93,10 @@ double SquareWave::tidy() {
     position = position_;
   }
   if (position < drained) return static_cast<double>(drained - position) / kRate;
+  // Closed, not paused: a paused device's thread still wakes for every buffer.
   paused_ = true;
-  if (device_) SDL_PauseAudioDevice(device_, 1);
+  if (device_) SDL_CloseAudioDevice(device_);
+  device_ = 0;
   return -1;
 }
 

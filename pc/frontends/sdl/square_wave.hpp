@@ -11,16 +11,15 @@
 namespace pc::sdl {
 
 // The speaker through SDL audio: a square wave for each sound, and the tone of the open port 61h
-// gate while it is open. The device is paused whenever nothing sounds, so silence costs nothing.
+// gate while it is open. The device is open only while something sounds, so silence costs nothing.
 class SquareWave {
  public:
-  // Opens the default audio device; without one the speaker stays silent.
+  // Uses the default audio device, opened when a sound comes; without one the speaker is silent.
   SquareWave();
   ~SquareWave();
   SquareWave(const SquareWave&) = delete;
   SquareWave& operator=(const SquareWave&) = delete;
 
-  bool open() const { return device_ != 0; }
   // Sounds taken from the speaker at machine time `now`; those already over are dropped.
   void schedule(const std::vector<SoundEvent>& events, double now);
   // The open gate's tone (0: closed).
@@ -40,7 +39,9 @@ class SquareWave {
   };
   static void callback(void* self, Uint8* stream, int bytes);
   void resume();
+  void openDevice();
 
+  bool available_ = false;
   SDL_AudioDeviceID device_ = 0;
   std::mutex mutex_;
   std::deque<Note> notes_;

@@ -1,66 +1,37 @@
 // The window front-end on a real X server (Xvfb), SDL's x11 driver and dummy audio.
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
+#include <cstdio>
+#include <memory>
 
 #include "pc/frontends/headless/headless_host.hpp"
 #include "pc/frontends/png/png_picture.hpp"
 #include "pc/frontends/sdl/sdl_host.hpp"
 #include "pc/machine.hpp"
 #include "pc/testing/headless_run.hpp"
+#include "pc/testing/xvfb.hpp"
+
+// Last: X11's macros (None, True, ...) would clash with the headers above.
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 // SDL's system libraries keep a few allocations for the life of the process.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\nleak:libX11.so\n"; }
 
 namespace {
 
-pid_t xvfbPid = -1;
-std::string xvfbProblem;
-
-// Starts Xvfb on a display it picks itself; empty when it started.
-std::string startXvfb() {
-  int fds[2];
-  if (pipe(fds) != 0) return "no pipe";
-  pid_t pid = fork();
-  if (pid < 0) return "no fork";
-  if (pid == 0) {
-    close(fds[0]);
-    std::string fd = std::to_string(fds[1]);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x1200x24", "-nolisten", "tcp", "-noreset",
-           static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(fds[1]);
-  xvfbPid = pid;
-  std::string display;
-  pollfd p{fds[0], POLLIN, 0};
-  char c;
-  while (poll(&p, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') display += c;
-  close(fds[0]);
-  if (display.empty()) return "Xvfb did not start";
-  setenv("DISPLAY", (":" + display).c_str(), 1);
-  setenv("SDL_VIDEODRIVER", "x11", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  return "";
-}
+std::unique_ptr<pc::testing::Xvfb> xvfb;
 
 class SdlWindow : public ::testing::Test {
  public:
-  static void SetUpTestSuite() { xvfbProblem = startXvfb(); }
-  static void TearDownTestSuite() {
-    if (xvfbPid > 0) {
-      kill(xvfbPid, SIGTERM);
-      waitpid(xvfbPid, nullptr, 0);
-    }
-  }
+  static void SetUpTestSuite() { xvfb = std::make_unique<pc::testing::Xvfb>(); }
+  static void TearDownTestSuite() { xvfb.reset(); }
 
  protected:
   void SetUp() override {
-    if (!xvfbProblem.empty()) GTEST_SKIP() << xvfbProblem;
+    if (!xvfb->running()) GTEST_SKIP() << xvfb->problem();
     std::string error;
     host = pc::sdl::SdlHost::open(machine, error);
     ASSERT_TRUE(host) << error;
@@ -189,6 +160,114 @@ TEST_F(SdlWindow, KeysTextAltAndFocus) {
   pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
   machine.keyWaiting();
   EXPECT_EQ(machine.shiftState() & pc::Keyboard::kAltBit, 0) << "ALT must not stay down after the focus went";
+}
+
+// Keys typed on the X server, through SDL's own handling of them.
+class SdlWindowRealKeys : public SdlWindow {
+ protected:
+  void SetUp() override {
+    SdlWindow::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    x = XOpenDisplay(nullptr);
+    ASSERT_TRUE(x);
+    int event, error, major, minor;
+    if (!XTestQueryExtension(x, &event, &error, &major, &minor)) GTEST_SKIP() << "the X server has no XTEST";
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    ASSERT_TRUE(SDL_GetWindowWMInfo(host->window(), &info));
+    XSetInputFocus(x, info.info.x11.window, RevertToParent, CurrentTime);
+    XSync(x, False);
+    machine.sleep(0.2);
+  }
+  void TearDown() override {
+    if (x) XCloseDisplay(x);
+    SdlWindow::TearDown();
+  }
+  void key(KeySym sym, bool down) {
+    XTestFakeKeyEvent(x, XKeysymToKeycode(x, sym), down, CurrentTime);
+    XSync(x, False);
+  }
+  void tap(KeySym sym) { key(sym, true), key(sym, false); }
+  // The keys the program gets for what was typed, once things are quiet.
+  std::vector<pc::Key> received() {
+    machine.sleep(0.2);
+    std::vector<pc::Key> keys;
+    while (auto k = machine.pollKey()) keys.push_back(*k);
+    return keys;
+  }
+  Display* x = nullptr;
+};
+
+TEST_F(SdlWindowRealKeys, TypedKeysArriveAsThePcs) {
+  tap(XK_a);
+  key(XK_Shift_L, true), tap(XK_b), key(XK_Shift_L, false);
+  tap(XK_Return);
+  tap(XK_F10);
+  EXPECT_EQ(received(), (std::vector<pc::Key>{{'a', 30}, {'B', 48}, {13, 28}, {0, 68}}));
+
+  key(XK_Alt_L, true);
+  machine.sleep(0.1);
+  EXPECT_TRUE(machine.shiftState() & pc::Keyboard::kAltBit) << "ALT held";
+  tap(XK_a);
+  tap(XK_F10);
+  key(XK_Alt_L, false);
+  EXPECT_EQ(received(), (std::vector<pc::Key>{{0, 30}, {0, 113}})) << "Alt+A and Alt+F10, and no text typed";
+  EXPECT_EQ(machine.shiftState() & pc::Keyboard::kAltBit, 0) << "ALT let go";
+
+  key(XK_Control_L, true), tap(XK_End), key(XK_Control_L, false);
+  key(XK_Shift_L, true), tap(XK_Tab), key(XK_Shift_L, false);
+  EXPECT_EQ(received(), (std::vector<pc::Key>{{0, 117}, {0, 15}}));
+
+  // The keypad: cursor keys with NumLock off, digits with it on.
+  tap(XK_KP_Up);
+  tap(XK_KP_Home);
+  tap(XK_Num_Lock);
+  tap(XK_KP_8);
+  tap(XK_Num_Lock);
+  EXPECT_EQ(received(), (std::vector<pc::Key>{{0, 72}, {0, 71}, {'8', 72}}));
+}
+
+TEST_F(SdlWindowRealKeys, AccentedLettersArriveInCodePage437) {
+  // Put the Italian letters on spare keys of the server's keyboard.
+  int low, high;
+  XDisplayKeycodes(x, &low, &high);
+  const KeySym letters[] = {XK_agrave, XK_egrave, XK_eacute, XK_igrave, XK_ograve, XK_ugrave};
+  std::vector<KeyCode> codes;
+  for (int code = high; code >= low && codes.size() < 6; --code) {
+    int n = 0;
+    KeySym* syms = XGetKeyboardMapping(x, static_cast<KeyCode>(code), 1, &n);
+    bool spare = true;
+    for (int i = 0; i < n; ++i) spare &= syms[i] == NoSymbol;
+    XFree(syms);
+    if (!spare) continue;
+    KeySym sym = letters[codes.size()];
+    XChangeKeyboardMapping(x, code, 1, &sym, 1);
+    codes.push_back(static_cast<KeyCode>(code));
+  }
+  ASSERT_EQ(codes.size(), 6u);
+  XSync(x, False);
+  machine.sleep(0.3);
+  for (KeyCode c : codes) {
+    XTestFakeKeyEvent(x, c, True, CurrentTime);
+    XTestFakeKeyEvent(x, c, False, CurrentTime);
+  }
+  XSync(x, False);
+  auto keys = received();
+  std::vector<uint8_t> chars;
+  for (const auto& k : keys) chars.push_back(k.ch);
+  EXPECT_EQ(chars, (std::vector<uint8_t>{0x85, 0x8A, 0x82, 0x8D, 0x95, 0x97}));
+}
+
+TEST_F(SdlWindow, F11SwitchesFullScreenAndBack) {
+  pushKey(SDLK_F11, 0);
+  machine.sleep(0.2);
+  EXPECT_TRUE(SDL_GetWindowFlags(host->window()) & SDL_WINDOW_FULLSCREEN);
+  std::string why;
+  EXPECT_TRUE(windowShowsScreen(host->window(), machine.video(), why)) << why;
+  pushKey(SDLK_F11, 0);
+  machine.sleep(0.2);
+  EXPECT_FALSE(SDL_GetWindowFlags(host->window()) & SDL_WINDOW_FULLSCREEN);
+  EXPECT_TRUE(machine.keyboard().empty());
 }
 
 TEST_F(SdlWindow, TheTitleNamesTheProgramAndClosingEndsTheSession) {

@@ -1,0 +1,74 @@
+#pragma once
+#include <array>
+#include <string>
+
+#include "rastelo/dbase/dbase.hpp"
+#include "rastelo/layouts.hpp"
+
+namespace rastelo {
+
+class Screen;
+
+// What the program holds of one archive while it works on it.
+struct ArchiveSlot {
+  static constexpr int kMaxFields = 128;  // fields 0 to 128
+
+  const ArchiveLayout* expectedLayout = nullptr;
+  double recordCount = 0;
+  int recordLength = 0;
+  int fieldCount = 0;
+  std::array<char, kMaxFields + 1> fieldTypes{};
+  std::array<int, kMaxFields + 1> fieldWidths{};
+  std::string recordBuffer;
+  std::array<std::string, kMaxFields + 1> fieldValues;  // the current record; blank fields empty
+};
+
+// The separate handle variables: each activity keeps its own file open under its own.
+struct Handles {
+  int archive = 0;  // the archive being worked on
+  int startup = 0;
+  int sort = 0;
+  int counter = 0;
+};
+
+// The archive state of the whole run and the routines every screen opens, reads and closes
+// archives with. Kit errors are reported on row 25 and the operation is abandoned.
+class Archives {
+ public:
+  Archives(Screen& screen, dbase::Kit& kit);
+
+  dbase::Kit& kit() { return kit_; }
+  Handles handles;
+  double currentRecord = 0;
+
+  // Makes the archive current: its slot and its file name.
+  void select(ArchiveId id);
+  ArchiveId current() const { return current_; }
+  const std::string& currentFile() const { return currentFile_; }
+  void setCurrentFile(std::string name) { currentFile_ = std::move(name); }
+  ArchiveSlot& slot() { return slots_[static_cast<size_t>(slotOf(current_) - 1)]; }
+  ArchiveSlot& slot(int index) { return slots_[static_cast<size_t>(index - 1)]; }
+  // The layout the current archive must have (the counter's while it borrows slot 3).
+  const ArchiveLayout& expectedLayout() const { return archiveLayout(current_); }
+
+  // Each returns false when the kit failed (and the failure is on the screen).
+  bool openArchive(int& handle);
+  bool loadDescriptors(int& handle);
+  bool readRecord(int& handle, double recordNumber);
+  bool closeArchive(int& handle);
+
+  // Row 25: "ERROR:", the code and the kit's text; a beep.
+  void showKitError(int code);
+
+ private:
+  Screen& screen_;
+  dbase::Kit& kit_;
+  std::array<ArchiveSlot, 3> slots_;
+  ArchiveId current_ = ArchiveId::Societies;
+  std::string currentFile_;
+};
+
+// A D field as held in memory: "19YYMMDD" becomes "DD-MM-YY"; eight blanks stay.
+std::string dateFromFile(const std::string& stored);
+
+}  // namespace rastelo

@@ -1,0 +1,452 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <ctime>
+
+#include "kit_fixture.hpp"
+
+namespace {
+
+using namespace rastelo::dbase;
+using namespace rastelo::dbase::testing;
+
+const std::vector<FieldDefinition> kFields = {
+    {"CODICE", 'N', 5, 0}, {"NOME", 'C', 10, 0}, {"NATO", 'D', 8, 0}, {"PESO", 'N', 6, 2}, {"SOCIO", 'L', 1, 0}};
+const std::string kRossi = std::string(" ") + " 12  " + "ROSSI     " + "19750512" + "72.50 " + "T";
+const std::string kBianchi = std::string(" ") + " 7   " + "BIANCHI   " + "        " + "      " + "F";
+const std::string kVerdi = std::string("*") + " 3   " + "VERDI     " + "19600101" + "80    " + "?";
+constexpr int kRecordLength = 31;
+constexpr size_t kHeaderLength = 32 * 5 + 33;
+
+struct OpenedFile : KitFixture {
+  int h = 0;
+  OpenedFile() {
+    create("PROVA.DBF", kFields, {kRossi, kBianchi, kVerdi});
+    EXPECT_EQ(kit.dbOpen(h, "PROVA", 3, 0), 0);
+  }
+};
+
+TEST(KitNames, UpperCasedWithDbfAddedWhenThereIsNoExtension) {
+  KitFixture fx;
+  int h = 0;
+  ASSERT_EQ(fx.kit.dbOpen(h, "prova", 3, 1), 0);
+  ASSERT_EQ(fx.kit.dbDefineField(h, 1, "nome", 'c', 10, 0), 0);
+  ASSERT_EQ(fx.kit.dbCreate(h), 0);
+  ASSERT_EQ(fx.kit.dbClose(h), 0);
+  EXPECT_TRUE(std::filesystem::exists(fx.path("PROVA.DBF")));
+  FieldInfo f;
+  for (const char* name : {"PROVA", "prova.dbf", " Prova.Dbf "}) {
+    ASSERT_EQ(fx.kit.dbOpen(h, name, 3, 0), 0) << name;
+    ASSERT_EQ(fx.kit.dbFieldInfo(h, 1, f), 0);
+    EXPECT_EQ(f.name, "NOME");
+    EXPECT_EQ(f.type, 'C');
+    fx.kit.dbClose(h);
+  }
+  // An extension of its own is kept: the archives are .SPR files.
+  fx.create("ARCHIVIO.SPR", {{"CODICE", 'N', 5, 0}}, {});
+  EXPECT_EQ(fx.kit.dbOpen(h, "archivio.spr", 3, 0), 0);
+  EXPECT_EQ(dbFileName("archivio.spr"), "ARCHIVIO.SPR");
+  EXPECT_EQ(dbFileName("sort.tmp"), "SORT.TMP");
+  EXPECT_EQ(dbFileName("x."), "X.");
+}
+
+TEST(KitNames, NamesDosCannotHoldAreRefused) {
+  KitFixture fx;
+  for (const char* name : {"", "   ", "NOVEMILA9.DBF", "A.B.C", "A B.DBF", "X.ABCD", "../X.DBF", "DIR/X.DBF", "A:X", "X*.DBF",
+                           ".DBF"}) {
+    int h = 99;
+    EXPECT_EQ(fx.kit.dbOpen(h, name, 3, 1), 102) << name;
+    EXPECT_EQ(h, 0);
+  }
+}
+
+TEST(KitOpen, ModesAndTheirFailures) {
+  KitFixture fx;
+  fx.create("PROVA.DBF", kFields, {});
+  fx.write("TESTO.TXT", "ciao a tutti, questo non e' un archivio");
+  fx.write("VUOTO.DBF", "");
+  struct Case {
+    const char* name;
+    int fileType;
+    int mode;
+    int status;
+  };
+  for (const Case& c : std::vector<Case>{{"PROVA", 3, 1, 80},
+                                          {"MANCA", 3, 0, 2},
+                                          {"PROVA", 3, 2, 117},
+                                          {"PROVA", 2, 0, 117},
+                                          {"TESTO.TXT", 3, 0, 115},
+                                          {"VUOTO", 3, 0, 115},
+                                          {"PROVA", 3, 0, 0}}) {
+    int h = 0;
+    EXPECT_EQ(fx.kit.dbOpen(h, c.name, c.fileType, c.mode), c.status) << c.name << " mode " << c.mode;
+    EXPECT_EQ(h != 0, c.status == 0) << c.name;
+    fx.kit.dbClose(h);
+  }
+  EXPECT_EQ(fx.bytes("PROVA.DBF").size(), kHeaderLength + 1) << "a refused create leaves the file alone";
+}
+
+TEST(KitOpen, TooManyOpenFilesAndHandlesAreReused) {
+  KitFixture fx;
+  fx.create("PROVA.DBF", kFields, {});
+  std::vector<int> handles(kMaxOpenFiles);
+  for (int& h : handles) ASSERT_EQ(fx.kit.dbOpen(h, "PROVA", 3, 0), 0);
+  int extra = 0;
+  EXPECT_EQ(fx.kit.dbOpen(extra, "PROVA", 3, 0), 4);
+  int freed = handles[3];
+  fx.kit.dbClose(handles[3]);
+  EXPECT_EQ(handles[3], 0);
+  EXPECT_EQ(fx.kit.dbOpen(extra, "PROVA", 3, 0), 0);
+  EXPECT_EQ(extra, freed);
+}
+
+TEST(KitRecords, InfoFieldsAndRecordsComeBackAsWritten) {
+  OpenedFile fx;
+  FileInfo info;
+  ASSERT_EQ(fx.kit.dbInfo(fx.h, info), 0);
+  EXPECT_EQ(info.fileType, 3);
+  EXPECT_FALSE(info.hasMemo);
+  EXPECT_EQ(info.recordCount, 3);
+  EXPECT_EQ(info.fieldCount, 5);
+  EXPECT_EQ(info.recordLength, kRecordLength);
+  EXPECT_EQ(info.lastUpdate, kToday);
+  for (int i = 0; i < 5; ++i) {
+    FieldInfo f;
+    ASSERT_EQ(fx.kit.dbFieldInfo(fx.h, i + 1, f), 0);
+    EXPECT_EQ(f.name, kFields[static_cast<size_t>(i)].name);
+    EXPECT_EQ(f.type, kFields[static_cast<size_t>(i)].type);
+    EXPECT_EQ(f.width, kFields[static_cast<size_t>(i)].width);
+    EXPECT_EQ(f.decimals, kFields[static_cast<size_t>(i)].decimals);
+  }
+  std::string buffer = "x";
+  ASSERT_EQ(fx.kit.dbReadRecord(fx.h, 3, buffer), 0);
+  EXPECT_EQ(buffer, kVerdi);
+  ASSERT_EQ(fx.kit.dbReadRecord(fx.h, 1, buffer), 0);
+  EXPECT_EQ(buffer, kRossi);
+  std::string value;
+  ASSERT_EQ(fx.kit.dbGetField(fx.h, 1, "", value, buffer), 0);
+  EXPECT_EQ(value, " 12  ") << "numbers stay as stored, untrimmed";
+  ASSERT_EQ(fx.kit.dbGetField(fx.h, 3, "", value, buffer), 0);
+  EXPECT_EQ(value, "19750512");
+  ASSERT_EQ(fx.kit.dbGetField(fx.h, 0, "peso", value, buffer), 0) << "by name when one is given";
+  EXPECT_EQ(value, "72.50 ");
+  ASSERT_EQ(fx.kit.dbPutField(fx.h, 2, "", "NERI      ", buffer), 0);
+  EXPECT_EQ(buffer.substr(6, 10), "NERI      ");
+  EXPECT_EQ(buffer.size(), static_cast<size_t>(kRecordLength));
+}
+
+TEST(KitRecords, ErrorCodesOfEachOperation) {
+  OpenedFile fx;
+  std::string record(kRecordLength, ' ');
+  std::string shortBuffer(kRecordLength - 1, ' ');
+  std::string value;
+  FieldInfo f;
+  FileInfo info;
+  struct Case {
+    const char* what;
+    std::function<int()> op;
+    int status;
+  };
+  auto& kit = fx.kit;
+  int h = fx.h;
+  const std::vector<Case> cases = {
+      {"read record 0", [&] { return kit.dbReadRecord(h, 0, record); }, 113},
+      {"read count+1", [&] { return kit.dbReadRecord(h, 4, record); }, 113},
+      {"read 1.5", [&] { return kit.dbReadRecord(h, 1.5, record); }, 113},
+      {"read -1", [&] { return kit.dbReadRecord(h, -1, record); }, 113},
+      {"write record 0", [&] { return kit.dbWriteRecord(h, 0, record); }, 113},
+      {"write count+2", [&] { return kit.dbWriteRecord(h, 5, record); }, 113},
+      {"write short buffer", [&] { return kit.dbWriteRecord(h, 1, shortBuffer); }, 114},
+      {"get from short buffer", [&] { return kit.dbGetField(h, 1, "", value, shortBuffer); }, 114},
+      {"put into short buffer", [&] { return kit.dbPutField(h, 1, "", " 1   ", shortBuffer); }, 114},
+      {"put too short", [&] { return kit.dbPutField(h, 2, "", "ROSSI", record); }, 110},
+      {"put too long", [&] { return kit.dbPutField(h, 2, "", "ROSSI      ", record); }, 110},
+      {"field 0", [&] { return kit.dbGetField(h, 0, "", value, record); }, 111},
+      {"field 6", [&] { return kit.dbFieldInfo(h, 6, f); }, 111},
+      {"unknown name", [&] { return kit.dbGetField(h, 1, "COGNOME", value, record); }, 111},
+      {"define on an open file", [&] { return kit.dbDefineField(h, 6, "ALTRO", 'C', 5, 0); }, 117},
+      {"create on an open file", [&] { return kit.dbCreate(h); }, 117},
+      {"truncate above count", [&] { return kit.dbTruncate(h, 4); }, 113},
+      {"truncate below 0", [&] { return kit.dbTruncate(h, -1); }, 113},
+      {"handle 0", [&] { return kit.dbInfo(0, info); }, 104},
+      {"unknown handle", [&] { return kit.dbReadRecord(h + 1, 1, record); }, 104},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.op(), c.status) << c.what;
+  EXPECT_EQ(record, std::string(kRecordLength, ' ')) << "failed calls leave the buffer alone";
+  int closed = h;
+  EXPECT_EQ(kit.dbClose(closed), 0);
+  EXPECT_EQ(kit.dbClose(closed), 104);
+  EXPECT_EQ(kit.dbInfo(h, info), 104);
+}
+
+TEST(KitRecords, AppendRaisesTheCountAndKeepsTheFileWhole) {
+  OpenedFile fx;
+  std::string record = kBianchi;
+  record[0] = ' ';
+  ASSERT_EQ(fx.kit.dbWriteRecord(fx.h, 4, record), 0);
+  FileInfo info;
+  fx.kit.dbInfo(fx.h, info);
+  EXPECT_EQ(info.recordCount, 4);
+  // Already on disk before the close: a reader of the file sees the new record counted.
+  auto bytes = fx.bytes("PROVA.DBF");
+  EXPECT_EQ(headerCount(bytes), 4u);
+  EXPECT_EQ(bytes.size(), kHeaderLength + 4 * kRecordLength + 1);
+  EXPECT_EQ(bytes.back(), '\x1A');
+  EXPECT_EQ(bytes.substr(kHeaderLength + 3 * kRecordLength, kRecordLength), record);
+  // Overwriting in place changes neither count nor length.
+  ASSERT_EQ(fx.kit.dbWriteRecord(fx.h, 2, kRossi), 0);
+  EXPECT_EQ(fx.bytes("PROVA.DBF").size(), bytes.size());
+  std::string back;
+  ASSERT_EQ(fx.kit.dbReadRecord(fx.h, 2, back), 0);
+  EXPECT_EQ(back, kRossi);
+}
+
+TEST(KitRecords, AppendAfterStaleBytesCutsThemOff) {
+  KitFixture fx;
+  fx.create("PROVA.DBF", kFields, {kRossi});
+  fx.write("PROVA.DBF", fx.bytes("PROVA.DBF") + "stale bytes of an interrupted writer, well past the data");
+  int h = 0;
+  ASSERT_EQ(fx.kit.dbOpen(h, "PROVA", 3, 0), 0);
+  ASSERT_EQ(fx.kit.dbWriteRecord(h, 2, kBianchi), 0);
+  auto bytes = fx.bytes("PROVA.DBF");
+  EXPECT_EQ(bytes.size(), kHeaderLength + 2 * kRecordLength + 1);
+  EXPECT_EQ(bytes.back(), '\x1A');
+}
+
+TEST(KitRecords, TruncateCutsTheFile) {
+  for (int newCount : {0, 1, 3}) {
+    OpenedFile fx;
+    ASSERT_EQ(fx.kit.dbTruncate(fx.h, newCount), 0);
+    FileInfo info;
+    fx.kit.dbInfo(fx.h, info);
+    EXPECT_EQ(info.recordCount, newCount);
+    auto bytes = fx.bytes("PROVA.DBF");
+    EXPECT_EQ(headerCount(bytes), static_cast<uint32_t>(newCount));
+    EXPECT_EQ(bytes.size(), kHeaderLength + static_cast<size_t>(newCount) * kRecordLength + 1);
+    EXPECT_EQ(bytes.back(), '\x1A');
+    std::string record;
+    EXPECT_EQ(fx.kit.dbReadRecord(fx.h, newCount + 1, record), 113);
+    if (newCount > 0) {
+      ASSERT_EQ(fx.kit.dbReadRecord(fx.h, 1, record), 0);
+      EXPECT_EQ(record, kRossi);
+    }
+    // The next append goes right after the kept records.
+    ASSERT_EQ(fx.kit.dbWriteRecord(fx.h, newCount + 1, kVerdi), 0);
+    ASSERT_EQ(fx.kit.dbClose(fx.h), 0);
+    EXPECT_EQ(fx.bytes("PROVA.DBF").size(), kHeaderLength + static_cast<size_t>(newCount + 1) * kRecordLength + 1);
+  }
+}
+
+TEST(KitRecords, TwoHandlesOnOneFileAgreeOnTheCount) {
+  OpenedFile fx;
+  int other = 0;
+  ASSERT_EQ(fx.kit.dbOpen(other, "prova.dbf", 3, 0), 0);
+  ASSERT_EQ(fx.kit.dbWriteRecord(other, 1, kBianchi), 0);  // makes the second handle rewrite the header
+  ASSERT_EQ(fx.kit.dbWriteRecord(fx.h, 4, kRossi), 0);
+  FileInfo info;
+  fx.kit.dbInfo(other, info);
+  EXPECT_EQ(info.recordCount, 4);
+  ASSERT_EQ(fx.kit.dbClose(fx.h), 0);
+  ASSERT_EQ(fx.kit.dbClose(other), 0);
+  EXPECT_EQ(headerCount(fx.bytes("PROVA.DBF")), 4u);
+}
+
+TEST(KitClose, HeaderGetsTodaysDateAfterAWriteOnly) {
+  Date today{2027, 3, 9};
+  KitFixture fx([&] { return today; });
+  fx.write("VECCHIO.DBF", handBuiltDbf(kFields, {kRossi}, {1989, 6, 30}));
+  int h = 0;
+  ASSERT_EQ(fx.kit.dbOpen(h, "VECCHIO", 3, 0), 0);
+  std::string record;
+  ASSERT_EQ(fx.kit.dbReadRecord(h, 1, record), 0);
+  ASSERT_EQ(fx.kit.dbClose(h), 0);
+  EXPECT_EQ(fx.bytes("VECCHIO.DBF").substr(1, 3), "\x59\x06\x1E") << "reading alone leaves the date";
+  ASSERT_EQ(fx.kit.dbOpen(h, "VECCHIO", 3, 0), 0);
+  ASSERT_EQ(fx.kit.dbWriteRecord(h, 1, kBianchi), 0);
+  ASSERT_EQ(fx.kit.dbClose(h), 0);
+  auto bytes = fx.bytes("VECCHIO.DBF");
+  EXPECT_EQ(bytes.substr(1, 3), "\x7F\x03\x09") << "years since 1900";
+  EXPECT_EQ(headerCount(bytes), 1u);
+}
+
+TEST(KitClose, DefaultCalendarIsTheHostsToday) {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  Date host = hostToday();
+  EXPECT_EQ(host, (Date{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday}));
+  auto root = std::filesystem::temp_directory_path() / ("rastelo-kit-date-" + std::to_string(now));
+  std::filesystem::create_directories(root);
+  {
+    pc::Disk disk(root);
+    Kit kit(disk);
+    int h = 0;
+    ASSERT_EQ(kit.dbOpen(h, "OGGI", 3, 1), 0);
+    ASSERT_EQ(kit.dbDefineField(h, 1, "A", 'C', 1, 0), 0);
+    ASSERT_EQ(kit.dbCreate(h), 0);
+    ASSERT_EQ(kit.dbClose(h), 0);
+    ASSERT_EQ(kit.dbOpen(h, "OGGI", 3, 0), 0);
+    FileInfo info;
+    kit.dbInfo(h, info);
+    EXPECT_EQ(info.lastUpdate, host);
+  }
+  std::filesystem::remove_all(root);
+}
+
+TEST(KitCreate, FieldDefinitionsAreChecked) {
+  KitFixture fx;
+  int h = 0;
+  ASSERT_EQ(fx.kit.dbOpen(h, "NUOVO", 3, 1), 0);
+  std::string record;
+  EXPECT_EQ(fx.kit.dbCreate(h), 111) << "no fields yet";
+  EXPECT_EQ(fx.kit.dbReadRecord(h, 1, record), 117);
+  EXPECT_EQ(fx.kit.dbWriteRecord(h, 1, " "), 117);
+  struct Case {
+    int number;
+    const char* name;
+    char type;
+    int width;
+    int decimals;
+    int status;
+  };
+  for (const Case& c : std::vector<Case>{{2, "A", 'C', 1, 0, 111},
+                                          {1, "", 'C', 1, 0, 111},
+                                          {1, "1A", 'C', 1, 0, 111},
+                                          {1, "UNDICILETTE", 'C', 1, 0, 111},
+                                          {1, "A-B", 'C', 1, 0, 111},
+                                          {1, "A", 'X', 1, 0, 112},
+                                          {1, "A", 'C', 0, 0, 110},
+                                          {1, "A", 'C', 255, 0, 110},
+                                          {1, "A", 'C', 5, 1, 110},
+                                          {1, "A", 'N', 20, 0, 110},
+                                          {1, "A", 'N', 4, 3, 110},
+                                          {1, "A", 'D', 6, 0, 110},
+                                          {1, "A", 'L', 2, 0, 110},
+                                          {1, "A", 'M', 8, 0, 110}})
+    EXPECT_EQ(fx.kit.dbDefineField(h, c.number, c.name, c.type, c.width, c.decimals), c.status) << c.name << c.type << c.width;
+  ASSERT_EQ(fx.kit.dbDefineField(h, 1, "peso_kg", 'n', 6, 2), 0);
+  ASSERT_EQ(fx.kit.dbDefineField(h, 2, "NOTE", 'C', 254, 0), 0);
+  ASSERT_EQ(fx.kit.dbCreate(h), 0);
+  EXPECT_EQ(fx.kit.dbDefineField(h, 3, "ALTRO", 'C', 1, 0), 117) << "too late after the header is written";
+  FileInfo info;
+  fx.kit.dbInfo(h, info);
+  EXPECT_EQ(info.recordLength, 261);
+  EXPECT_EQ(info.recordCount, 0);
+  ASSERT_EQ(fx.kit.dbClose(h), 0);
+  EXPECT_EQ(fx.bytes("NUOVO.DBF").size(), 32u + 2 * 32 + 1 + 1);
+}
+
+TEST(KitCreate, RecordLengthLimit) {
+  KitFixture fx;
+  int h = 0;
+  ASSERT_EQ(fx.kit.dbOpen(h, "LUNGO", 3, 1), 0);
+  int n = 1;
+  for (; n <= 15; ++n) ASSERT_EQ(fx.kit.dbDefineField(h, n, "F" + std::to_string(n), 'C', 254, 0), 0);
+  EXPECT_EQ(fx.kit.dbDefineField(h, n, "LAST", 'C', 200, 0), 110) << "over 4000 bytes a record";
+  EXPECT_EQ(fx.kit.dbDefineField(h, n, "LAST", 'C', 189, 0), 0);
+}
+
+TEST(KitCreate, ClosingBeforeTheHeaderLeavesNoFile) {
+  KitFixture fx;
+  int h = 0;
+  ASSERT_EQ(fx.kit.dbOpen(h, "SORT.TMP", 3, 1), 0);
+  EXPECT_TRUE(std::filesystem::exists(fx.path("SORT.TMP")));
+  int other = 0;
+  EXPECT_EQ(fx.kit.dbOpen(other, "SORT.TMP", 3, 1), 80) << "the name is taken at once";
+  ASSERT_EQ(fx.kit.dbDefineField(h, 1, "A", 'C', 3, 0), 0);
+  EXPECT_EQ(fx.kit.dbClose(h), 0);
+  EXPECT_FALSE(std::filesystem::exists(fx.path("SORT.TMP")));
+}
+
+TEST(KitWriteProtection, ReadsWorkWritesAreRefusedAndTheFileStays) {
+  KitFixture fx;
+  fx.create("PROVA.DBF", kFields, {kRossi});
+  auto before = fx.bytes("PROVA.DBF");
+  fx.disk.setWriteProtected(true);
+  int h = 0;
+  ASSERT_EQ(fx.kit.dbOpen(h, "PROVA", 3, 0), 0);
+  std::string record;
+  EXPECT_EQ(fx.kit.dbReadRecord(h, 1, record), 0);
+  EXPECT_EQ(fx.kit.dbWriteRecord(h, 2, record), 19);
+  EXPECT_EQ(fx.kit.dbWriteRecord(h, 1, record), 19);
+  EXPECT_EQ(fx.kit.dbTruncate(h, 0), 19);
+  EXPECT_EQ(fx.kit.dbClose(h), 0);
+  EXPECT_EQ(fx.kit.dbOpen(h, "NUOVO", 3, 1), 19);
+  EXPECT_EQ(fx.bytes("PROVA.DBF"), before);
+  EXPECT_EQ(dbErrorText(19), "Disk is write-protected");
+}
+
+// A file size limit makes the disk fill in the middle of a record.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
+
+ private:
+  rlimit saved_{};
+};
+
+TEST(KitFailedWrites, AFullDiskDuringAnAppendLosesNothing) {
+  OpenedFile fx;
+  auto before = fx.bytes("PROVA.DBF");
+  int status = 0;
+  {
+    FileSizeLimit limit(before.size() + 10);  // room for a third of the record
+    status = fx.kit.dbWriteRecord(fx.h, 4, kRossi);
+  }
+  EXPECT_NE(status, 0);
+  EXPECT_EQ(fx.bytes("PROVA.DBF"), before);
+  FileInfo info;
+  fx.kit.dbInfo(fx.h, info);
+  EXPECT_EQ(info.recordCount, 3);
+  EXPECT_EQ(fx.kit.dbClose(fx.h), 0);
+  int h = 0;
+  ASSERT_EQ(fx.kit.dbOpen(h, "PROVA", 3, 0), 0);
+  std::string record;
+  ASSERT_EQ(fx.kit.dbReadRecord(h, 3, record), 0);
+  EXPECT_EQ(record, kVerdi);
+  EXPECT_EQ(fx.kit.dbWriteRecord(h, 4, kRossi), 0) << "with room again the append goes through";
+}
+
+TEST(KitFailedWrites, AFullDiskDuringCreateLeavesAFileToRetry) {
+  KitFixture fx;
+  int h = 0;
+  ASSERT_EQ(fx.kit.dbOpen(h, "NUOVO", 3, 1), 0);
+  ASSERT_EQ(fx.kit.dbDefineField(h, 1, "A", 'C', 3, 0), 0);
+  int status = 0;
+  {
+    FileSizeLimit limit(40);
+    status = fx.kit.dbCreate(h);
+  }
+  EXPECT_NE(status, 0);
+  EXPECT_EQ(fx.bytes("NUOVO.DBF"), "");
+  EXPECT_EQ(fx.kit.dbCreate(h), 0);
+  EXPECT_EQ(fx.kit.dbClose(h), 0);
+  EXPECT_EQ(fx.bytes("NUOVO.DBF").size(), 32u + 32 + 1 + 1);
+}
+
+TEST(KitErrorText, TextsOfTheCodes) {
+  const std::vector<std::pair<int, std::string>> texts = {{2, "File not found"},
+                                                         {3, "Path not found"},
+                                                         {4, "Too many open files"},
+                                                         {5, "Access denied"},
+                                                         {80, "File already exists"},
+                                                         {102, "Error in file name"},
+                                                         {104, "Invalid file handle"},
+                                                         {110, "Error in field length"},
+                                                         {113, "Erroneous record number or sector address"},
+                                                         {114, "Erroneous record string length"},
+                                                         {115, "File is not a valid DBF file"},
+                                                         {117, "Erroneous value requested for mode"},
+                                                         {999, "Unknown error"}};
+  for (const auto& [code, text] : texts) EXPECT_EQ(dbErrorText(code), text) << code;
+}
+
+}  // namespace

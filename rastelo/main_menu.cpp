@@ -1,0 +1,106 @@
+#include <array>
+
+#include "rastelo/menu_panel.hpp"
+#include "rastelo/session.hpp"
+
+namespace rastelo {
+namespace {
+
+struct HelpPanel {
+  std::string title;
+  std::vector<std::string> lines;
+};
+
+constexpr int kColourItem = 13;
+
+std::string colourItem(bool colourMode) {
+  return colourMode ? " Cambio Colore/Monocromatico" : " Cambio Monocromatico/Colore";
+}
+
+std::vector<std::string> mainItems(bool colourMode) {
+  return {" Inserimento Dati Societ\x85   ",
+          " Inserimento Dati Atleti    ",
+          " Inserimento Dati Dirigenti ",
+          "",
+          " Consult. Archivio Societ\x85  ",
+          " Consult. Archivio Atleti   ",
+          " Consult. Archivio Dirigenti",
+          "",
+          " Stampa Dati Archivi        ",
+          "",
+          " Ordinamento Dati Archivi   ",
+          "",
+          colourItem(colourMode)};
+}
+
+HelpPanel helpFor(int item, bool colourMode) {
+  const std::string toInsert = "Utilizzare per inserire i dati nell'archivio";
+  const std::string toConsult = "Utilizzare per consultare e modificare i dati";
+  switch (item) {
+    case 1: return {"Inserimento Dati Societ\x85", {toInsert, "Societ\x85 Sportive."}};
+    case 2: return {"Inserimento Dati Atleti", {toInsert, "Atleti."}};
+    case 3: return {"Inserimento Dati Dirigenti", {toInsert, "Dirigenti."}};
+    case 5:
+      return {"Consultazione Archivio Societ\x85",
+              {toConsult, "contenuti nell'archivio Societ\x85 Sportive: con",
+               "questa opzione \x8A possibile visualizzare anche", "gli atleti ed i dirigenti appartenenti ad una",
+               "societ\x85."}};
+    case 6: return {"Consultazione Archivio Atleti", {toConsult, "contenuti nell'archivio Atleti."}};
+    case 7: return {"Consultazione Archivio Dirigenti", {toConsult, "contenuti nell'archivio Dirigenti."}};
+    case 9:
+      return {"Stampa Dati Archivi",
+              {"Utilizzare per stampare i dati contenuti", "negli archivi Societ\x85 Sportive, Atleti e", "Dirigenti"}};
+    case 11:
+      return {"Ordinamento Dati Archivi",
+              {"Utilizzare per ordinare i dati contenuti ", "negli archivi Societ\x85 Sportive, Atleti e", "Dirigenti "}};
+    default:
+      return {colourItem(colourMode).substr(1), {"Utilizzare  per  modificare  il  tipo  di", "visualizzazione. "}};
+  }
+}
+
+void showHelp(Screen& screen, int item) {
+  screen.clearRegion(2, 1, 19, 50);
+  HelpPanel help = helpFor(item, screen.colourMode());
+  screen.put(3, 1, help.title, Colour::Accent);
+  screen.put(4, 1, std::string(47, '\xC4'), Colour::Accent);
+  for (size_t i = 0; i < help.lines.size(); ++i) screen.put(6 + static_cast<int>(i), 1, help.lines[i], Colour::Normal);
+}
+
+// Until the screens behind an item are built, it says so and waits for a key.
+void notYetAvailable(Screen& screen) {
+  screen.put(21, 1, "Funzione non ancora disponibile.", Colour::Accent);
+  screen.put(22, 1, "Premere un tasto per continuare", Colour::Normal);
+  screen.waitKey();
+}
+
+void enterNewRecords(Session& s, ArchiveId id) {
+  Archives& a = s.archives;
+  a.select(id);
+  int& handle = a.handles.archive;
+  if (a.openArchive(handle) && a.loadDescriptors(handle)) notYetAvailable(s.screen);
+  a.closeArchive(handle);
+}
+
+}  // namespace
+
+void runMainMenu(Session& s) {
+  Screen& screen = s.screen;
+  MenuPanel menu(screen, mainItems(screen.colourMode()));
+  int selected = 1;
+  for (;;) {
+    int choice = menu.choose(selected, [&](int item) { showHelp(screen, item); });
+    switch (choice) {
+      case 0: return;
+      case 1:
+      case 2:
+      case 3: enterNewRecords(s, static_cast<ArchiveId>(choice)); break;
+      case kColourItem:
+        screen.setColourMode(!screen.colourMode());
+        menu.setItem(kColourItem, colourItem(screen.colourMode()));
+        break;
+      default: notYetAvailable(screen); break;
+    }
+  }
+}
+
+}  // namespace rastelo

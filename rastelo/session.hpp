@@ -1,0 +1,29 @@
+#pragma once
+#include "rastelo/archives.hpp"
+#include "rastelo/dbase/dbase.hpp"
+#include "rastelo/screen.hpp"
+
+namespace pc {
+class Machine;
+}
+
+namespace rastelo {
+
+// Everything one run of the program keeps: a second run starts afresh.
+struct Session {
+  explicit Session(pc::Machine& machine);
+
+  pc::Machine& machine;
+  Screen screen;
+  dbase::Kit kit;
+  Archives archives;
+};
+
+// The steps of the program's life, in order.
+// False when a file is missing or wrong; the warning has been shown and answered.
+bool checkFiles(Session& session);
+void askColourMode(Session& session);
+void showTitle(Session& session);
+void runMainMenu(Session& session);
+
+}  // namespace rastelo

@@ -1,0 +1,46 @@
+#include "rastelo/shipped_archives.hpp"
+
+#include "pc/disk.hpp"
+#include "pc/number_format.hpp"
+#include "rastelo/layouts.hpp"
+
+namespace rastelo {
+namespace {
+
+int createArchive(dbase::Kit& kit, const ArchiveLayout& layout, int& handle) {
+  if (int s = kit.dbOpen(handle, layout.fileName, dbase::kFileTypeDbase3, dbase::kModeCreate); s != 0) return s;
+  for (size_t i = 0; i < layout.fields.size(); ++i) {
+    const FieldLayout& f = layout.fields[i];
+    if (int s = kit.dbDefineField(handle, static_cast<int>(i + 1), f.name, f.type, f.width, f.decimals); s != 0) return s;
+  }
+  return kit.dbCreate(handle);
+}
+
+}  // namespace
+
+std::string codeText(double code, int width) {
+  std::string text = pc::formatNumber(code);
+  text.resize(static_cast<size_t>(width), ' ');
+  return text;
+}
+
+int writeShippedArchives(pc::Disk& disk, dbase::Date date) {
+  dbase::Kit kit(disk, [date] { return date; });
+  for (ArchiveId id : {ArchiveId::Societies, ArchiveId::Athletes, ArchiveId::Officials, ArchiveId::Counter}) {
+    const ArchiveLayout& layout = archiveLayout(id);
+    if (disk.exists(layout.fileName)) disk.remove(layout.fileName);
+    int handle = 0;
+    int status = createArchive(kit, layout, handle);
+    if (status == 0 && id == ArchiveId::Counter) {
+      std::string record(static_cast<size_t>(layout.recordLength()), ' ');
+      status = kit.dbPutField(handle, 1, "", codeText(kFirstCounterValue, layout.fields[0].width), record);
+      if (status == 0) status = kit.dbWriteRecord(handle, 1, record);
+    }
+    int closed = kit.dbClose(handle);
+    if (status == 0) status = closed;
+    if (status != 0) return status;
+  }
+  return 0;
+}
+
+}  // namespace rastelo

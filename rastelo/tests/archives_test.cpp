@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include "pc/disk.hpp"
+#include "pc/machine.hpp"
+#include "rastelo/session.hpp"
+#include "rastelo/shipped_archives.hpp"
+#include "rastelo_fixture.hpp"
+
+namespace {
+
+using namespace rastelo;
+using namespace rastelo::testing;
+
+// Runs `work` on a session over the disk, in colour, and gives back the screen.
+pc::testing::RunResult withSession(const std::filesystem::path& disk, const std::function<void(Session&)>& work) {
+  pc::testing::RunOptions options;
+  options.disk = disk;
+  options.keys = "Enter";
+  return pc::testing::runHeadless(
+      [&](pc::Machine& m) {
+        Session s(m);
+        s.screen.setColourMode(true);
+        work(s);
+        return 0;
+      },
+      options);
+}
+
+// An athlete record as the entry form would store it.
+std::string athleteRecord(const ArchiveLayout& layout, const std::vector<std::string>& values) {
+  std::string record = " ";
+  for (size_t i = 0; i < layout.fields.size(); ++i) {
+    std::string v = i < values.size() ? values[i] : "";
+    v.resize(static_cast<size_t>(layout.fields[i].width), ' ');
+    record += v;
+  }
+  return record;
+}
+
+TEST(ShippedArchives, LayoutsRecordLengthsAndTheCounter) {
+  EXPECT_EQ(archiveLayout(ArchiveId::Societies).recordLength(), 390);
+  EXPECT_EQ(archiveLayout(ArchiveId::Athletes).recordLength(), 242);
+  EXPECT_EQ(archiveLayout(ArchiveId::Officials).recordLength(), 209);
+  EXPECT_EQ(archiveLayout(ArchiveId::Counter).recordLength(), 6);
+  EXPECT_EQ(codeText(12, 5), " 12  ");
+  auto disk = shippedDisk();
+  pc::Disk d(disk);
+  dbase::Kit kit(d);
+  for (ArchiveId id : {ArchiveId::Societies, ArchiveId::Athletes, ArchiveId::Officials, ArchiveId::Counter}) {
+    int h = 0;
+    ASSERT_EQ(kit.dbOpen(h, archiveLayout(id).fileName, 3, 0), 0);
+    dbase::FileInfo info;
+    kit.dbInfo(h, info);
+    EXPECT_EQ(info.recordLength, archiveLayout(id).recordLength());
+    EXPECT_EQ(info.recordCount, id == ArchiveId::Counter ? 1 : 0);
+    if (id == ArchiveId::Counter) {
+      std::string record, value;
+      ASSERT_EQ(kit.dbReadRecord(h, 1, record), 0);
+      ASSERT_EQ(kit.dbGetField(h, 1, "", value, record), 0);
+      EXPECT_EQ(value, " 0   ") << "the first society gets code 1";
+    }
+    kit.dbClose(h);
+  }
+}
+
+TEST(Archives, ReadRecordKeepsWidthsAndTurnsDatesRound) {
+  auto disk = shippedDisk();
+  const ArchiveLayout& layout = archiveLayout(ArchiveId::Athletes);
+  {
+    pc::Disk d(disk);
+    dbase::Kit kit(d);
+    int h = 0;
+    ASSERT_EQ(kit.dbOpen(h, "ATLETI.SPR", 3, 0), 0);
+    ASSERT_EQ(kit.dbWriteRecord(h, 1, athleteRecord(layout, {" 3", "POLISPORTIVA ARNO", "ROSSI", "MARIO", "19750512"})), 0);
+    ASSERT_EQ(kit.dbClose(h), 0);
+  }
+  withSession(disk, [&](Session& s) {
+    Archives& a = s.archives;
+    a.select(ArchiveId::Athletes);
+    int& h = a.handles.archive;
+    ASSERT_TRUE(a.openArchive(h));
+    EXPECT_EQ(a.slot().recordCount, 1);
+    EXPECT_EQ(a.slot().fieldCount, 16);
+    EXPECT_EQ(a.slot().recordLength, 242);
+    ASSERT_TRUE(a.loadDescriptors(h));
+    EXPECT_EQ(a.slot().fieldTypes[5], 'D');
+    EXPECT_EQ(a.slot().fieldWidths[7], 50);
+    ASSERT_TRUE(a.readRecord(h, 1));
+    auto& v = a.slot().fieldValues;
+    EXPECT_EQ(v[1], " 3   ");
+    EXPECT_EQ(v[3], "ROSSI" + std::string(15, ' '));
+    EXPECT_EQ(v[5], "12-05-75");
+    EXPECT_EQ(v[15], std::string(8, ' ')) << "no date stays blank";
+    EXPECT_EQ(a.slot().recordBuffer.size(), 242u);
+    EXPECT_TRUE(a.closeArchive(h));
+    EXPECT_EQ(h, 0);
+  });
+}
+
+TEST(Archives, KitErrorsGoOnRow25WithABeep) {
+  struct Case {
+    const char* what;
+    std::function<void(Session&)> work;
+    std::string line;
+  };
+  const std::vector<Case> cases = {
+      {"missing archive",
+       [](Session& s) {
+         std::filesystem::remove(s.machine.disk().root() / "DIRIGENT.SPR");
+         s.archives.select(ArchiveId::Officials);
+         EXPECT_FALSE(s.archives.openArchive(s.archives.handles.archive));
+         EXPECT_EQ(s.archives.slot().recordCount, 0);
+       },
+       " 2 File not found"},
+      {"record 0",
+       [](Session& s) {
+         s.archives.select(ArchiveId::Counter);
+         int& h = s.archives.handles.counter;
+         ASSERT_TRUE(s.archives.openArchive(h));
+         ASSERT_TRUE(s.archives.loadDescriptors(h));
+         EXPECT_FALSE(s.archives.readRecord(h, 0));
+       },
+       " 113 Erroneous record number or sector address"},
+      {"record beyond the count",
+       [](Session& s) {
+         s.archives.select(ArchiveId::Societies);
+         int& h = s.archives.handles.archive;
+         ASSERT_TRUE(s.archives.openArchive(h));
+         EXPECT_FALSE(s.archives.readRecord(h, 1));
+       },
+       " 113 Erroneous record number or sector address"},
+      {"descriptors of a closed archive",
+       [](Session& s) {
+         s.archives.select(ArchiveId::Athletes);
+         int h = 7;
+         EXPECT_FALSE(s.archives.loadDescriptors(h));
+         EXPECT_EQ(h, 0);
+       },
+       " 104 Invalid file handle"},
+  };
+  for (const auto& c : cases) {
+    auto r = withSession(shippedDisk(), c.work);
+    EXPECT_EQ(text(r, 25, 1, 6), "ERROR:") << c.what;
+    EXPECT_EQ(r.at(25, 1).attr, 0x1F) << c.what;
+    std::string line = c.line + std::string(73 - c.line.size(), ' ');
+    EXPECT_EQ(text(r, 25, 7, 74), line + " ") << c.what;
+    EXPECT_EQ(r.at(25, 7).attr, 0x17) << c.what;
+    EXPECT_EQ(r.sounds.size(), 1u) << c.what;
+  }
+}
+
+TEST(Archives, FailedCloseShowsTheCreationMessageAndWaits) {
+  auto r = withSession(shippedDisk(), [](Session& s) {
+    s.archives.setCurrentFile(" SORT.TMP ");
+    int h = 9;  // nothing open under it
+    EXPECT_FALSE(s.archives.closeArchive(h));
+    EXPECT_EQ(h, 0);
+  });
+  EXPECT_EQ(text(r, 21, 1, 34), "ERRORE DI CREAZIONE FILE SORT.TMP ");
+  EXPECT_EQ(text(r, 22, 1, 31), "Premere un tasto per continuare");
+  EXPECT_EQ(r.sounds.size(), 1u);
+  EXPECT_FALSE(r.stoppedWaiting) << "the Enter of the script answered it";
+}
+
+TEST(Archives, OpeningAndClosingChangesNothingOnDisk) {
+  auto disk = shippedDisk();
+  auto before = pc::Disk(disk).readFile("SOCIETA.SPR").bytes;
+  withSession(disk, [](Session& s) {
+    s.archives.select(ArchiveId::Societies);
+    int& h = s.archives.handles.archive;
+    ASSERT_TRUE(s.archives.openArchive(h));
+    ASSERT_TRUE(s.archives.loadDescriptors(h));
+    ASSERT_TRUE(s.archives.closeArchive(h));
+  });
+  EXPECT_EQ(pc::Disk(disk).readFile("SOCIETA.SPR").bytes, before);
+}
+
+TEST(Screen, ClearRegionUsesTheModesAttributeAndKeepsTheRest) {
+  for (bool colour : {true, false}) {
+    auto r = withSession(shippedDisk(), [&](Session& s) {
+      s.screen.setColourMode(colour);
+      s.screen.put(1, 1, std::string(80, 'x'), Colour::Accent);
+      s.screen.put(2, 1, std::string(80, 'y'), Colour::Accent);
+      s.screen.clearRegion(1, 11, 2, 20);
+    });
+    EXPECT_EQ(text(r, 1, 1, 80), std::string(10, 'x') + std::string(10, ' ') + std::string(60, 'x'));
+    EXPECT_EQ(text(r, 2, 21, 1), "y");
+    EXPECT_EQ(r.at(2, 15).attr, colour ? 0x17 : 0x07);
+  }
+}
+
+TEST(Screen, WaitKeyGivesExtendedKeysAsZeroAndScanCode) {
+  pc::testing::RunOptions options;
+  options.keys = "\"a\" F10";
+  std::vector<std::string> got;
+  std::vector<int> codes;
+  pc::testing::runHeadless(
+      [&](pc::Machine& m) {
+        Screen screen(m);
+        for (int i = 0; i < 2; ++i) {
+          got.push_back(screen.waitKey());
+          codes.push_back(screen.lastKeyCode());
+        }
+        return 0;
+      },
+      options);
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[0], "a");
+  EXPECT_EQ(got[1], std::string("\0\x44", 2));
+  EXPECT_EQ(codes, (std::vector<int>{'a', 68}));
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+#include "pc/testing/headless_run.hpp"
+#include "rastelo/layouts.hpp"
+
+namespace rastelo::testing {
+
+// A disk with the archives and the counter as they ship.
+std::filesystem::path shippedDisk();
+// Replaces one archive with one of the given layout (made by the kit, no records).
+void writeArchive(const std::filesystem::path& disk, const ArchiveLayout& layout);
+
+// Runs the program on the disk with the key script.
+pc::testing::RunResult runRastelo(const std::filesystem::path& disk, const std::string& keys, double idleLimit = 2.0,
+                                  double startTime = 10 * 3600.0);
+
+// Key script from the start to the main menu in colour (the title is passed with a key).
+inline const std::string kToMainMenu = "\"c\" Enter ";
+
+// The text of a row from a column (1-based), `length` characters, as UTF-8.
+std::string text(const pc::testing::RunResult& r, int row, int column, int length);
+// The menu item shown selected (normal colours on the panel), 0 when none.
+int selectedItem(const pc::testing::RunResult& r);
+
+}  // namespace rastelo::testing
