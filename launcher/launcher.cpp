@@ -211,6 +211,9 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
     } catch (const pc::SessionEnd&) {
     }
   }
+  // The window closes and the terminal is given back before anything more is said.
+  machine.setHost(nullptr);
+  host.reset();
 
   bool ok = true;
   if (!o.screen.empty()) ok &= writeText(o.screen, pc::screenText(machine.video()));

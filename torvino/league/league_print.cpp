@@ -91,7 +91,8 @@ Printout matchdayPrintout(const LeagueArchive& league, int from, int to) {
 
 Printout tablePrintout(const LeagueArchive& league) {
   const TableBox box;
-  const std::string modeText = league.standingsUpTo != 0
+  // the same test as the table view's mode text, so screen and paper say the same
+  const std::string modeText = league.standingsUpTo == 1
                                    ? "alla giornata n." + twoCharMatchday(league.currentMatchday)
                                    : "     attuale      ";
   Printout out;

@@ -23,7 +23,7 @@ Printout matchdayPrintout(const LeagueArchive& league, int from, int to);
 
 // The league table from the counters as they stand (nothing recomputed), in the order of
 // sortStandings, all teams in one table; a check for ESC before each team's row. The mode text
-// says "alla giornata n." and the matchday when standingsUpTo is set, else "attuale".
+// says "alla giornata n." and the matchday when standingsUpTo is 1, else "attuale".
 Printout tablePrintout(const LeagueArchive& league);
 
 // Every byte of a print, as sent when no ESC comes.

@@ -147,9 +147,15 @@ TEST(TablePrint, CurrentTableFromTheCountersAsTheyStand) {
 
 TEST(TablePrint, UpToModeNamesTheMatchday) {
   LeagueArchive league = tableLeague();
-  league.standingsUpTo = 1;
-  for (auto [matchday, text] : std::vector<std::pair<int, std::string>>{{7, "alla giornata n.7 "}, {38, "alla giornata n.38"}}) {
-    league.currentMatchday = static_cast<uint8_t>(matchday);
+  struct Case {
+    int upTo, matchday;
+    std::string text;
+  };
+  // a flag other than 1 (a damaged file) reads "attuale", as on the screen
+  for (const Case& c : std::vector<Case>{{1, 7, "alla giornata n.7 "}, {1, 38, "alla giornata n.38"}, {2, 7, "     attuale      "}}) {
+    league.standingsUpTo = static_cast<uint8_t>(c.upTo);
+    league.currentMatchday = static_cast<uint8_t>(c.matchday);
+    const std::string& text = c.text;
     std::vector<std::string> printed = printedLines(torvino::printoutBytes(torvino::tablePrintout(league)));
     EXPECT_EQ(printed.at(3), "║    │ " + text + " │Punti├────┬────┬────┼────┬────┬────┼────┬────┤     ║");
   }

@@ -1,5 +1,7 @@
 #include "pc/frontends/sdl/sdl_host.hpp"
 
+#include <poll.h>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -10,10 +12,14 @@
 #include "pc/frontends/sdl/square_wave.hpp"
 #include "pc/machine.hpp"
 
+// Last: X11's macros would clash with the headers above.
+#include <SDL_syswm.h>
+
 namespace pc::sdl {
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
+constexpr double kEventCheck = 0.004;
 
 }  // namespace
 
@@ -55,6 +61,12 @@ std::unique_ptr<SdlHost> SdlHost::open(Machine& machine, std::string& error) {
     return nullptr;
   }
   SDL_SetWindowMinimumSize(host->window_, Picture::kWidth / 2, Picture::kDisplayHeight / 2);
+#if defined(SDL_VIDEO_DRIVER_X11)
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(host->window_, &info) && info.subsystem == SDL_SYSWM_X11)
+    host->xConnection_ = ConnectionNumber(info.info.x11.display);
+#endif
   SDL_StartTextInput();
   host->present(machine, true);
   if (machine.profile().sound) host->sound_ = std::make_unique<SquareWave>();
@@ -79,11 +91,14 @@ BlinkPhase SdlHost::phaseAt(double now) const {
 
 bool SdlHost::blinkMatters(const Machine& machine) const {
   const Video& v = machine.video();
+  if (v.version() == blinkCheckedAt_) return blinkMatters_;
+  blinkCheckedAt_ = v.version();
+  blinkMatters_ = false;
   if (v.isGraphics()) return false;
-  if (v.cursorVisible()) return true;
+  if (v.cursorVisible()) return blinkMatters_ = true;
   for (int r = 0; r < Video::kRows; ++r)
     for (int c = 0; c < v.columns(); ++c)
-      if (v.cell(r, c).attr & 0x80) return true;
+      if (v.cell(r, c).attr & 0x80) return blinkMatters_ = true;
   return false;
 }
 
@@ -137,15 +152,24 @@ void SdlHost::handle(Machine& machine, const SDL_Event& event) {
   }
 }
 
-void SdlHost::pump(Machine& machine) {
-  SDL_Event event;
-  while (SDL_PollEvent(&event)) handle(machine, event);
+void SdlHost::pump(Machine& machine) { service(machine, false); }
+
+void SdlHost::service(Machine& machine, bool now) {
+  // Sounds and the gate at once: a port 61h click is short.
   if (sound_) {
     sound_->schedule(machine.speaker().takeEvents(), machine.clock().elapsed());
     sound_->setGate(machine.speaker().gateTone().value_or(0));
-    sound_->tidy();
   } else {
     machine.speaker().takeEvents();
+  }
+  // A polling program pumps thousands of times a second; the X server is asked at most every few
+  // milliseconds (a wait asks it at once when it wakes).
+  double time = machine.clock().elapsed();
+  if (now || time - lastEventCheck_ >= kEventCheck) {
+    lastEventCheck_ = time;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handle(machine, event);
+    if (sound_) sound_->tidy();
   }
   present(machine, false);
 }
@@ -159,34 +183,48 @@ double SdlHost::nextWake(Machine& machine) const {
 }
 
 void SdlHost::waitFor(Machine& machine, double until) {
+  SDL_Event event;
+  if (SDL_PollEvent(&event)) {
+    handle(machine, event);
+    while (SDL_PollEvent(&event)) handle(machine, event);
+    return;
+  }
   double left = until - machine.clock().elapsed();
   if (sound_) {
     double tidyIn = sound_->tidy();
     if (tidyIn >= 0) left = std::min(left, tidyIn);
   }
-  int ms = left <= 0 ? 0 : static_cast<int>(std::min(std::ceil(left * 1000), 3600e3));
-  SDL_Event event;
-  if (SDL_WaitEventTimeout(&event, ms)) {
+  if (left <= 0) return;
+  left = std::min(left, 3600.0);
+  if (xConnection_ >= 0) {
+    // SDL's own wait counts whole milliseconds and often returns at once from a short one, which
+    // would make a polling program spin: sleep on the X connection instead, to the microsecond.
+    timespec span{static_cast<time_t>(left), static_cast<long>((left - std::floor(left)) * 1e9)};
+    pollfd x{xConnection_, POLLIN, 0};
+    ppoll(&x, 1, &span, nullptr);
+  } else if (left < 0.01) {
+    SDL_Delay(static_cast<Uint32>(std::ceil(left * 1000)));
+  } else if (SDL_WaitEventTimeout(&event, static_cast<int>(left * 1000))) {
     handle(machine, event);
-    while (SDL_PollEvent(&event)) handle(machine, event);
   }
+  while (SDL_PollEvent(&event)) handle(machine, event);
 }
 
 void SdlHost::waitUntil(Machine& machine, std::optional<double> deadline) {
-  pump(machine);
+  service(machine, true);
   while (machine.keyboard().empty()) {
     double now = machine.clock().elapsed();
     if (deadline && now >= *deadline) return;
     waitFor(machine, std::min(deadline.value_or(now + 3600), nextWake(machine)));
-    pump(machine);
+    service(machine, true);
   }
 }
 
 void SdlHost::sleepUntil(Machine& machine, double deadline) {
-  pump(machine);
+  service(machine, true);
   while (machine.clock().elapsed() < deadline) {
     waitFor(machine, std::min(deadline, nextWake(machine)));
-    pump(machine);
+    service(machine, true);
   }
 }
 

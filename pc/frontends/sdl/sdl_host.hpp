@@ -36,6 +36,8 @@ class SdlHost : public Host {
   SDL_Window* window() const { return window_; }
 
  private:
+  // Takes in events and sounds and shows changes; unless `now`, at most every few milliseconds.
+  void service(Machine& machine, bool now);
   SdlHost() = default;
   void handle(Machine& machine, const SDL_Event& event);
   void present(Machine& machine, bool force);
@@ -55,11 +57,15 @@ class SdlHost : public Host {
   uint64_t shownVersion_ = 0;
   BlinkPhase shownPhase_;
   double lastPresent_ = -1;
+  double lastEventCheck_ = -1;
   bool dirtyWindow_ = true;  // resized or exposed: draw it all
   bool dropText_ = false;    // the text of a key press already delivered as a key
   std::vector<int> columnMap_, rowMap_;
   SDL_Rect area_{};
   int pictureCount_ = 0;
+  int xConnection_ = -1;  // the X server's socket, to sleep on
+  mutable uint64_t blinkCheckedAt_ = 0;  // the video version blinkMatters_ is for
+  mutable bool blinkMatters_ = false;
   std::string title_ = "Quintara";
 };
 

@@ -75,6 +75,8 @@ void SquareWave::resume() {
 }
 
 void SquareWave::setGate(double hz) {
+  if (hz == gateSet_) return;
+  gateSet_ = hz;
   {
     std::lock_guard lock(mutex_);
     gateHz_ = hz;

@@ -49,6 +49,7 @@ class SquareWave {
   double gateHz_ = 0;
   double phase_ = 0;
   bool paused_ = true;  // main thread only
+  double gateSet_ = 0;  // main thread only
 };
 
 }  // namespace pc::sdl

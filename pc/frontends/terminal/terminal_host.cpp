@@ -16,6 +16,7 @@ namespace pc::terminal {
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
+constexpr double kInputCheck = 0.004;
 constexpr double kAltShown = 0.1;  // how long ALT stays in the shift state after an Alt+key
 
 // Signals reach the wait loop through a pipe; a handler can do nothing else safely.
@@ -163,7 +164,16 @@ void TerminalHost::present(Machine& machine, bool force) {
   send(writer_.update(video, top, left));
 }
 
-void TerminalHost::pump(Machine& machine) {
+void TerminalHost::pump(Machine& machine) { service(machine, false); }
+
+void TerminalHost::service(Machine& machine, bool now) {
+  // A polling program pumps thousands of times a second: the terminal is read every few ms.
+  double time = machine.clock().elapsed();
+  if (!now && time - lastInputCheck_ < kInputCheck) {
+    present(machine, false);
+    return;
+  }
+  lastInputCheck_ = time;
   checkSignals(machine);
   readInput(machine);
   machine.speaker().takeEvents();
@@ -183,20 +193,20 @@ void TerminalHost::waitFor(Machine& machine, double until) {
 }
 
 void TerminalHost::waitUntil(Machine& machine, std::optional<double> deadline) {
-  pump(machine);
+  service(machine, true);
   while (machine.keyboard().empty()) {
     double now = machine.clock().elapsed();
     if (deadline && now >= *deadline) return;
     waitFor(machine, deadline.value_or(now + 3600));
-    pump(machine);
+    service(machine, true);
   }
 }
 
 void TerminalHost::sleepUntil(Machine& machine, double deadline) {
-  pump(machine);
+  service(machine, true);
   while (machine.clock().elapsed() < deadline) {
     waitFor(machine, deadline);
-    pump(machine);
+    service(machine, true);
   }
 }
 

@@ -26,6 +26,8 @@ class TerminalHost : public Host {
   void sleepUntil(Machine& machine, double deadline) override;
 
  private:
+  // Takes in events and sounds and shows changes; unless `now`, at most every few milliseconds.
+  void service(Machine& machine, bool now);
   TerminalHost();
   void readInput(Machine& machine);
   void deliver(Machine& machine, const std::vector<TerminalKey>& keys);
@@ -39,6 +41,7 @@ class TerminalHost : public Host {
   KeyDecoder decoder_;
   double lastByteAt_ = 0;
   double lastPresent_ = -1;
+  double lastInputCheck_ = -1;
   uint64_t shownVersion_ = 0;
   bool tooSmall_ = false;
   int rows_ = 0, cols_ = 0;

@@ -111,9 +111,9 @@ bool windowShowsScreen(SDL_Window* window, const pc::Video& video, std::string& 
 
 TEST_F(SdlWindow, F12SavesThePictureTheHeadlessRunMakesAndTheWindowShowsIt) {
   drawKnownScreen(machine);
-  machine.keyWaiting();
+  machine.sleep(0.05);  // the window takes its events in
   pushKey(SDLK_F12, 0);
-  machine.keyWaiting();
+  machine.sleep(0.05);  // the window takes its events in
   EXPECT_TRUE(machine.keyboard().empty());  // F12 is the window's, not the program's
   auto fromWindow = pc::readPng(disk / "foto0001.png");
   ASSERT_TRUE(fromWindow) << "no F12 picture in the disk folder";
@@ -146,19 +146,19 @@ TEST_F(SdlWindow, F12SavesThePictureTheHeadlessRunMakesAndTheWindowShowsIt) {
 
 TEST_F(SdlWindow, KeysTextAltAndFocus) {
   pushKey(SDLK_LALT, KMOD_LALT);
-  machine.keyWaiting();
+  machine.sleep(0.05);  // the window takes its events in
   EXPECT_TRUE(machine.shiftState() & pc::Keyboard::kAltBit) << "ALT held shows in the shift state";
   pushKey(SDLK_a, KMOD_LALT);
   pushText("a");  // the text of the same press is not typed again
   pushText("\xC3\xA8");
   pushKey(SDLK_END, KMOD_LCTRL);
-  machine.keyWaiting();
+  machine.sleep(0.05);  // the window takes its events in
   EXPECT_EQ(machine.pollKey(), (pc::Key{0, 30}));
   EXPECT_EQ(machine.pollKey(), (pc::Key{0x8A, 0}));
   EXPECT_EQ(machine.pollKey(), (pc::Key{0, 117}));
   EXPECT_FALSE(machine.pollKey());
   pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
-  machine.keyWaiting();
+  machine.sleep(0.05);  // the window takes its events in
   EXPECT_EQ(machine.shiftState() & pc::Keyboard::kAltBit, 0) << "ALT must not stay down after the focus went";
 }
 
@@ -256,6 +256,18 @@ TEST_F(SdlWindowRealKeys, AccentedLettersArriveInCodePage437) {
   std::vector<uint8_t> chars;
   for (const auto& k : keys) chars.push_back(k.ch);
   EXPECT_EQ(chars, (std::vector<uint8_t>{0x85, 0x8A, 0x82, 0x8D, 0x95, 0x97}));
+}
+
+TEST_F(SdlWindow, F11SwitchesFullScreenAndBack) {
+  pushKey(SDLK_F11, 0);
+  machine.sleep(0.2);
+  EXPECT_TRUE(SDL_GetWindowFlags(host->window()) & SDL_WINDOW_FULLSCREEN);
+  std::string why;
+  EXPECT_TRUE(windowShowsScreen(host->window(), machine.video(), why)) << why;
+  pushKey(SDLK_F11, 0);
+  machine.sleep(0.2);
+  EXPECT_FALSE(SDL_GetWindowFlags(host->window()) & SDL_WINDOW_FULLSCREEN);
+  EXPECT_TRUE(machine.keyboard().empty());
 }
 
 TEST_F(SdlWindow, TheTitleNamesTheProgramAndClosingEndsTheSession) {
