@@ -44,7 +44,8 @@ class Graphics {
   // Sets the BIOS mode and clears the screen; false, with nothing changed, when the adapter
   // cannot show it. The pen goes to the centre, the drawing colour to the brightest colour.
   bool setMode(int mode);
-  // All pixels 0, the text cells blank, the cursor to row 1, column 1, the pen to the centre.
+  // All pixels 0, the text cells blank, the cursor to row 1, column 1, the pen to the centre;
+  // the drawing-string colour is kept.
   void clear();
 
   int width() const;

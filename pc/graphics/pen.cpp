@@ -21,9 +21,10 @@ bool Graphics::setMode(int mode) {
   return true;
 }
 
+// The drawing-string colour stays: only a mode change, with its new colour count, resets it.
 void Graphics::clear() {
   text_.cls();
-  resetPen();
+  pen_ = {width() / 2, height() / 2};
 }
 
 int Graphics::width() const { return video_.width(); }

@@ -7,9 +7,9 @@
 namespace graphics_test {
 
 // A picture with every primitive, scaled to the mode's width, for a person to look at: a frame
-// filled between two outlines, a fan of lines, a round circle, a tall and a flat ellipse, arcs,
-// a filled egg, a figure from drawing strings put twice beside itself (once XORed over the fan),
-// and text in the cells.
+// filled between two outlines, a fan of lines, a round circle, a tall and a flat ellipse, arcs
+// (one of a tall ellipse), a filled egg, a figure from drawing strings put twice beside itself
+// (once XORed over the fan), and text in the cells.
 inline void drawSampleScene(pc::Graphics& g) {
   const double k = g.width() / 320.0;  // 1 in 320 x 200, 2 in 640 x 200
   const int top = g.colourCount() - 1;
@@ -32,6 +32,7 @@ inline void drawSampleScene(pc::Graphics& g) {
   g.circle(200 * k, 60, 25 * k, c(1), {.aspect = 0.3});      // flat
   g.circle(270 * k, 60, 20 * k, c(3), {.start = 0, .end = std::numbers::pi});
   g.circle(270 * k, 60, 15 * k, c(2), {.start = 3 * std::numbers::pi / 2, .end = std::numbers::pi / 2});
+  g.circle(270 * k, 60, 25, c(1), {.start = std::numbers::pi, .end = 2 * std::numbers::pi, .aspect = 1.5});  // tall lower half
   g.circle(270 * k, 130, 7, c(3), {.aspect = 2});
   g.fill(270 * k, 130, c(3));
   g.line(265 * k, 138, 275 * k, 138, c(2));

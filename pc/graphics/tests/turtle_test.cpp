@@ -56,8 +56,11 @@ TEST(DrawingStrings, PenAndColourCarryFromOneStringToTheNext) {
   s.g.draw("r4");
   EXPECT_EQ(s.at(34, 30), 2);
   EXPECT_EQ(s.g.penColour(), 2);
+  s.g.clear();
+  s.g.draw("r4");
+  EXPECT_EQ(s.at(164, 100), 2) << "a clear keeps the colour and puts the pen at the centre";
   s.g.draw("c7 r1");
-  EXPECT_EQ(s.at(35, 30), 3) << "colours wrap to the mode's count";
+  EXPECT_EQ(s.at(165, 100), 3) << "colours wrap to the mode's count";
 }
 
 TEST(DrawingStrings, UnknownCommandsAndMissingNumbersThrowAfterWhatCameBefore) {
