@@ -19,7 +19,7 @@ namespace pc::sdl {
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
-constexpr double kEventCheck = 0.004;
+constexpr double kEventCheck = 0.010;
 
 }  // namespace
 
@@ -162,8 +162,8 @@ void SdlHost::service(Machine& machine, bool now) {
   } else {
     machine.speaker().takeEvents();
   }
-  // A polling program pumps thousands of times a second; the X server is asked at most every few
-  // milliseconds (a wait asks it at once when it wakes).
+  // A polling program pumps thousands of times a second; the X server is asked at most every 10 ms
+  // (a wait asks it at once when it wakes).
   double time = machine.clock().elapsed();
   if (now || time - lastEventCheck_ >= kEventCheck) {
     lastEventCheck_ = time;
@@ -183,12 +183,8 @@ double SdlHost::nextWake(Machine& machine) const {
 }
 
 void SdlHost::waitFor(Machine& machine, double until) {
-  SDL_Event event;
-  if (SDL_PollEvent(&event)) {
-    handle(machine, event);
-    while (SDL_PollEvent(&event)) handle(machine, event);
-    return;
-  }
+  // The events before this were all taken in (service), so sleeping on the X connection is safe;
+  // what wakes it is taken in by the service after.
   double left = until - machine.clock().elapsed();
   if (sound_) {
     double tidyIn = sound_->tidy();
@@ -204,10 +200,10 @@ void SdlHost::waitFor(Machine& machine, double until) {
     ppoll(&x, 1, &span, nullptr);
   } else if (left < 0.01) {
     SDL_Delay(static_cast<Uint32>(std::ceil(left * 1000)));
-  } else if (SDL_WaitEventTimeout(&event, static_cast<int>(left * 1000))) {
-    handle(machine, event);
+  } else {
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(left * 1000))) handle(machine, event);
   }
-  while (SDL_PollEvent(&event)) handle(machine, event);
 }
 
 void SdlHost::waitUntil(Machine& machine, std::optional<double> deadline) {
