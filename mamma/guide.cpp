@@ -7,8 +7,7 @@ namespace mamma {
 
 namespace {
 
-// The colour set asks for text 7 on background 9. A background above 7 would set the blink bit,
-// and a whole guide of blinking text cannot be read; the display has no bright backgrounds, so
+// The colour set asks for text 7 on background 9; the display has no bright backgrounds, so
 // background 9 is shown as its dark form, blue: steady white on blue.
 constexpr int kColourForeground = 7, kColourBackground = 9 & 7;
 }  // namespace

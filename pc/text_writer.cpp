@@ -18,9 +18,10 @@ void TextWriter::color(int foreground) { foreground_ = foreground; }
 uint8_t TextWriter::attribute() const {
   int fg = foreground_ & 0x0F;
   int blink = (foreground_ & 0x10) ? 0x80 : 0;
-  int bg = background_ & 0x0F;
-  if (bg > 7) blink = 0x80;  // a bright background is shown as the blink bit, as the hardware does
-  return static_cast<uint8_t>(blink | ((bg & 7) << 4) | fg);
+  // The runtime takes the background modulo 8: with blinking enabled the display has no bright
+  // backgrounds, and a bar or a whole screen of blinking text is not what the programs meant.
+  int bg = background_ & 0x07;
+  return static_cast<uint8_t>(blink | (bg << 4) | fg);
 }
 
 void TextWriter::locate(int row, int column) {

@@ -16,7 +16,7 @@ class TextWriter {
  public:
   explicit TextWriter(Machine& machine);
 
-  // Foreground 0-31 (16-31 blink), background 0-7 (or 0-15 where the caller wants it).
+  // Foreground 0-31 (16-31 blink), background 0-7 (8-15 show as 0-7, steady).
   void color(int foreground, int background);
   void color(int foreground);
   int foreground() const { return foreground_; }

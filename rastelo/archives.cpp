@@ -82,7 +82,8 @@ bool Archives::readRecord(int& handle, double recordNumber) {
 }
 
 bool Archives::closeArchive(int& handle) {
-  if (handle == 0) return true;  // nothing open: an open that failed was already reported
+  // A handle an open left at 0 fails here too: the wait below is what keeps the open's error
+  // line on the screen until the user has seen it.
   if (kit_.dbClose(handle) == 0) return true;
   screen_.beep();
   screen_.put(21, 1, "ERRORE DI CREAZIONE FILE " + trimmed(currentFile_), Colour::Normal);

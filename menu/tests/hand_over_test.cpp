@@ -122,7 +122,7 @@ TEST(HandOver, ReturnGoesOnAndEscGoesBackFromAWarning) {
   auto back = runMenu(chooseEntry(3) + "wait:0.1 Esc", withMemory(128));
   EXPECT_TRUE(back.stoppedWaiting);
   EXPECT_EQ(text(back, 10, 9, 24), " Gestione campionato    ");
-  EXPECT_TRUE(hasAttribute(back, 7, 10, 23, 0xA0));
+  EXPECT_TRUE(hasAttribute(back, 7, 10, 23, 0x20));
   EXPECT_TRUE(hasAttribute(back, 10, 10, 23, 0x1E));
   EXPECT_EQ(back.file("program.bat"), "");
 }
@@ -193,7 +193,7 @@ TEST(HandOver, AnyOtherWriteFailureGoesBackToTheSelectionScreen) {
       SCOPED_TRACE(std::string(blocked) + " " + std::to_string(entry));
       EXPECT_TRUE(r.stoppedWaiting);
       EXPECT_EQ(text(r, 7, 10, 23), "Didattica: Bremola     ");
-      EXPECT_TRUE(hasAttribute(r, 7, 10, 23, 0xA0));
+      EXPECT_TRUE(hasAttribute(r, 7, 10, 23, 0x20));
       EXPECT_EQ(text(r, 15, 22, 5), "     ");  // no box left over
       EXPECT_TRUE(std::filesystem::is_directory(disk / blocked));
     }

@@ -78,7 +78,7 @@ TEST(SelectionScreen, FirstStartOnAColourAdapter) {
   EXPECT_TRUE(hasAttribute(r, 2, 49, 8, 0x1A));
   EXPECT_TRUE(hasAttribute(r, 7, 42, 36, 0x1E));
   // black on light green: the bright background is the attribute's top bit
-  EXPECT_TRUE(highlightOn(r, 0, 0xA0, 0x1E));
+  EXPECT_TRUE(highlightOn(r, 0, 0x20, 0x1E));
 }
 
 TEST(SelectionScreen, MonochromeStartsFromTheAdapterWhenTheStateFileIsMissingOrShort) {
@@ -104,7 +104,7 @@ TEST(SelectionScreen, StateFileOutOfRangeGivesMonochromeAndLineZero) {
   EXPECT_TRUE(panelStartsAt(shown, 0));
 
   auto next = runMenu("\"C\"", {}, disk);
-  EXPECT_TRUE(highlightOn(next, 0, 0xA0, 0x1E));
+  EXPECT_TRUE(highlightOn(next, 0, 0x20, 0x1E));
   EXPECT_TRUE(panelStartsAt(next, 17));
 
   auto ended = runMenu(chooseEntry(6), {}, disk);
@@ -139,8 +139,8 @@ TEST(SelectionScreen, ColourAndMonochromeKeysRedrawTheScreen) {
   };
   const Case cases[] = {
       {"Down Down \"m\"", 0x70, 0x0F, 0x07, 18},
-      {"Down \"M\" \"c\"", 0xA0, 0x1E, 0x1F, 1},
-      {"\"C\"", 0xA0, 0x1E, 0x1F, 18},
+      {"Down \"M\" \"c\"", 0x20, 0x1E, 0x1F, 1},
+      {"\"C\"", 0x20, 0x1E, 0x1F, 18},
   };
   for (const auto& c : cases) {
     auto r = runMenu(c.keys);
@@ -164,7 +164,7 @@ TEST(SelectionScreen, HighlightMovesWithArrowsAndDigitsWithoutWrapping) {
       {"Down Down Down Down Down Down Down Down", 6},
       {"Down \"x\" Left Right F1 Esc", 1},
   };
-  for (const auto& c : cases) EXPECT_TRUE(highlightOn(runMenu(c.keys), c.selected, 0xA0, 0x1E)) << c.keys;
+  for (const auto& c : cases) EXPECT_TRUE(highlightOn(runMenu(c.keys), c.selected, 0x20, 0x1E)) << c.keys;
 }
 
 TEST(SelectionScreen, AltF10ShowsTheVersionBoxUntilAKey) {
@@ -180,7 +180,7 @@ TEST(SelectionScreen, AltF10ShowsTheVersionBoxUntilAKey) {
 
   auto after = runMenu("Down Alt+F10 Space");
   EXPECT_EQ(text(after, 15, 27, 14), std::string(13, ' ') + "│");
-  EXPECT_TRUE(highlightOn(after, 0, 0xA0, 0x1E));
+  EXPECT_TRUE(highlightOn(after, 0, 0x20, 0x1E));
   EXPECT_TRUE(panelStartsAt(after, 18));
 }
 

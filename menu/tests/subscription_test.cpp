@@ -92,7 +92,7 @@ TEST(Subscription, PrintsTheLetterForEveryPaymentAndInvoice) {
     EXPECT_EQ(r.printer.substr(r.printer.size() - 13), "Mario Rossi\r\n");
     // back on a fresh selection screen
     EXPECT_EQ(text(r, 12, 10, 23), "Abbonamento automatico ");
-    EXPECT_TRUE(hasAttribute(r, 7, 10, 23, 0xA0));
+    EXPECT_TRUE(hasAttribute(r, 7, 10, 23, 0x20));
   }
 }
 
@@ -193,7 +193,7 @@ TEST(Subscription, MOrAPrinterNotReadyComesBackWithoutALetter) {
     EXPECT_TRUE(r.stoppedWaiting);
     EXPECT_EQ(r.printer, "");
     EXPECT_EQ(text(r, 13, 10, 23), "FINE                   ");
-    EXPECT_TRUE(hasAttribute(r, 7, 10, 23, 0xA0));
+    EXPECT_TRUE(hasAttribute(r, 7, 10, 23, 0x20));
   }
 }
 

@@ -69,7 +69,7 @@ TEST(TextWriter, ColoursBecomeAttributes) {
       },
       {});
   EXPECT_EQ(r.at(2, 2).attr, 0x9F);
-  EXPECT_EQ(r.at(2, 3).attr, 0xA0);
+  EXPECT_EQ(r.at(2, 3).attr, 0x20);
 }
 
 TEST(TextWriter, InputLineEchoesAndHandlesBackspace) {

@@ -129,6 +129,21 @@ TEST(Archives, KitErrorsGoOnRow25WithABeep) {
          EXPECT_FALSE(s.archives.readRecord(h, 1));
        },
        " 113 Erroneous record number or sector address"},
+      {"fewer fields than expected",
+       [](Session& s) {
+         ArchiveLayout shorter = archiveLayout(ArchiveId::Officials);
+         shorter.fields.pop_back();
+         writeArchive(s.machine.disk().root(), shorter);
+         s.archives.select(ArchiveId::Officials);
+         int& h = s.archives.handles.archive;
+         ASSERT_TRUE(s.archives.openArchive(h));
+         const int opened = h;
+         EXPECT_FALSE(s.archives.loadDescriptors(h));
+         EXPECT_EQ(h, 0);
+         dbase::FileInfo info;
+         EXPECT_EQ(s.kit.dbInfo(opened, info), 104) << "the kit's handle is closed, not left open";
+       },
+       " 111 Erroneous field number or name"},
       {"descriptors of a closed archive",
        [](Session& s) {
          s.archives.select(ArchiveId::Athletes);

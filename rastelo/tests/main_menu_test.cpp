@@ -2,6 +2,7 @@
 
 #include "pc/machine.hpp"
 #include "rastelo/rastelo.hpp"
+#include "rastelo/session.hpp"
 #include "rastelo_fixture.hpp"
 
 namespace {
@@ -135,6 +136,36 @@ TEST(MainMenu, ItemsNotBuiltYetSayTheyAreNotAvailableAndComeBack) {
     EXPECT_EQ(text(after, 21, 1, 32), std::string(32, ' ')) << downs;
     EXPECT_EQ(selectedItem(after), selectedItem(r)) << downs;
   }
+}
+
+// The main menu of a session whose officials archive went away after the start-up check.
+pc::testing::RunResult menuWithoutOfficials(const std::string& keys) {
+  pc::testing::RunOptions options;
+  options.disk = shippedDisk();
+  options.keys = keys;
+  return pc::testing::runHeadless(
+      [](pc::Machine& m) {
+        Session s(m);
+        s.screen.setColourMode(true);
+        std::filesystem::remove(m.disk().root() / "DIRIGENT.SPR");
+        runMainMenu(s);
+        return 0;
+      },
+      options);
+}
+
+TEST(MainMenu, AnArchiveThatWillNotOpenIsReportedAndWaitsForAKey) {
+  // The kit's error line alone does not wait; the failed close after it holds the screen, or the
+  // menu's redraw would wipe the error before anyone could read it.
+  auto r = menuWithoutOfficials("Down Down Enter");
+  EXPECT_TRUE(r.stoppedWaiting);
+  EXPECT_EQ(text(r, 25, 1, 23), "ERROR: 2 File not found");
+  EXPECT_EQ(text(r, 21, 1, 37), "ERRORE DI CREAZIONE FILE DIRIGENT.SPR");
+  EXPECT_EQ(text(r, 22, 1, 31), "Premere un tasto per continuare");
+  EXPECT_EQ(r.sounds.size(), 2u);
+  auto after = menuWithoutOfficials("Down Down Enter Enter");
+  EXPECT_EQ(selectedItem(after), 3);
+  EXPECT_EQ(text(after, 25, 1, 6), "↑↓ Hom");
 }
 
 TEST(MainMenu, F10EndsTheProgramOnAClearedScreen) {

@@ -1,6 +1,7 @@
 // The menu bar, its pull-downs, the general help and the colour sets, through key scripts.
 #include <gtest/gtest.h>
 
+#include "torvino/tests/league_fixtures.hpp"
 #include "torvino/tests/torvino_run.hpp"
 
 namespace {
@@ -82,6 +83,32 @@ TEST(MenuBar, MenusWithoutALeagueOpenNoPullDown) {
   // ALT+G is only for the matchday view
   auto g = run(menu("G"));
   EXPECT_EQ(attr(g, 0, 25), kBarActive);
+}
+
+TEST(MenuBar, InATableViewAltCTakesTurnsAndPagingGoesToTheView) {
+  auto disk = pc::testing::freshDisk();
+  std::vector<std::string> names;
+  for (int i = 0; i < 20; ++i) names.push_back("Squadra " + std::string(1, static_cast<char>('A' + i)));
+  torvino_run::writeLeague(disk, "Lega", league_fixtures::leagueOf(names));
+  std::string view = menu("A") + "\"a\" Enter \"Lega\" Enter" + menu("V") + "\"c\" Enter ";
+  auto table = run(view, disk);
+
+  auto third = run(view + menu("C"), disk);
+  EXPECT_EQ(attr(third, 0, 25), kTitle);
+  EXPECT_EQ(text(third, 2, 24, 13), " Fino alla.. ");
+  auto colore = run(view + menu("C") + "alt-down Alt+C alt-up", disk);
+  EXPECT_EQ(attr(colore, 0, 45), kTitle);
+  EXPECT_EQ(text(colore, 2, 23, 15), text(table, 2, 23, 15));  // the third menu's pull-down is gone
+  EXPECT_EQ(text(colore, 2, 44, 4), "\xFBSi ");
+  auto back = run(view + menu("C") + "alt-down Alt+C Alt+C alt-up", disk);
+  EXPECT_EQ(attr(back, 0, 25), kTitle);
+
+  // PgDn with the bar active and a pull-down open: the view gets it, the bar goes back to normal
+  auto paged = run(view + "PgDn", disk);
+  auto fromBar = run(view + menu("C") + "\"a\" PgDn", disk);
+  EXPECT_EQ(text(paged, 6, 2, 2), "19");
+  EXPECT_EQ(fromBar.screen(), paged.screen());
+  for (int c = 0; c < 80; ++c) ASSERT_EQ(attr(fromBar, 0, c), kBar) << c;
 }
 
 TEST(MenuBar, F1OverAnOpenPullDownShowsTheGeneralHelpAndKeepsIt) {
