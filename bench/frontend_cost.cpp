@@ -46,18 +46,18 @@ void stop(pid_t pid) {
   waitpid(pid, nullptr, 0);
 }
 
-// CPU seconds (user + system, every thread) of a process so far.
+// CPU seconds of a process so far, every thread: the scheduler's own nanoseconds on the CPU
+// (schedstat), which unlike the tick counts of /proc/PID/stat are exact for a process that wakes
+// often for a moment.
 double cpuSeconds(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::istringstream fields(text.substr(text.rfind(')') + 2));
-  std::string f;
-  unsigned long long utime = 0, stime = 0;
-  for (int i = 3; i <= 15 && fields >> f; ++i) {
-    if (i == 14) utime = std::stoull(f);
-    if (i == 15) stime = std::stoull(f);
+  double total = 0;
+  std::error_code ec;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
+    std::ifstream in(task.path() / "schedstat");
+    unsigned long long ns = 0;
+    if (in >> ns) total += static_cast<double>(ns) / 1e9;
   }
-  return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  return total;
 }
 
 // A line of /proc/PID/status, e.g. "VmRSS".

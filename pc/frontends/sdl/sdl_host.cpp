@@ -64,8 +64,10 @@ std::unique_ptr<SdlHost> SdlHost::open(Machine& machine, std::string& error) {
 #if defined(SDL_VIDEO_DRIVER_X11)
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
-  if (SDL_GetWindowWMInfo(host->window_, &info) && info.subsystem == SDL_SYSWM_X11)
+  if (SDL_GetWindowWMInfo(host->window_, &info) && info.subsystem == SDL_SYSWM_X11) {
+    host->xDisplay_ = info.info.x11.display;
     host->xConnection_ = ConnectionNumber(info.info.x11.display);
+  }
 #endif
   SDL_StartTextInput();
   host->present(machine, true);
@@ -183,8 +185,12 @@ double SdlHost::nextWake(Machine& machine) const {
 }
 
 void SdlHost::waitFor(Machine& machine, double until) {
-  // The events before this were all taken in (service), so sleeping on the X connection is safe;
-  // what wakes it is taken in by the service after.
+  // What wakes the sleep is taken in by the service after it. Events already read from the X
+  // server but not yet taken would not wake it: then there is no sleep.
+  if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return;
+#if defined(SDL_VIDEO_DRIVER_X11)
+  if (xDisplay_ && XEventsQueued(static_cast<Display*>(xDisplay_), QueuedAlready) > 0) return;
+#endif
   double left = until - machine.clock().elapsed();
   if (sound_) {
     double tidyIn = sound_->tidy();
@@ -207,7 +213,7 @@ void SdlHost::waitFor(Machine& machine, double until) {
 }
 
 void SdlHost::waitUntil(Machine& machine, std::optional<double> deadline) {
-  service(machine, true);
+  service(machine, false);
   while (machine.keyboard().empty()) {
     double now = machine.clock().elapsed();
     if (deadline && now >= *deadline) return;
@@ -217,7 +223,7 @@ void SdlHost::waitUntil(Machine& machine, std::optional<double> deadline) {
 }
 
 void SdlHost::sleepUntil(Machine& machine, double deadline) {
-  service(machine, true);
+  service(machine, false);
   while (machine.clock().elapsed() < deadline) {
     waitFor(machine, std::min(deadline, nextWake(machine)));
     service(machine, true);
