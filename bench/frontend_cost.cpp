@@ -2,7 +2,8 @@
 // the quintara process over a span of real time (all its threads), the window's resident memory,
 // and the time from starting quintara to its first picture in the window, seen from the X server.
 //
-// usage: frontend_cost QUINTARA [SECONDS]   (QUINTARA: a quintara with the program "prova")
+// usage: frontend_cost SECONDS QUINTARA PROGRAM [QUINTARA PROGRAM ...]; the first program's first
+// screen must not be black at the centre (the first picture is timed with it).
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <signal.h>
@@ -45,18 +46,18 @@ void stop(pid_t pid) {
   waitpid(pid, nullptr, 0);
 }
 
-// CPU seconds (user + system, every thread) of a process so far.
+// CPU seconds of a process so far, every thread: the scheduler's own nanoseconds on the CPU
+// (schedstat), which unlike the tick counts of /proc/PID/stat are exact for a process that wakes
+// often for a moment.
 double cpuSeconds(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::istringstream fields(text.substr(text.rfind(')') + 2));
-  std::string f;
-  unsigned long long utime = 0, stime = 0;
-  for (int i = 3; i <= 15 && fields >> f; ++i) {
-    if (i == 14) utime = std::stoull(f);
-    if (i == 15) stime = std::stoull(f);
+  double total = 0;
+  std::error_code ec;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
+    std::ifstream in(task.path() / "schedstat");
+    unsigned long long ns = 0;
+    if (in >> ns) total += static_cast<double>(ns) / 1e9;
   }
-  return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  return total;
 }
 
 // A line of /proc/PID/status, e.g. "VmRSS".
@@ -105,17 +106,51 @@ std::string run(const std::string& command) {
   return out;
 }
 
+// Idle CPU of one program in the window (on the given X server) and in the terminal (in tmux).
+bool idleCosts(const std::string& exe, const std::string& program, const std::filesystem::path& disk, double seconds,
+               bool window) {
+  constexpr double kIdleTarget = 0.5;
+  bool ok = true;
+  if (window) {
+    pid_t pid = spawn({exe, "run", program, "--frontend=sdl", "--disk=" + disk.string()});
+    double cpu = idleCpuPercent(pid, seconds);
+    std::printf("window, %s waiting for a key: %.3f%% of a core over %.0f s (target < %.1f%%): %s\n", program.c_str(), cpu,
+                seconds, kIdleTarget, cpu < kIdleTarget ? "ok" : "OVER");
+    std::printf("window, %s resident memory: %s (peak %s), threads: %s\n", program.c_str(), status(pid, "VmRSS").c_str(),
+                status(pid, "VmHWM").c_str(), status(pid, "Threads").c_str());
+    ok &= cpu < kIdleTarget;
+    stop(pid);
+  }
+  if (run("command -v tmux").empty()) {
+    std::printf("terminal: tmux is not installed\n");
+    return false;
+  }
+  std::string socket = "quintara-bench-" + std::to_string(getpid());
+  run("tmux -L " + socket + " -u new-session -d -x 100 -y 30 'TERM=xterm-256color " + exe + " run " + program +
+      " --frontend=terminal --disk=" + disk.string() + "'");
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  int shell = std::atoi(run("tmux -L " + socket + " display -p '#{pane_pid}'").c_str());
+  // The pane runs quintara itself or a shell around it.
+  pid_t pid = shell;
+  std::ifstream children("/proc/" + std::to_string(shell) + "/task/" + std::to_string(shell) + "/children");
+  if (pid_t child = 0; children >> child) pid = child;
+  double cpu = idleCpuPercent(pid, seconds);
+  std::printf("terminal, %s waiting for a key: %.3f%% of a core over %.0f s (target < %.1f%%): %s\n", program.c_str(), cpu,
+              seconds, kIdleTarget, cpu < kIdleTarget ? "ok" : "OVER");
+  ok &= cpu < kIdleTarget;
+  run("tmux -L " + socket + " kill-server");
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: frontend_cost QUINTARA [SECONDS]\n");
+  if (argc < 4 || (argc - 2) % 2 != 0) {
+    std::fprintf(stderr, "usage: frontend_cost SECONDS QUINTARA PROGRAM [QUINTARA PROGRAM ...]\n");
     return 2;
   }
-  std::string quintara = std::filesystem::absolute(argv[1]).string();
-  double seconds = argc > 2 ? std::atof(argv[2]) : 30.0;
-  std::vector<std::string> extra(argv + std::min(argc, 3), argv + argc);  // more quintara options
-  constexpr double kIdleTarget = 0.5, kFirstPictureTarget = 80;
+  double seconds = std::atof(argv[1]);
+  constexpr double kFirstPictureTarget = 80;
   auto disk = std::filesystem::temp_directory_path() / "quintara-bench-frontends";
   std::filesystem::create_directories(disk);
   bool ok = true;
@@ -125,9 +160,10 @@ int main(int argc, char** argv) {
     std::printf("window: %s\n", xvfb.problem().c_str());
     ok = false;
   } else {
+    // The first program's first screen must leave the centre of the screen not black.
     Display* x = XOpenDisplay(xvfb.display().c_str());
-    std::vector<std::string> args{quintara, "run", "prova", "--frontend=sdl", "--disk=" + disk.string()};
-    args.insert(args.end(), extra.begin(), extra.end());
+    std::vector<std::string> args{std::filesystem::absolute(argv[2]).string(), "run", argv[3], "--frontend=sdl",
+                                  "--disk=" + disk.string()};
     std::vector<double> ms;
     for (int i = 0; i < 11; ++i) {
       pid_t pid = -1;
@@ -141,36 +177,12 @@ int main(int argc, char** argv) {
     ok &= pass;
     std::printf("window, first picture: %zu runs, median %.1f ms, best %.1f ms, worst %.1f ms (target < %.0f ms): %s\n",
                 ms.size(), ms[ms.size() / 2], ms.front(), ms.back(), kFirstPictureTarget, pass ? "ok" : "OVER");
-
-    pid_t pid = spawn(args);
-    double cpu = idleCpuPercent(pid, seconds);
-    std::printf("window, waiting for a key: %.3f%% of a core over %.0f s (target < %.1f%%): %s\n", cpu, seconds,
-                kIdleTarget, cpu < kIdleTarget ? "ok" : "OVER");
-    std::printf("window, resident memory: %s (peak %s), threads: %s\n", status(pid, "VmRSS").c_str(),
-                status(pid, "VmHWM").c_str(), status(pid, "Threads").c_str());
-    ok &= cpu < kIdleTarget;
-    stop(pid);
     XCloseDisplay(x);
   }
-
-  if (run("command -v tmux").empty()) {
-    std::printf("terminal: tmux is not installed\n");
-    ok = false;
-  } else {
-    std::string socket = "quintara-bench-" + std::to_string(getpid());
-    run("tmux -L " + socket + " -u new-session -d -x 100 -y 30 'TERM=xterm-256color " + quintara +
-        " run prova --frontend=terminal --disk=" + disk.string() + "'");
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    int shell = std::atoi(run("tmux -L " + socket + " display -p '#{pane_pid}'").c_str());
-    // The pane runs quintara itself or a shell around it.
-    pid_t pid = shell;
-    std::ifstream children("/proc/" + std::to_string(shell) + "/task/" + std::to_string(shell) + "/children");
-    if (pid_t child = 0; children >> child) pid = child;
-    double cpu = idleCpuPercent(pid, seconds);
-    std::printf("terminal, waiting for a key: %.3f%% of a core over %.0f s (target < %.1f%%): %s\n", cpu, seconds,
-                kIdleTarget, cpu < kIdleTarget ? "ok" : "OVER");
-    ok &= cpu < kIdleTarget;
-    run("tmux -L " + socket + " kill-server");
+  for (int i = 2; i + 1 < argc; i += 2) {
+    std::string exe = std::filesystem::absolute(argv[i]).string();
+    if (!std::filesystem::exists(exe)) continue;
+    ok &= idleCosts(exe, argv[i + 1], disk, seconds, xvfb.running());
   }
   return ok ? 0 : 1;
 }

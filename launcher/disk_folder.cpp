@@ -1,6 +1,10 @@
 #include "launcher/disk_folder.hpp"
 
+#include "pc/disk.hpp"
+
 #include <cstdlib>
+#include <fstream>
+#include <set>
 #include <system_error>
 
 namespace launcher {
@@ -25,14 +29,31 @@ std::string prepareDiskFolder(const std::filesystem::path& folder, const std::fi
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   if (!std::filesystem::is_directory(folder, ec)) return "cannot create the disk folder " + folder.string();
+  // Each shipped file is copied in once: a file the user (or a program) deleted stays deleted,
+  // and a file shipped by a newer version still reaches an older folder.
+  const auto ledgerPath = folder / kSeededLedger;
+  std::set<std::string> seeded;
+  {
+    std::ifstream in(ledgerPath);
+    for (std::string line; std::getline(in, line);)
+      if (!line.empty()) seeded.insert(line);
+  }
+  pc::Disk disk(folder);
+  std::ofstream ledger;
   for (const auto& entry : std::filesystem::directory_iterator(shipped, ec)) {
     if (!entry.is_regular_file(ec)) continue;
-    auto target = folder / entry.path().filename();
-    if (std::filesystem::exists(target, ec)) continue;
-    std::filesystem::copy_file(entry.path(), target, ec);
-    if (ec) return "cannot copy " + entry.path().filename().string() + " into " + folder.string();
-    std::filesystem::permissions(target, std::filesystem::perms::owner_write, std::filesystem::perm_options::add, ec);
+    std::string name = entry.path().filename().string();
+    if (seeded.count(name)) continue;
+    if (!disk.exists(name)) {
+      auto target = folder / name;
+      std::filesystem::copy_file(entry.path(), target, ec);
+      if (ec) return "cannot copy " + name + " into " + folder.string();
+      std::filesystem::permissions(target, std::filesystem::perms::owner_write, std::filesystem::perm_options::add, ec);
+    }
+    if (!ledger.is_open()) ledger.open(ledgerPath, std::ios::app);
+    ledger << name << "\n";
   }
+  if (ledger.is_open() && !ledger) return "cannot write " + ledgerPath.string();
   return {};
 }
 

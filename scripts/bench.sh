@@ -11,5 +11,6 @@ status=0
 "$b/poll_cost" "$@" || status=1
 # shellcheck disable=SC2046
 "$b/first_screen" $(cat "$b/commands.txt") || status=1
-"$b/frontend_cost" "$b/probe_quintara" || status=1
+# The window and the terminal: the bench's own program, and torvino, which polls while it waits.
+"$b/frontend_cost" 30 "$b/probe_quintara" prova "$(sed -n 2p "$b/commands.txt" | cut -d' ' -f1)" torvino || status=1
 exit $status

@@ -19,7 +19,7 @@ namespace pc::sdl {
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
-constexpr double kEventCheck = 0.004;
+constexpr double kEventCheck = 0.010;
 
 }  // namespace
 
@@ -64,8 +64,10 @@ std::unique_ptr<SdlHost> SdlHost::open(Machine& machine, std::string& error) {
 #if defined(SDL_VIDEO_DRIVER_X11)
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
-  if (SDL_GetWindowWMInfo(host->window_, &info) && info.subsystem == SDL_SYSWM_X11)
+  if (SDL_GetWindowWMInfo(host->window_, &info) && info.subsystem == SDL_SYSWM_X11) {
+    host->xDisplay_ = info.info.x11.display;
     host->xConnection_ = ConnectionNumber(info.info.x11.display);
+  }
 #endif
   SDL_StartTextInput();
   host->present(machine, true);
@@ -162,8 +164,8 @@ void SdlHost::service(Machine& machine, bool now) {
   } else {
     machine.speaker().takeEvents();
   }
-  // A polling program pumps thousands of times a second; the X server is asked at most every few
-  // milliseconds (a wait asks it at once when it wakes).
+  // A polling program pumps thousands of times a second; the X server is asked at most every 10 ms
+  // (a wait asks it at once when it wakes).
   double time = machine.clock().elapsed();
   if (now || time - lastEventCheck_ >= kEventCheck) {
     lastEventCheck_ = time;
@@ -183,12 +185,12 @@ double SdlHost::nextWake(Machine& machine) const {
 }
 
 void SdlHost::waitFor(Machine& machine, double until) {
-  SDL_Event event;
-  if (SDL_PollEvent(&event)) {
-    handle(machine, event);
-    while (SDL_PollEvent(&event)) handle(machine, event);
-    return;
-  }
+  // What wakes the sleep is taken in by the service after it. Events already read from the X
+  // server but not yet taken would not wake it: then there is no sleep.
+  if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return;
+#if defined(SDL_VIDEO_DRIVER_X11)
+  if (xDisplay_ && XEventsQueued(static_cast<Display*>(xDisplay_), QueuedAlready) > 0) return;
+#endif
   double left = until - machine.clock().elapsed();
   if (sound_) {
     double tidyIn = sound_->tidy();
@@ -204,14 +206,14 @@ void SdlHost::waitFor(Machine& machine, double until) {
     ppoll(&x, 1, &span, nullptr);
   } else if (left < 0.01) {
     SDL_Delay(static_cast<Uint32>(std::ceil(left * 1000)));
-  } else if (SDL_WaitEventTimeout(&event, static_cast<int>(left * 1000))) {
-    handle(machine, event);
+  } else {
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(left * 1000))) handle(machine, event);
   }
-  while (SDL_PollEvent(&event)) handle(machine, event);
 }
 
 void SdlHost::waitUntil(Machine& machine, std::optional<double> deadline) {
-  service(machine, true);
+  service(machine, false);
   while (machine.keyboard().empty()) {
     double now = machine.clock().elapsed();
     if (deadline && now >= *deadline) return;
@@ -221,7 +223,7 @@ void SdlHost::waitUntil(Machine& machine, std::optional<double> deadline) {
 }
 
 void SdlHost::sleepUntil(Machine& machine, double deadline) {
-  service(machine, true);
+  service(machine, false);
   while (machine.clock().elapsed() < deadline) {
     waitFor(machine, std::min(deadline, nextWake(machine)));
     service(machine, true);

@@ -64,6 +64,7 @@ class SdlHost : public Host {
   SDL_Rect area_{};
   int pictureCount_ = 0;
   int xConnection_ = -1;  // the X server's socket, to sleep on
+  void* xDisplay_ = nullptr;  // its Display
   mutable uint64_t blinkCheckedAt_ = 0;  // the video version blinkMatters_ is for
   mutable bool blinkMatters_ = false;
   std::string title_ = "Quintara";

@@ -16,7 +16,7 @@ namespace pc::terminal {
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
-constexpr double kInputCheck = 0.004;
+constexpr double kInputCheck = 0.010;
 constexpr double kAltShown = 0.1;  // how long ALT stays in the shift state after an Alt+key
 
 // Signals reach the wait loop through a pipe; a handler can do nothing else safely.
@@ -167,7 +167,7 @@ void TerminalHost::present(Machine& machine, bool force) {
 void TerminalHost::pump(Machine& machine) { service(machine, false); }
 
 void TerminalHost::service(Machine& machine, bool now) {
-  // A polling program pumps thousands of times a second: the terminal is read every few ms.
+  // A polling program pumps thousands of times a second: the terminal is read every 10 ms.
   double time = machine.clock().elapsed();
   if (!now && time - lastInputCheck_ < kInputCheck) {
     present(machine, false);

@@ -78,3 +78,26 @@ TEST(SdlKeys, TheShiftStateShowsAltWhileHeld) {
 }
 
 }  // namespace
+
+#include "pc/frontends/sdl/sdl_host.hpp"
+
+namespace {
+
+TEST(SdlPictureArea, WholeMultiplesWhenTheyFitElseTheLargest4By3) {
+  struct Case {
+    int w, h;
+    SDL_Rect area;
+  };
+  const Case cases[] = {
+      {640, 480, {0, 0, 640, 480}},      {1280, 960, {0, 0, 1280, 960}},   {1500, 1000, {110, 20, 1280, 960}},
+      {1920, 1080, {320, 60, 1280, 960}}, {2000, 1500, {40, 30, 1920, 1440}},
+      {600, 600, {0, 75, 600, 450}},     {800, 400, {133, 0, 533, 400}},
+  };
+  for (const auto& c : cases) {
+    SDL_Rect a = pc::sdl::pictureArea(c.w, c.h);
+    EXPECT_EQ((std::vector<int>{a.x, a.y, a.w, a.h}), (std::vector<int>{c.area.x, c.area.y, c.area.w, c.area.h}))
+        << c.w << "x" << c.h;
+  }
+}
+
+}  // namespace
