@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <vector>
 
 #include "pc/frontends/png/png_picture.hpp"
 #include "pc/testing/headless_run.hpp"
@@ -17,6 +19,14 @@ TEST(PngPicture, WritesAPictureThatReadsBackPixelForPixel) {
   ASSERT_TRUE(back.has_value());
   EXPECT_TRUE(*back == picture);
   EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+
+  // the file itself is the 4:3 screen: 640x480 in the header's big-endian width and height
+  std::ifstream in(file, std::ios::binary);
+  std::vector<unsigned char> head(24);
+  in.read(reinterpret_cast<char*>(head.data()), 24);
+  auto word = [&](size_t at) { return head[at] << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3]; };
+  EXPECT_EQ(word(16), 640);
+  EXPECT_EQ(word(20), 480);
 }
 
 TEST(PngPicture, AnUnwritablePlaceIsReportedAndLeavesNothing) {

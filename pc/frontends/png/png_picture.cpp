@@ -24,12 +24,13 @@ bool encode(const Picture& picture, std::FILE* f) {
     return false;
   }
   png_init_io(png, f);
-  png_set_IHDR(png, info, Picture::kWidth, Picture::kHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+  // 640x480 with square pixels, so any viewer shows the 4:3 screen: every line of the picture is
+  // kept, and one line in five is shown twice.
+  png_set_IHDR(png, info, Picture::kWidth, Picture::kDisplayHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  // Pixels per unit across and down: 6:5 makes each pixel 1.2 times as tall as wide, the 4:3 screen.
-  png_set_pHYs(png, info, 6, 5, PNG_RESOLUTION_UNKNOWN);
   png_write_info(png, info);
-  for (int y = 0; y < Picture::kHeight; ++y) {
+  for (int line = 0; line < Picture::kDisplayHeight; ++line) {
+    int y = line * Picture::kHeight / Picture::kDisplayHeight;
     for (int x = 0; x < Picture::kWidth; ++x) {
       uint32_t p = picture.at(x, y);
       row[static_cast<size_t>(x * 3)] = static_cast<uint8_t>(p >> 16);
@@ -71,16 +72,23 @@ std::optional<Picture> readPng(const std::filesystem::path& file) {
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_file(&image, file.c_str())) return std::nullopt;
-  if (image.width != Picture::kWidth || image.height != Picture::kHeight) {
+  if (image.width != Picture::kWidth || image.height != Picture::kDisplayHeight) {
     png_image_free(&image);
     return std::nullopt;
   }
   image.format = PNG_FORMAT_RGB;
   std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
   if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return std::nullopt;
+  // Each picture line from the first file line that shows it.
   Picture picture;
-  for (size_t i = 0; i < picture.pixels.size(); ++i)
-    picture.pixels[i] = static_cast<uint32_t>(rgb[i * 3]) << 16 | rgb[i * 3 + 1] << 8 | rgb[i * 3 + 2];
+  for (int y = 0; y < Picture::kHeight; ++y) {
+    size_t line = static_cast<size_t>((y * Picture::kDisplayHeight + Picture::kHeight - 1) / Picture::kHeight);
+    for (int x = 0; x < Picture::kWidth; ++x) {
+      size_t i = (line * Picture::kWidth + static_cast<size_t>(x)) * 3;
+      picture.pixels[static_cast<size_t>(y * Picture::kWidth + x)] =
+          static_cast<uint32_t>(rgb[i]) << 16 | rgb[i + 1] << 8 | rgb[i + 2];
+    }
+  }
   return picture;
 }
 

@@ -7,10 +7,10 @@
 
 namespace pc {
 
-// Writes the picture as an RGB PNG that states the 4:3 pixel aspect; the file appears whole or
-// not at all. False with `error` set when it cannot.
+// Writes the picture as a 640x480 RGB PNG, the 4:3 screen with square pixels; the file appears
+// whole or not at all. False with `error` set when it cannot.
 bool writePng(const Picture& picture, const std::filesystem::path& file, std::string* error = nullptr);
-// Reads back a PNG of the picture's size (any colour type), for comparisons.
+// Reads back a PNG written so (any colour type) as the picture, for comparisons.
 std::optional<Picture> readPng(const std::filesystem::path& file);
 
 }  // namespace pc
