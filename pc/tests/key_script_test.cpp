@@ -56,11 +56,15 @@ TEST(KeyScript, RejectsBadScriptsNamingTheLine) {
     SCOPED_TRACE(b);
     EXPECT_THROW(parseKeyScript(b), ScriptError);
   }
-  try {
-    parseKeyScript("Enter\n\nBogus");
-    FAIL();
-  } catch (const ScriptError& e) {
-    EXPECT_NE(std::string(e.what()).find("line 3"), std::string::npos);
+  // the line named is the one with the fault, also for a quote left open up to the end
+  for (const char* script : {"Enter\n\nBogus", "Enter\n\n\"open\nEnter\n\n"}) {
+    SCOPED_TRACE(script);
+    try {
+      parseKeyScript(script);
+      FAIL();
+    } catch (const ScriptError& e) {
+      EXPECT_NE(std::string(e.what()).find("line 3"), std::string::npos) << e.what();
+    }
   }
 }
 

@@ -110,14 +110,19 @@ class Parser {
   }
 
   ScriptStep quoted() {
-    ++pos_;
+    size_t opened = pos_++;
+    // An unclosed quote is reported where it opens, not at the end of the script.
+    auto unclosed = [&] {
+      pos_ = opened;
+      fail("unclosed quote");
+    };
     std::string utf8;
     for (;;) {
-      if (pos_ >= text_.size()) fail("unclosed quote");
+      if (pos_ >= text_.size()) unclosed();
       char c = text_[pos_++];
       if (c == '"') break;
       if (c == '\\') {
-        if (pos_ >= text_.size()) fail("unclosed quote");
+        if (pos_ >= text_.size()) unclosed();
         char e = text_[pos_++];
         if (e != '"' && e != '\\') fail(std::string("unknown escape \\") + e);
         utf8 += e;
