@@ -162,6 +162,21 @@ TEST_F(SdlWindow, KeysTextAltAndFocus) {
   EXPECT_EQ(machine.shiftState() & pc::Keyboard::kAltBit, 0) << "ALT must not stay down after the focus went";
 }
 
+TEST_F(SdlWindow, TextThatComesOnItsOwnAfterAKeyIsTyped) {
+  // An input method or a dead key sends the letter as text alone, after the keys before it.
+  pushKey(SDLK_RETURN, 0);
+  pushKey(SDLK_RETURN, 0, SDL_KEYUP);
+  pushText("\xC3\xA0");
+  pushKey(SDLK_ESCAPE, 0);
+  pushText("\xC3\xB9");
+  machine.sleep(0.05);  // the window takes its events in
+  EXPECT_EQ(machine.pollKey(), (pc::Key{13, 28}));
+  EXPECT_EQ(machine.pollKey(), (pc::Key{0x85, 0}));
+  EXPECT_EQ(machine.pollKey(), (pc::Key{27, 1}));
+  EXPECT_EQ(machine.pollKey(), (pc::Key{0x97, 0}));
+  EXPECT_FALSE(machine.pollKey());
+}
+
 // Keys typed on the X server, through SDL's own handling of them.
 class SdlWindowRealKeys : public SdlWindow {
  protected:
