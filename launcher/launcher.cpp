@@ -106,7 +106,12 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
     std::cerr << "quintara: the " << o.frontend << " front-end is not built into this quintara\n";
     return 2;
   }
-  for (const auto* file : {&o.screen, &o.attributes, &o.picture, &o.soundLog})
+  // A window or a terminal takes its keys from a person; a script given to it would be ignored.
+  if (o.frontend != "headless" && !o.keys.empty()) {
+    std::cerr << "quintara: --keys needs the headless front-end, not " << o.frontend << "\n";
+    return 2;
+  }
+  for (const auto* file : {&o.screen, &o.attributes, &o.picture, &o.soundLog, &o.printer})
     if (!writable(*file)) {
       std::cerr << "quintara: cannot write " << *file << "\n";
       return 2;
@@ -173,6 +178,8 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
     if (known == names.end()) return std::nullopt;
     auto entry = std::find_if(programs.begin(), programs.end(), [&](const ProgramEntry& p) { return p.name == name; });
     if (entry == programs.end()) {
+      // Headless, nobody sees the screen: say it on stderr too (a terminal front-end owns stderr's screen).
+      if (headless) std::cerr << "quintara: " << name << " is not built into this quintara\n";
       machine.dosWrite("Il programma " + std::string(name) + " non e' ancora disponibile su questo disco.\r\n");
       machine.sleep(2.0);
       return 1;

@@ -50,13 +50,17 @@ DosError writeAll(int fd, const char* data, size_t size) {
 
 }  // namespace
 
-DiskFile::DiskFile(DiskFile&& other) noexcept : fd_(other.fd_), writable_(other.writable_) { other.fd_ = -1; }
+DiskFile::DiskFile(DiskFile&& other) noexcept
+    : fd_(other.fd_), writable_(other.writable_), diskProtected_(std::move(other.diskProtected_)) {
+  other.fd_ = -1;
+}
 
 DiskFile& DiskFile::operator=(DiskFile&& other) noexcept {
   if (this != &other) {
     close();
     fd_ = other.fd_;
     writable_ = other.writable_;
+    diskProtected_ = std::move(other.diskProtected_);
     other.fd_ = -1;
   }
   return *this;
@@ -87,6 +91,7 @@ std::optional<size_t> DiskFile::read(uint64_t offset, std::span<uint8_t> into) {
 DosError DiskFile::write(uint64_t offset, std::span<const uint8_t> bytes) {
   if (fd_ < 0) return DosError::InvalidHandle;
   if (!writable_) return DosError::AccessDenied;
+  if (diskProtected()) return DosError::WriteProtected;
   size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::pwrite(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
@@ -102,6 +107,7 @@ DosError DiskFile::write(uint64_t offset, std::span<const uint8_t> bytes) {
 DosError DiskFile::truncate(uint64_t size) {
   if (fd_ < 0) return DosError::InvalidHandle;
   if (!writable_) return DosError::AccessDenied;
+  if (diskProtected()) return DosError::WriteProtected;
   return ::ftruncate(fd_, static_cast<off_t>(size)) == 0 ? DosError::None : fromErrno(errno);
 }
 
@@ -153,7 +159,7 @@ Disk::ReadResult Disk::readFile(std::string_view name) const {
 
 DosError Disk::writeFile(std::string_view name, std::string_view bytes) {
   if (!validName(name)) return DosError::PathNotFound;
-  if (writeProtected_) return DosError::WriteProtected;
+  if (writeProtected()) return DosError::WriteProtected;
   auto target = pathFor(name);
   auto temp = target;
   temp += ".new~";
@@ -169,7 +175,7 @@ DosError Disk::writeFile(std::string_view name, std::string_view bytes) {
 
 DosError Disk::appendFile(std::string_view name, std::string_view bytes) {
   if (!validName(name)) return DosError::PathNotFound;
-  if (writeProtected_) return DosError::WriteProtected;
+  if (writeProtected()) return DosError::WriteProtected;
   int fd = ::open(pathFor(name).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   if (fd < 0) return fromErrno(errno);
   DosError err = writeAll(fd, bytes.data(), bytes.size());
@@ -180,7 +186,7 @@ DosError Disk::appendFile(std::string_view name, std::string_view bytes) {
 DosError Disk::remove(std::string_view name) {
   auto path = find(name);
   if (!path) return DosError::FileNotFound;
-  if (writeProtected_) return DosError::WriteProtected;
+  if (writeProtected()) return DosError::WriteProtected;
   return ::unlink(path->c_str()) == 0 ? DosError::None : fromErrno(errno);
 }
 
@@ -188,7 +194,7 @@ DosError Disk::rename(std::string_view from, std::string_view to) {
   auto source = find(from);
   if (!source) return DosError::FileNotFound;
   if (!validName(to)) return DosError::PathNotFound;
-  if (writeProtected_) return DosError::WriteProtected;
+  if (writeProtected()) return DosError::WriteProtected;
   if (auto existing = find(to); existing && *existing != *source) return DosError::AccessDenied;
   return ::rename(source->c_str(), (root_ / std::string(to)).c_str()) == 0 ? DosError::None : fromErrno(errno);
 }
@@ -211,7 +217,7 @@ std::vector<std::string> Disk::list() const {
 Disk::OpenResult Disk::open(std::string_view name, Mode mode) {
   if (!validName(name)) return {DosError::PathNotFound, {}};
   bool writes = mode != Mode::Read;
-  if (writes && writeProtected_) return {DosError::WriteProtected, {}};
+  if (writes && writeProtected()) return {DosError::WriteProtected, {}};
   auto path = pathFor(name);
   int flags = O_CLOEXEC;
   switch (mode) {
@@ -223,7 +229,7 @@ Disk::OpenResult Disk::open(std::string_view name, Mode mode) {
   if (mode == Mode::CreateNew && exists(name)) return {DosError::FileExists, {}};
   int fd = ::open(path.c_str(), flags, 0644);
   if (fd < 0) return {fromErrno(errno), {}};
-  return {DosError::None, DiskFile(fd, writes)};
+  return {DosError::None, DiskFile(fd, writes, writeProtected_)};
 }
 
 }  // namespace pc

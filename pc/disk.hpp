@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -45,9 +46,13 @@ class DiskFile {
 
  private:
   friend class Disk;
-  DiskFile(int fd, bool writable) : fd_(fd), writable_(writable) {}
+  DiskFile(int fd, bool writable, std::shared_ptr<const bool> diskProtected)
+      : fd_(fd), writable_(writable), diskProtected_(std::move(diskProtected)) {}
+  bool diskProtected() const { return diskProtected_ && *diskProtected_; }
   int fd_ = -1;
   bool writable_ = false;
+  // The disk's write protection as it is now: a file opened before the disk was protected no longer writes.
+  std::shared_ptr<const bool> diskProtected_;
 };
 
 // The files of the current directory of the disk. Names are DOS names: no directories, matched
@@ -57,8 +62,8 @@ class Disk {
   explicit Disk(std::filesystem::path root);
 
   const std::filesystem::path& root() const { return root_; }
-  void setWriteProtected(bool p) { writeProtected_ = p; }
-  bool writeProtected() const { return writeProtected_; }
+  void setWriteProtected(bool p) { *writeProtected_ = p; }
+  bool writeProtected() const { return *writeProtected_; }
 
   // A plain file name: not empty, no path separators, no drive, not "." or "..".
   static bool validName(std::string_view name);
@@ -91,7 +96,7 @@ class Disk {
 
  private:
   std::filesystem::path root_;
-  bool writeProtected_ = false;
+  std::shared_ptr<bool> writeProtected_ = std::make_shared<bool>(false);  // shared with the open files
 };
 
 }  // namespace pc

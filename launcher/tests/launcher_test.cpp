@@ -99,6 +99,25 @@ TEST_F(LauncherTest, RefusesBadOptions) {
   EXPECT_EQ(launch({"run", "prova", "--frontend=headless", "--disk=" + disk.string(), "--keys=" + (out / "keys").string(),
                     "--screen=/nonexistent/dir/screen"}),
             2);
+  // the printer file is a dump like the others: refused before the run, not lost in silence
+  EXPECT_EQ(launch({"run", "prova", "--frontend=headless", "--disk=" + disk.string(), "--keys=" + (out / "keys").string(),
+                    "--printer=/nonexistent/dir/prn"}),
+            2);
+  // a key script only drives the headless front-end, and that is said before any terminal is taken
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(launch({"run", "prova", "--frontend=terminal", "--disk=" + disk.string(), "--keys=" + (out / "keys").string()}), 2);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "quintara: --keys needs the headless front-end, not terminal\n");
+}
+
+TEST_F(LauncherTest, AProgramNotBuiltSaysSoOnTheScreenAndOnStderr) {
+  writeKeys("");
+  ::testing::internal::CaptureStderr();
+  int status = launch({"run", "torvino", "--frontend=headless", "--disk=" + disk.string(), "--keys=" + (out / "keys").string(),
+                       "--screen=" + (out / "screen").string()});
+  std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(said, "quintara: torvino is not built into this quintara\n");
+  EXPECT_EQ(slurp(out / "screen").substr(0, 40), "Il programma torvino non e' ancora dispo");
 }
 
 }  // namespace

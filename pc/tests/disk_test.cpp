@@ -35,6 +35,21 @@ TEST(Disk, WriteProtectionRefusesEveryWrite) {
   EXPECT_EQ(d.readFile("a.txt").bytes, "1");
 }
 
+TEST(Disk, ProtectionReachesFilesAlreadyOpen) {
+  pc::Disk d(pc::testing::freshDisk());
+  ASSERT_EQ(d.writeFile("a.dbf", "1234"), pc::DosError::None);
+  auto opened = d.open("a.dbf", pc::Disk::Mode::ReadWrite);
+  ASSERT_EQ(opened.error, pc::DosError::None);
+  const std::vector<uint8_t> byte{'x'};
+  d.setWriteProtected(true);
+  EXPECT_EQ(opened.file.write(0, byte), pc::DosError::WriteProtected);
+  EXPECT_EQ(opened.file.truncate(1), pc::DosError::WriteProtected);
+  EXPECT_EQ(d.readFile("a.dbf").bytes, "1234");
+  d.setWriteProtected(false);
+  EXPECT_EQ(opened.file.write(0, byte), pc::DosError::None);
+  EXPECT_EQ(d.readFile("a.dbf").bytes, "x234");
+}
+
 TEST(Disk, RandomAccessFiles) {
   pc::Disk d(pc::testing::freshDisk());
   auto created = d.open("DATA.DBF", pc::Disk::Mode::CreateNew);
