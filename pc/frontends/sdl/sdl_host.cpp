@@ -6,6 +6,8 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 #include <utility>
 
 #include "pc/frontends/png/png_picture.hpp"
@@ -52,6 +54,15 @@ std::unique_ptr<SdlHost> SdlHost::open(Machine& machine, std::string& error) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = std::string("cannot open a window: ") + SDL_GetError();
+    return nullptr;
+  }
+  // A display that cannot be reached makes SDL fall back to drawing off screen: a window nobody
+  // sees nor can type into. Only when asked for by name is that what is wanted.
+  std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && !(asked && *asked)) {
+    error = "cannot open a window: no display can be reached";
+    SDL_Quit();
     return nullptr;
   }
   std::unique_ptr<SdlHost> host(new SdlHost);

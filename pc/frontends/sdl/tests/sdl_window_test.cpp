@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "pc/frontends/headless/headless_host.hpp"
 #include "pc/frontends/png/png_picture.hpp"
@@ -292,6 +294,17 @@ TEST_F(SdlWindow, TheTitleNamesTheProgramAndClosingEndsTheSession) {
   quit.type = SDL_QUIT;
   push(quit);
   EXPECT_THROW(machine.readKey(), pc::SessionEnd);
+}
+
+TEST(SdlWithoutDisplay, ADisplayThatCannotBeReachedIsNoWindow) {
+  setenv("DISPLAY", ":9753", 1);  // no server there
+  unsetenv("WAYLAND_DISPLAY");
+  unsetenv("SDL_VIDEODRIVER");
+  pc::Machine machine{pc::Profile{}, pc::Clock::real(), pc::testing::freshDisk()};
+  std::string error;
+  auto host = pc::sdl::SdlHost::open(machine, error);
+  EXPECT_FALSE(host) << "a window shown nowhere";
+  EXPECT_NE(error.find("cannot open a window"), std::string::npos) << error;
 }
 
 }  // namespace
