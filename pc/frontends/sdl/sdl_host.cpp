@@ -6,6 +6,9 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
+#include <utility>
 
 #include "pc/frontends/png/png_picture.hpp"
 #include "pc/frontends/sdl/sdl_keys.hpp"
@@ -20,6 +23,12 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 constexpr double kEventCheck = 0.010;
+
+// Presses whose text input repeats the key already delivered: printable keys (with ALT) and the
+// keypad's digits. Enter, Esc and the like bring no text.
+bool pressTypesText(SDL_Keycode key) {
+  return (key >= ' ' && key < 0x7F) || (key >= SDLK_KP_1 && key <= SDLK_KP_PERIOD);
+}
 
 }  // namespace
 
@@ -45,6 +54,15 @@ std::unique_ptr<SdlHost> SdlHost::open(Machine& machine, std::string& error) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = std::string("cannot open a window: ") + SDL_GetError();
+    return nullptr;
+  }
+  // A display that cannot be reached makes SDL fall back to drawing off screen: a window nobody
+  // sees nor can type into. Only when asked for by name is that what is wanted.
+  std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && !(asked && *asked)) {
+    error = "cannot open a window: no display can be reached";
+    SDL_Quit();
     return nullptr;
   }
   std::unique_ptr<SdlHost> host(new SdlHost);
@@ -106,6 +124,9 @@ bool SdlHost::blinkMatters(const Machine& machine) const {
 
 void SdlHost::handle(Machine& machine, const SDL_Event& event) {
   Keyboard& kb = machine.keyboard();
+  // A press's own text comes as the very next event; text after anything else is new (an input
+  // method's, a dead key's letter) and must be typed.
+  bool dropText = std::exchange(dropText_, false);
   switch (event.type) {
     case SDL_QUIT:
       throw SessionEnd{0, "window closed"};
@@ -126,16 +147,14 @@ void SdlHost::handle(Machine& machine, const SDL_Event& event) {
         bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
         SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         dirtyWindow_ = true;
-        dropText_ = true;
         return;
       }
       if (key == SDLK_F12) {
         if (!event.key.repeat) savePicture(machine);
-        dropText_ = true;
         return;
       }
       auto pcKey = keyFromPress(key, event.key.keysym.mod);
-      dropText_ = pcKey.has_value();
+      dropText_ = pcKey && pressTypesText(key);
       if (pcKey) kb.push(*pcKey);
       return;
     }
@@ -143,10 +162,7 @@ void SdlHost::handle(Machine& machine, const SDL_Event& event) {
       kb.setShiftState(shiftStateFrom(event.key.keysym.mod));
       return;
     case SDL_TEXTINPUT:
-      if (dropText_) {
-        dropText_ = false;
-        return;
-      }
+      if (dropText) return;
       for (const Key& k : keysFromText(event.text.text)) kb.push(k);
       return;
     default:

@@ -59,7 +59,7 @@ class SdlHost : public Host {
   double lastPresent_ = -1;
   double lastEventCheck_ = -1;
   bool dirtyWindow_ = true;  // resized or exposed: draw it all
-  bool dropText_ = false;    // the text of a key press already delivered as a key
+  bool dropText_ = false;  // the next event is the text of a key press already delivered
   std::vector<int> columnMap_, rowMap_;
   SDL_Rect area_{};
   int pictureCount_ = 0;

@@ -137,6 +137,15 @@ bool KeyDecoder::decodeOne(std::vector<TerminalKey>& out, bool final) {
     }
     // ESC and a key: that key with ALT.
     auto n = static_cast<unsigned char>(next);
+    if (n >= 0x80) {  // a letter beyond ASCII: the letter, ALT only in the shift state
+      size_t need = n >= 0xF0 ? 4 : n >= 0xE0 ? 3 : 2;
+      if (buffer_.size() < 1 + need && !final) return false;
+      size_t pos = 1;
+      char32_t ch = utf8Decode(buffer_, pos);
+      if (auto code = unicodeToCp437(ch)) out.push_back({charKey(*code), true});
+      buffer_.erase(0, pos);
+      return true;
+    }
     if (std::isalnum(n)) {
       out.push_back({*altKey(static_cast<char>(n)), true});
     } else if (auto k = plainByte(n)) {

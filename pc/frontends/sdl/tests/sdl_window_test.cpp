@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "pc/frontends/headless/headless_host.hpp"
 #include "pc/frontends/png/png_picture.hpp"
@@ -162,6 +164,21 @@ TEST_F(SdlWindow, KeysTextAltAndFocus) {
   EXPECT_EQ(machine.shiftState() & pc::Keyboard::kAltBit, 0) << "ALT must not stay down after the focus went";
 }
 
+TEST_F(SdlWindow, TextThatComesOnItsOwnAfterAKeyIsTyped) {
+  // An input method or a dead key sends the letter as text alone, after the keys before it.
+  pushKey(SDLK_RETURN, 0);
+  pushKey(SDLK_RETURN, 0, SDL_KEYUP);
+  pushText("\xC3\xA0");
+  pushKey(SDLK_ESCAPE, 0);
+  pushText("\xC3\xB9");
+  machine.sleep(0.05);  // the window takes its events in
+  EXPECT_EQ(machine.pollKey(), (pc::Key{13, 28}));
+  EXPECT_EQ(machine.pollKey(), (pc::Key{0x85, 0}));
+  EXPECT_EQ(machine.pollKey(), (pc::Key{27, 1}));
+  EXPECT_EQ(machine.pollKey(), (pc::Key{0x97, 0}));
+  EXPECT_FALSE(machine.pollKey());
+}
+
 // Keys typed on the X server, through SDL's own handling of them.
 class SdlWindowRealKeys : public SdlWindow {
  protected:
@@ -277,6 +294,17 @@ TEST_F(SdlWindow, TheTitleNamesTheProgramAndClosingEndsTheSession) {
   quit.type = SDL_QUIT;
   push(quit);
   EXPECT_THROW(machine.readKey(), pc::SessionEnd);
+}
+
+TEST(SdlWithoutDisplay, ADisplayThatCannotBeReachedIsNoWindow) {
+  setenv("DISPLAY", ":9753", 1);  // no server there
+  unsetenv("WAYLAND_DISPLAY");
+  unsetenv("SDL_VIDEODRIVER");
+  pc::Machine machine{pc::Profile{}, pc::Clock::real(), pc::testing::freshDisk()};
+  std::string error;
+  auto host = pc::sdl::SdlHost::open(machine, error);
+  EXPECT_FALSE(host) << "a window shown nowhere";
+  EXPECT_NE(error.find("cannot open a window"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -57,6 +57,7 @@ TEST(TerminalKeys, BytesAndSequencesBecomeThePcCodes) {
       {"a grave", "\xC3\xA0", {{0x85, 0}}},
       {"o grave", "\xC3\xB2", {{0x95, 0}}},
       {"e acute", "\xC3\xA9", {{0x82, 0}}},
+      {"Alt+e grave keeps the letter", "\x1b\xC3\xA8", {{0x8A, 0}, true}},
   };
   for (const auto& c : cases) EXPECT_EQ(decode(c.bytes), std::vector<TerminalKey>{c.expected}) << c.what;
 }
@@ -77,6 +78,8 @@ TEST(TerminalKeys, SequencesAndCharactersSplitAcrossReadsStillDecode) {
   EXPECT_TRUE(d.feed("\x1b[2").empty());
   EXPECT_EQ(d.feed("1~x\xC3"), (std::vector<TerminalKey>{{{0, 68}}, {{'x', 45}}}));
   EXPECT_EQ(d.feed("\xB9"), (std::vector<TerminalKey>{{{0x97, 0}}}));
+  EXPECT_TRUE(d.feed("\x1b\xC3").empty());
+  EXPECT_EQ(d.feed("\xA0x"), (std::vector<TerminalKey>{{{0x85, 0}, true}, {{'x', 45}}}));
   EXPECT_FALSE(d.pending());
 }
 
