@@ -110,6 +110,18 @@ bool KeyDecoder::decodeOne(std::vector<TerminalKey>& out, bool final) {
       return true;
     }
     char next = buffer_[1];
+    if (next == '[' && buffer_.size() > 2 && buffer_[2] == '[') {  // the Linux console's F1-F5
+      if (buffer_.size() < 4) {
+        if (!final) return false;
+        out.push_back({{27, 1}});
+        buffer_.erase(0, 1);
+        return true;
+      }
+      char f = buffer_[3];
+      if (f >= 'A' && f <= 'E') out.push_back(*named(std::string("f") + static_cast<char>('1' + (f - 'A')), {}));
+      buffer_.erase(0, 4);
+      return true;
+    }
     if (next == '[' || next == 'O') {
       size_t end = 2;
       if (next == '[') {

@@ -44,6 +44,8 @@ TEST(TerminalKeys, BytesAndSequencesBecomeThePcCodes) {
       {"F1", "\x1bOP", {{0, 59}}},
       {"F4", "\x1bOS", {{0, 62}}},
       {"F5", "\x1b[15~", {{0, 63}}},
+      {"F1 (Linux console)", "\x1b[[A", {{0, 59}}},
+      {"F5 (Linux console)", "\x1b[[E", {{0, 63}}},
       {"F10", "\x1b[21~", {{0, 68}}},
       {"Alt+F10", "\x1b[21;3~", {{0, 113}, true}},
       {"Shift+F1", "\x1b[1;2P", {{0, 84}}},
