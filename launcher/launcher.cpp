@@ -209,6 +209,10 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
   } catch (const pc::SessionEnd& e) {
     status = e.status;
     stopReason = e.reason;
+  } catch (const std::exception& e) {
+    // A fault inside a program: the terminal or window is given back before it is told.
+    status = 1;
+    stopReason = std::string("the program stopped on an internal error: ") + e.what();
   }
   // A window or a terminal would close on the last screen before anyone read it: it waits for a key.
   if (!headless && stopReason.empty()) {
@@ -231,7 +235,7 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
     std::cerr << "quintara: a dump could not be written\n";
     return 2;
   }
-  if (status == 2 && !stopReason.empty()) std::cerr << "quintara: " << stopReason << "\n";
+  if ((status == 1 || status == 2) && !stopReason.empty()) std::cerr << "quintara: " << stopReason << "\n";
   return status;
 }
 

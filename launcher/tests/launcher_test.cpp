@@ -3,6 +3,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 
 #include "launcher/launcher.hpp"
 #include "pc/frontends/png/png_picture.hpp"
@@ -35,7 +36,12 @@ int probeProgram(pc::Machine& m) {
 int launch(std::vector<std::string> args) {
   std::vector<const char*> argv{"quintara"};
   for (auto& a : args) argv.push_back(a.c_str());
-  std::vector<launcher::ProgramEntry> programs{{"prova", probeProgram}};
+  // a program with a fault: it writes, then throws
+  auto faulty = [](pc::Machine& m) -> int {
+    m.dosWrite("prima");
+    throw std::runtime_error("guasto");
+  };
+  std::vector<launcher::ProgramEntry> programs{{"prova", probeProgram}, {"guasto", faulty}};
   return launcher::launch(static_cast<int>(argv.size()), argv.data(), programs);
 }
 
@@ -87,6 +93,14 @@ TEST_F(LauncherTest, PicturesShowTheScreenAtTheStepAndAtTheEnd) {
 TEST_F(LauncherTest, StopsWithStatusThreeWhenTheProgramWaitsAfterTheScript) {
   writeKeys("");
   EXPECT_EQ(launch({"run", "prova", "--frontend=headless", "--disk=" + disk.string(), "--keys=" + (out / "keys").string()}), 3);
+}
+
+TEST_F(LauncherTest, AFaultInAProgramEndsTheRunWithStatusOneAndTheDumps) {
+  writeKeys("");
+  EXPECT_EQ(launch({"run", "guasto", "--frontend=headless", "--disk=" + disk.string(), "--keys=" + (out / "keys").string(),
+                    "--screen=" + (out / "screen").string()}),
+            1);
+  EXPECT_EQ(slurp(out / "screen").substr(0, 5), "prima");
 }
 
 TEST_F(LauncherTest, RefusesBadOptions) {
