@@ -1,5 +1,7 @@
 #include "pc/disk.hpp"
 
+#include "pc/cp437.hpp"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +14,10 @@
 
 namespace pc {
 namespace {
+
+// DOS names are code page 437; the host folder holds them as UTF-8, so "Citt\x85" is "Città" there.
+std::string hostName(std::string_view dosName) { return cp437ToUtf8(dosName); }
+std::string dosName(const std::filesystem::path& hostPath) { return utf8ToCp437(hostPath.filename().string()); }
 
 bool sameName(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -134,17 +140,17 @@ bool Disk::validName(std::string_view name) {
 std::optional<std::filesystem::path> Disk::find(std::string_view name) const {
   if (!validName(name)) return std::nullopt;
   std::error_code ec;
-  auto exact = root_ / std::string(name);
+  auto exact = root_ / hostName(name);
   if (std::filesystem::is_regular_file(exact, ec)) return exact;
   for (const auto& entry : std::filesystem::directory_iterator(root_, ec)) {
-    if (entry.is_regular_file(ec) && sameName(entry.path().filename().string(), name)) return entry.path();
+    if (entry.is_regular_file(ec) && sameName(dosName(entry.path()), name)) return entry.path();
   }
   return std::nullopt;
 }
 
 std::filesystem::path Disk::pathFor(std::string_view name) const {
   if (auto found = find(name)) return *found;
-  return root_ / std::string(name);
+  return root_ / hostName(name);
 }
 
 Disk::ReadResult Disk::readFile(std::string_view name) const {
@@ -196,7 +202,7 @@ DosError Disk::rename(std::string_view from, std::string_view to) {
   if (!validName(to)) return DosError::PathNotFound;
   if (writeProtected()) return DosError::WriteProtected;
   if (auto existing = find(to); existing && *existing != *source) return DosError::AccessDenied;
-  return ::rename(source->c_str(), (root_ / std::string(to)).c_str()) == 0 ? DosError::None : fromErrno(errno);
+  return ::rename(source->c_str(), (root_ / hostName(to)).c_str()) == 0 ? DosError::None : fromErrno(errno);
 }
 
 DosError Disk::copy(std::string_view from, std::string_view to) {
@@ -209,7 +215,7 @@ std::vector<std::string> Disk::list() const {
   std::vector<std::string> names;
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(root_, ec))
-    if (entry.is_regular_file(ec)) names.push_back(entry.path().filename().string());
+    if (entry.is_regular_file(ec)) names.push_back(dosName(entry.path()));
   std::sort(names.begin(), names.end());
   return names;
 }

@@ -65,3 +65,15 @@ TEST(Disk, RandomAccessFiles) {
 }
 
 }  // namespace
+
+TEST(Disk, NamesBeyondAsciiAreUtf8OnTheHost) {
+  auto root = pc::testing::freshDisk();
+  pc::Disk d(root);
+  ASSERT_EQ(d.writeFile("Citt\x85", "x"), pc::DosError::None);
+  EXPECT_TRUE(std::filesystem::exists(root / "Citt\xC3\xA0"));
+  EXPECT_EQ(d.readFile("CITT\x85").bytes, "x");
+  EXPECT_EQ(d.list(), std::vector<std::string>{"Citt\x85"});
+  ASSERT_EQ(d.rename("citt\x85", "Cant\x97"), pc::DosError::None);
+  EXPECT_TRUE(std::filesystem::exists(root / "Cant\xC3\xB9"));
+  EXPECT_EQ(d.open("CANT\x97", pc::Disk::Mode::Read).error, pc::DosError::None);
+}
