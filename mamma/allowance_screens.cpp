@@ -48,12 +48,7 @@ void allowanceForEverybodyScreen(Screen& screen) {
 bool askRulesForEmployees(Screen& screen) {
   screen.rule(18);
   screen.show(kRulesForEmployees);
-  const uint8_t answer = answerField(screen, {.row = 21,
-                                              .column = 44,
-                                              .answers = "12",
-                                              .notice = {23, 15, "***   ATTENZIONE -    rispondere 1 / 2       ***"},
-                                              .blanking = {RowBlanking::When::OnConfirm, 5, 59}});
-  return answer == '1';
+  return oneOrTwoField(screen, RowBlanking::When::OnConfirm);
 }
 
 }  // namespace mamma

@@ -74,4 +74,13 @@ bool yesNoField(Screen& screen, int row) {
   return answer == 's' || answer == 'S';
 }
 
+bool oneOrTwoField(Screen& screen, RowBlanking::When when) {
+  const uint8_t answer = answerField(screen, {.row = 21,
+                                              .column = 44,
+                                              .answers = "12",
+                                              .notice = {23, 15, "***   ATTENZIONE -    rispondere 1 / 2       ***"},
+                                              .blanking = {when, 5, 59}});
+  return answer == '1';
+}
+
 }  // namespace mamma

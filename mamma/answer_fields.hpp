@@ -38,6 +38,10 @@ struct Question {
 // `answerField` with its menu's rules; returns the answer given.
 uint8_t answerField(Screen& screen, const Question& question);
 
+// The "1 / 2" question at row 21, column 44 that closes a screen; true for "1". Row 23 is blanked
+// from column 5 (59 blanks) when the answer is confirmed or only when it is valid, as `when` says.
+bool oneOrTwoField(Screen& screen, RowBlanking::When when);
+
 // `yesNoField` at column 56 of the question's row: true for yes.
 bool yesNoField(Screen& screen, int row);
 

@@ -15,12 +15,7 @@ constexpr uint8_t kAllTopics = '6';
 bool askForNextTopic(Screen& screen) {
   screen.rule(18);
   screen.show(kEndQuestion);
-  const uint8_t answer = answerField(screen, {.row = 21,
-                                              .column = 44,
-                                              .answers = "12",
-                                              .notice = {23, 15, "***   ATTENZIONE -    rispondere 1 / 2       ***"},
-                                              .blanking = {RowBlanking::When::OnValid, 5, 59}});
-  return answer == '1';
+  return oneOrTwoField(screen, RowBlanking::When::OnValid);
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "menu/hand_over.hpp"
 
+#include <functional>
 #include <string>
 
 #include "menu/box.hpp"
@@ -53,16 +54,18 @@ std::string programBatch(const CatalogueEntry& entry) {
 
 std::string farewellBatch() { return "Type addio.txt\r\n"; }
 
-bool loadProgram(MenuSession& s, const CatalogueEntry& entry) {
-  drawBox(s, 7, 22, 17, 58);
+namespace {
+
+// The ending both hand-overs share: `program.bat`, what comes between, `menu.ini`, the cleared
+// screen; a write-protected disk brings the protection message and the whole try again.
+bool handOver(MenuSession& s, const std::string& batch, const std::function<void()>& beforeBatch,
+              const std::function<void()>& afterBatch) {
   for (;;) {
     s.machine.discardKeys();
-    showLoadingPanel(s, entry);
-    pc::DosError error = s.machine.disk().writeFile(kBatchFileName, programBatch(entry));
+    beforeBatch();
+    pc::DosError error = s.machine.disk().writeFile(kBatchFileName, batch);
     if (error == pc::DosError::None) {
-      const ColourSet& c = s.colours();
-      s.writer.color(c.waiting, c.background);
-      loadingPause(s);
+      afterBatch();
       error = writeState(s);
     }
     if (error == pc::DosError::None) {
@@ -75,24 +78,25 @@ bool loadProgram(MenuSession& s, const CatalogueEntry& entry) {
   }
 }
 
+}  // namespace
+
+bool loadProgram(MenuSession& s, const CatalogueEntry& entry) {
+  drawBox(s, 7, 22, 17, 58);
+  return handOver(
+      s, programBatch(entry), [&] { showLoadingPanel(s, entry); },
+      [&] {
+        s.writer.color(s.colours().waiting, s.colours().background);
+        loadingPause(s);
+      });
+}
+
 bool sayFarewell(MenuSession& s) {
-  for (;;) {
-    s.machine.discardKeys();
-    pc::DosError error = s.machine.disk().writeFile(kBatchFileName, farewellBatch());
-    if (error == pc::DosError::None) {
-      const ColourSet& c = s.colours();
-      s.writer.color(c.farewell, c.background);
-      s.writer.cls();
-      error = writeState(s);
-    }
-    if (error == pc::DosError::None) {
-      s.writer.cls();
-      s.writer.showCursor(true);
-      return true;
-    }
-    if (error != pc::DosError::WriteProtected) return false;
-    showProtectionMessage(s);
-  }
+  return handOver(
+      s, farewellBatch(), [] {},
+      [&] {
+        s.writer.color(s.colours().farewell, s.colours().background);
+        s.writer.cls();
+      });
 }
 
 }  // namespace menu
