@@ -1,5 +1,6 @@
 #include <array>
 
+#include "rastelo/entry_form.hpp"
 #include "rastelo/menu_panel.hpp"
 #include "rastelo/session.hpp"
 
@@ -77,7 +78,7 @@ void enterNewRecords(Session& s, ArchiveId id) {
   Archives& a = s.archives;
   a.select(id);
   int& handle = a.handles.archive;
-  if (a.openArchive(handle) && a.loadDescriptors(handle)) notYetAvailable(s.screen);
+  if (a.openArchive(handle) && a.loadDescriptors(handle)) entryForm(s, true);
   a.closeArchive(handle);
 }
 
