@@ -1,5 +1,6 @@
-// The titration in single precision as the period's compiled code ran it: each expression worked
-// out in a wider register, every variable and every function result stored as a single.
+// The titration in single precision as the period's compiled code ran it: each expression, its
+// function results included, worked out in a wider register, and every variable stored as a
+// single. So 14 - 4.19 is 9.81 and not the single nearest to 14 minus the single nearest 4.19.
 #include "bremola/titration_curve.hpp"
 
 #include <cmath>
@@ -13,23 +14,23 @@ constexpr float kFourKw = 4E-14f;
 
 float single(double v) { return static_cast<float>(v); }
 
-float log10s(float v) { return single(double(single(std::log(double(v)))) / double(single(std::log(10.0)))); }
-
-float sqrts(double v) { return single(std::sqrt(v)); }
+double log10w(double v) { return std::log(v) / std::log(10.0); }
 
 double roundTo(double v, double scale) { return std::floor(v * scale + 0.5) / scale; }
+double round2w(double v) { return roundTo(v, 100); }
+double round3w(double v) { return roundTo(v, 1000); }
 
 // The point formulas of each module, x the millilitres of base added so far.
 float strongBefore(const TitrationData& d, float x) {
   float c = single((double(d.va) * d.na - double(x) * d.nb) / (double(d.va) + x));
-  float h = single((double(c) + sqrts(double(c) * c + kFourKw)) / 2);
-  return round3(-double(log10s(h)));
+  float h = single((double(c) + std::sqrt(double(c) * c + kFourKw)) / 2);
+  return round3(-log10w(h));
 }
 
 float strongAfter(const TitrationData& d, float x) {
   float c = single((double(x) * d.nb - double(d.va) * d.na) / (double(d.va) + x));
-  float oh = single((double(c) + sqrts(double(c) * c + kFourKw)) / 2);
-  return single(14 - double(round3(-double(log10s(oh)))));
+  float oh = single((double(c) + std::sqrt(double(c) * c + kFourKw)) / 2);
+  return single(14 - round3w(-log10w(oh)));
 }
 
 float saltConcentration(const TitrationData& d, float x) { return single(double(x) / (double(d.va) + x) * d.nb); }
@@ -38,21 +39,20 @@ float weakBefore(const TitrationData& d, float x) {
   float cs = saltConcentration(d, x);
   float ca = single((double(d.va) * d.na - double(x) * d.nb) / (double(d.va) + x));
   float h = single(double(d.ka) * ca / cs);
-  return round2(-double(log10s(h)));
+  return round2(-log10w(h));
 }
 
 float weakAfter(const TitrationData& d, float x) {
   float c = single((double(x) * d.nb - double(d.va) * d.na) / (double(d.va) + x));
   float cs = saltConcentration(d, x);
   float k = single(double(kKw) * cs / d.ka);
-  float oh = single((double(c) + sqrts(double(c) * c + 4.0 * k)) / 2);
-  return single(14 - double(round3(-double(log10s(oh)))));
+  float oh = single((double(c) + std::sqrt(double(c) * c + 4.0 * k)) / 2);
+  return single(14 - round3w(-log10w(oh)));
 }
 
 float weakEquivalence(const TitrationData& d, float x) {
   float cs = saltConcentration(d, x);
-  float pka = single(-double(log10s(d.ka)));
-  return round2(7 + double(pka) / 2 + double(log10s(cs)) / 2);
+  return round2(7 + -log10w(d.ka) / 2 + log10w(cs) / 2);
 }
 
 float phAt(Titration t, const TitrationData& d, float x, PointKind kind) {
@@ -81,18 +81,17 @@ float round2(double v) { return single(roundTo(v, 100)); }
 float round3(double v) { return single(roundTo(v, 1000)); }
 
 std::optional<float> initialPh(Titration t, const TitrationData& d) {
-  if (t == Titration::Strong) return round2(-double(log10s(d.na)));
-  float h0 = sqrts(double(d.ka) * d.na);
-  float rest = single(double(d.na) - h0);
-  if (rest < 0) return std::nullopt;
-  float h1 = sqrts(double(rest) * d.ka);
-  float h2 = sqrts((double(d.na) - h1) * d.ka);
-  return round2(-double(log10s(h2)));
+  if (t == Titration::Strong) return round2(-log10w(d.na));
+  float h0 = single(std::sqrt(double(d.ka) * d.na));
+  if (double(d.na) - h0 < 0) return std::nullopt;
+  float h1 = single(std::sqrt((double(d.na) - h0) * d.ka));
+  float h2 = single(std::sqrt((double(d.na) - h1) * d.ka));
+  return round2(-log10w(h2));
 }
 
 float finalPh(const TitrationData& d) {
   float c = single((double(d.vb) * d.nb - double(d.va) * d.na) / (double(d.va) + d.vb));
-  return single(14 - double(round2(-double(log10s(c)))));
+  return single(14 - round2w(-log10w(c)));
 }
 
 void computeCurve(Titration t, const TitrationData& d, const std::function<void(const TitrationPoint&)>& point) {
