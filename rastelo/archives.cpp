@@ -82,8 +82,8 @@ bool Archives::readRecord(int& handle, double recordNumber) {
 }
 
 bool Archives::closeArchive(int& handle) {
-  // A handle an open left at 0 fails here too: the wait below is what keeps the open's error
-  // line on the screen until the user has seen it.
+  // Only what is open is closed: after a failed open the kit's own reason stands alone.
+  if (handle == 0) return true;
   if (kit_.dbClose(handle) == 0) return true;
   screen_.beep();
   screen_.put(21, 1, "ERRORE DI CREAZIONE FILE " + trimmed(currentFile_), Colour::Normal);

@@ -55,7 +55,7 @@ class Archives {
   bool openArchive(int& handle);
   bool loadDescriptors(int& handle);
   bool readRecord(int& handle, double recordNumber);
-  bool closeArchive(int& handle);
+  bool closeArchive(int& handle);  // a handle of 0 has nothing open: true, nothing shown
 
   // Row 25: "ERROR:", the code and the kit's text; a beep.
   void showKitError(int code);
