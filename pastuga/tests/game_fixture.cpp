@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "pastuga/play.hpp"
+#include "pastuga/screen_layout.hpp"
 #include "pc/frontends/png/png_picture.hpp"
 #include "pc/render.hpp"
 
@@ -26,6 +27,29 @@ bool GameScreen::frames(int count) {
   for (int i = 0; i < count; ++i)
     if (pastuga::playFrame(game) != pastuga::FrameEnd::Continue) return false;
   return true;
+}
+
+void GameScreen::onlyEgg(int slot, float x, int floor) {
+  for (pastuga::Egg& e : game.eggs) e = {0, 29, 4};
+  game.egg(slot) = {x, 45.0f * static_cast<float>(floor) + 29, 1};
+  pastuga::redrawView(game);
+}
+
+void GameScreen::placeMan(float x) {
+  pastuga::toggleMan(game);
+  game.manX = x;
+  pastuga::toggleMan(game);
+}
+
+void GameScreen::showView(float viewOffset) {
+  game.viewOffset = viewOffset;
+  pastuga::redrawView(game);
+}
+
+std::string GameScreen::text(int row, int column, int length) const {
+  std::string s;
+  for (int c = column; c < column + length; ++c) s += static_cast<char>(machine.video().cell(row - 1, c - 1).ch);
+  return s;
 }
 
 int GameScreen::count(int colour, int left, int top, int right, int bottom) const {

@@ -19,6 +19,15 @@ struct GameScreen {
   // Plays frames; stops early (false) at a frame that does not continue.
   bool frames(int count);
 
+  // Only egg `slot` stays, whole at world x on `floor`; the view is drawn again.
+  void onlyEgg(int slot, float x, int floor);
+  // Moves the man between frames, his image with him.
+  void placeMan(float x);
+  // Shows another view (between frames, with the man not yet drawn).
+  void showView(float viewOffset);
+  // Text of a 1-based row from a 1-based column, `length` cells.
+  std::string text(int row, int column, int length) const;
+
   int at(float x, float y) const { return game.g.pixel(x, y); }
   // Pixels of colour `colour` in the rectangle with these inclusive corners.
   int count(int colour, int left, int top, int right, int bottom) const;

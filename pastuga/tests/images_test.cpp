@@ -42,3 +42,45 @@ TEST(Images, AllTwentyTwoHaveTheirSizesAndContent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Images, PuttingAnyImageTwiceRestoresThePlayScreen) {
+  GameScreen s;
+  s.startLevel(1);
+  const pastuga::Images& im = s.game.images;
+  std::vector<const pc::Image*> all = {&im.dot2, &im.dot3, &im.eggWhole, &im.eggCracked, &im.eggBroken, &im.bubbleImage,
+                                       &im.walkerImageA, &im.walkerImageB};
+  for (int i = 1; i <= 9; ++i) all.push_back(&im.man[static_cast<size_t>(i)]);
+  for (int i = 1; i <= 5; ++i) all.push_back(&im.walkerFade[static_cast<size_t>(i)]);
+  const auto before = s.machine.video().framebuffer();
+  // Over a floor line, the passage at x 100 in the line at y 45, a wall, an egg, the frame, the map.
+  for (const pc::Image* image : all)
+    for (auto [x, y] : {std::pair{40, 30}, {110, 35}, {95, 80}, {300, 120}, {2, 140}, {150, 150}}) {
+      s.game.g.put(*image, x, y);
+      s.game.g.put(*image, x, y);
+      ASSERT_EQ(s.machine.video().framebuffer(), before) << image->width << "x" << image->height << " at " << x << "," << y;
+    }
+}
+
+TEST(Images, WalkerFade1IsWalkerBWithoutItsTopThreeRows) {
+  GameScreen s;
+  const pc::Image& fade = s.game.images.walkerFade[1];
+  const pc::Image& b = s.game.images.walkerImageB;
+  ASSERT_EQ(fade.height, b.height - 3);
+  // Its first row is the blanked row y 8; below it, row r shows what walker B shows at row r + 3.
+  for (int x = 0; x < fade.width; ++x) EXPECT_EQ(fade.at(x, 0), 0);
+  for (int y = 1; y < fade.height; ++y)
+    for (int x = 0; x < fade.width; ++x) ASSERT_EQ(fade.at(x, y), b.at(x, y + 3)) << x << "," << y;
+  // Each later phase shows less, from the top down, until the shoes are left.
+  int previous = 26 * 36;
+  for (int i = 2; i <= 5; ++i) {
+    const pc::Image& f = s.game.images.walkerFade[static_cast<size_t>(i)];
+    int lit = litPixels(f);
+    EXPECT_LT(lit, previous) << i;
+    previous = lit;
+    EXPECT_EQ(f.at(5, 32), b.at(5, 32)) << "the shoes stay";
+  }
+}
+
+}  // namespace
