@@ -1,7 +1,13 @@
 #include "pc/testing/headless_run.hpp"
 
+#include <errno.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <random>
+#include <sstream>
 
 #include "pc/cp437.hpp"
 #include "pc/frontends/headless/headless_host.hpp"
@@ -35,9 +41,50 @@ std::filesystem::path freshDisk() {
   return dir;
 }
 
+namespace {
+
+// Every file of the disk folder, sorted, with its bytes.
+std::string diskContents(const std::filesystem::path& disk) {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(disk))
+    if (entry.is_regular_file()) files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  std::string out;
+  for (const auto& f : files) {
+    std::ifstream in(f, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    out += f.filename().string() + " " + std::to_string(bytes.str().size()) + "\n" + bytes.str() + "\n";
+  }
+  return out;
+}
+
+// With QUINTARA_RUN_DUMPS=DIR every run leaves what it showed, printed, sounded and wrote in DIR,
+// named by what went in, so two builds can be compared run by run.
+void recordRun(const RunOptions& options, const std::string& diskBefore, const RunResult& r, const Machine& machine) {
+  const char* dir = std::getenv("QUINTARA_RUN_DUMPS");
+  if (!dir || !*dir) return;
+  const Profile& p = options.profile;
+  std::ostringstream input;
+  input << program_invocation_short_name << "\n" << options.keys << "\n" << options.idleLimit << " " << options.startTime << " "
+        << p.memoryKbytes << " " << static_cast<int>(p.adapter) << " " << p.initialVideoMode << " " << p.writeProtected << " "
+        << p.printerReady << " " << p.sound << "\n" << diskBefore;
+  std::ostringstream name;
+  name << std::hex << std::hash<std::string>{}(input.str());
+  std::ofstream out(std::filesystem::path(dir) / name.str(), std::ios::binary);
+  out << input.str() << "\n--- status " << r.status << " " << r.stoppedWaiting << " " << r.stopReason << " mode " << r.videoMode
+      << "\n--- screen\n" << screenText(machine.video()) << "--- attributes\n" << attributeText(machine.video())
+      << "--- printer\n" << r.printer << "\n--- sounds\n";
+  for (const auto& e : r.sounds) out << e.start << " " << e.hz << " " << e.seconds << "\n";
+  out << "--- disk\n" << diskContents(r.disk);
+}
+
+}  // namespace
+
 RunResult runHeadless(const ProgramMain& program, const RunOptions& options) {
   RunResult result;
   result.disk = options.disk.empty() ? freshDisk() : options.disk;
+  const std::string diskBefore = std::getenv("QUINTARA_RUN_DUMPS") ? diskContents(result.disk) : std::string();
   Machine machine(options.profile, Clock::virtualAt(options.startTime), result.disk);
   HeadlessHost host(headless::parseKeyScript(options.keys), {options.idleLimit, {}});
   machine.setHost(&host);
@@ -56,6 +103,7 @@ RunResult runHeadless(const ProgramMain& program, const RunOptions& options) {
   result.printer = machine.printer().output();
   result.sounds = machine.speaker().history();
   result.videoMode = machine.video().mode();
+  recordRun(options, diskBefore, result, machine);
   return result;
 }
 
