@@ -64,9 +64,14 @@ std::string diskContents(const std::filesystem::path& disk) {
 void recordRun(const RunOptions& options, const std::string& diskBefore, const RunResult& r, const Machine& machine) {
   const char* dir = std::getenv("QUINTARA_RUN_DUMPS");
   if (!dir || !*dir) return;
+  static int runs = 0;  // a test runs in a process of its own: its n-th run is the same run in either build
+  std::ifstream commandLine("/proc/self/cmdline", std::ios::binary);
+  std::string arguments((std::istreambuf_iterator<char>(commandLine)), std::istreambuf_iterator<char>());
+  std::replace(arguments.begin(), arguments.end(), '\0', ' ');
+  arguments.erase(0, arguments.find(' ') + 1);
   const Profile& p = options.profile;
   std::ostringstream input;
-  input << program_invocation_short_name << "\n" << options.keys << "\n" << options.idleLimit << " " << options.startTime << " "
+  input << program_invocation_short_name << " " << arguments << " run " << ++runs << "\n" << options.keys << "\n" << options.idleLimit << " " << options.startTime << " "
         << p.memoryKbytes << " " << static_cast<int>(p.adapter) << " " << p.initialVideoMode << " " << p.writeProtected << " "
         << p.printerReady << " " << p.sound << "\n" << diskBefore;
   std::ostringstream name;
