@@ -15,19 +15,23 @@
 
 namespace pc::testing {
 
-std::string RunResult::row(int r) const {
+std::string RunResult::row(int r) const { return text(r, 1, Video::kMaxColumns); }
+
+std::string RunResult::bytes(int r, int column, int length) const {
   std::string out;
-  for (int c = 0; c < Video::kMaxColumns; ++c) out += utf8Encode(cp437ToUnicode(cells[static_cast<size_t>((r - 1) * 80 + c)].ch));
+  for (int c = column; c < column + length; ++c) out += static_cast<char>(at(r, c).ch);
   return out;
 }
 
-std::string RunResult::screen() const {
-  std::string out;
-  for (int r = 1; r <= Video::kRows; ++r) out += row(r) + "\n";
-  return out;
-}
+std::string RunResult::text(int r, int column, int length) const { return cp437ToUtf8(bytes(r, column, length)); }
 
-Cell RunResult::at(int r, int c) const { return cells[static_cast<size_t>((r - 1) * 80 + (c - 1))]; }
+std::string RunResult::attributes() const { return attributeText(cells); }
+
+std::string RunResult::screen() const { return screenText(cells); }
+
+Cell RunResult::at(int r, int c) const {
+  return cells.at(static_cast<size_t>((r - 1) * Video::kMaxColumns + (c - 1)));
+}
 
 std::string RunResult::file(const std::string& name) const {
   Disk d(disk);
@@ -61,7 +65,7 @@ std::string diskContents(const std::filesystem::path& disk) {
 
 // With QUINTARA_RUN_DUMPS=DIR every run leaves what it showed, printed, sounded and wrote in DIR,
 // named by what went in, so two builds can be compared run by run.
-void recordRun(const RunOptions& options, const std::string& diskBefore, const RunResult& r, const Machine& machine) {
+void recordRun(const RunOptions& options, const std::string& diskBefore, const RunResult& r) {
   const char* dir = std::getenv("QUINTARA_RUN_DUMPS");
   if (!dir || !*dir) return;
   static int runs = 0;  // a test runs in a process of its own: its n-th run is the same run in either build
@@ -78,7 +82,7 @@ void recordRun(const RunOptions& options, const std::string& diskBefore, const R
   name << std::hex << std::hash<std::string>{}(input.str());
   std::ofstream out(std::filesystem::path(dir) / name.str(), std::ios::binary);
   out << input.str() << "\n--- status " << r.status << " " << r.stoppedWaiting << " " << r.stopReason << " mode " << r.videoMode
-      << "\n--- screen\n" << screenText(machine.video()) << "--- attributes\n" << attributeText(machine.video())
+      << "\n--- screen\n" << r.screen() << "--- attributes\n" << r.attributes()
       << "--- printer\n" << r.printer << "\n--- sounds\n";
   for (const auto& e : r.sounds) out << e.start << " " << e.hz << " " << e.seconds << "\n";
   out << "--- disk\n" << diskContents(r.disk);
@@ -102,13 +106,11 @@ RunResult runHeadless(const ProgramMain& program, const RunOptions& options) {
     result.stoppedWaiting = e.status == 3;
     result.stopReason = e.reason;
   }
-  result.cells.resize(Video::kRows * Video::kMaxColumns);
-  for (int r = 0; r < Video::kRows; ++r)
-    for (int c = 0; c < Video::kMaxColumns; ++c) result.cells[static_cast<size_t>(r * 80 + c)] = machine.video().cell(r, c);
+  result.cells = screenCells(machine.video());
   result.printer = machine.printer().output();
   result.sounds = machine.speaker().history();
   result.videoMode = machine.video().mode();
-  recordRun(options, diskBefore, result, machine);
+  recordRun(options, diskBefore, result);
   return result;
 }
 
