@@ -1,5 +1,6 @@
 #include <array>
 
+#include "rastelo/entry_form.hpp"
 #include "rastelo/menu_panel.hpp"
 #include "rastelo/session.hpp"
 
@@ -73,11 +74,21 @@ void notYetAvailable(Screen& screen) {
   screen.waitKey();
 }
 
+// The kit's error line does not wait, and the menu's redraw would wipe it unread.
+void holdKitError(Screen& screen) {
+  screen.put(22, 1, "Premere un tasto per continuare", Colour::Normal);
+  screen.waitKey();
+}
+
 void enterNewRecords(Session& s, ArchiveId id) {
   Archives& a = s.archives;
   a.select(id);
   int& handle = a.handles.archive;
-  if (a.openArchive(handle) && a.loadDescriptors(handle)) notYetAvailable(s.screen);
+  if (a.openArchive(handle) && a.loadDescriptors(handle)) {
+    entryForm(s, true);
+  } else {
+    holdKitError(s.screen);
+  }
   a.closeArchive(handle);
 }
 
