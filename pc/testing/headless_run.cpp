@@ -95,7 +95,7 @@ RunResult runHeadless(const ProgramMain& program, const RunOptions& options) {
   result.disk = options.disk.empty() ? freshDisk() : options.disk;
   const std::string diskBefore = std::getenv("QUINTARA_RUN_DUMPS") ? diskContents(result.disk) : std::string();
   Machine machine(options.profile, Clock::virtualAt(options.startTime), result.disk);
-  HeadlessHost host(headless::parseKeyScript(options.keys), {options.idleLimit, {}});
+  HeadlessHost host(headless::parseKeyScript(options.keys), {options.idleLimit, options.writePicture});
   machine.setHost(&host);
   try {
     result.status = program(machine);
