@@ -13,4 +13,5 @@ status=0
 "$b/first_screen" $(cat "$b/commands.txt") || status=1
 # The window and the terminal: the bench's own program, and torvino, which polls while it waits.
 "$b/frontend_cost" 30 "$b/probe_quintara" prova "$(sed -n 2p "$b/commands.txt" | cut -d' ' -f1)" torvino || status=1
+[ -x "$b/pastuga_frames" ] && { "$b/pastuga_frames" 30 || status=1; }
 exit $status
