@@ -45,6 +45,7 @@ bool Archives::openArchive(int& handle) {
 bool Archives::loadDescriptors(int& handle) {
   ArchiveSlot& s = slot();
   s.fieldValues.fill({});
+  s.storedDates.fill({});
   s.fieldTypes.fill(0);
   s.fieldWidths.fill(0);
   const int expected = static_cast<int>(expectedLayout().fields.size());
@@ -76,7 +77,10 @@ bool Archives::readRecord(int& handle, double recordNumber) {
       showKitError(status);
       return false;
     }
-    if (s.fieldTypes[static_cast<size_t>(n)] == 'D') value = dateFromFile(value);
+    if (s.fieldTypes[static_cast<size_t>(n)] == 'D') {
+      s.storedDates[static_cast<size_t>(n)] = value;
+      value = dateFromFile(value);
+    }
   }
   return true;
 }

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "rastelo/entry_form.hpp"
 #include "rastelo/menu_panel.hpp"
 #include "rastelo/session.hpp"
 
@@ -84,7 +85,7 @@ void enterNewRecords(Session& s, ArchiveId id) {
   a.select(id);
   int& handle = a.handles.archive;
   if (a.openArchive(handle) && a.loadDescriptors(handle)) {
-    notYetAvailable(s.screen);
+    entryForm(s, true);
   } else {
     holdKitError(s.screen);
   }

@@ -128,7 +128,7 @@ TEST(MainMenu, ColourItemSwitchesTheModeAndStaysSelected) {
 }
 
 TEST(MainMenu, ItemsNotBuiltYetSayTheyAreNotAvailableAndComeBack) {
-  for (int downs : {0, 1, 2, 3, 4, 5, 6, 7}) {
+  for (int downs : {3, 4, 5, 6, 7}) {
     auto r = menuAfter(repeat("Down", downs) + "Enter");
     EXPECT_EQ(text(r, 21, 1, 32), "Funzione non ancora disponibile.") << downs;
     EXPECT_EQ(text(r, 25, 1, 6), "↑↓ Hom") << downs << ": no kit error";
@@ -184,7 +184,7 @@ TEST(MainMenu, AnArchiveThatWillNotOpenShowsTheKitsReasonAloneAndWaitsForAKey) {
 
 TEST(MainMenu, F10EndsTheProgramOnAClearedScreen) {
   auto disk = shippedDisk();
-  auto r = runRastelo(disk, kToMainMenu + "Down Enter Enter F10");
+  auto r = runRastelo(disk, kToMainMenu + "Down Enter F10 F10");
   EXPECT_FALSE(r.stoppedWaiting);
   EXPECT_EQ(r.status, 0);
   for (int row = 1; row <= 25; ++row) EXPECT_EQ(r.row(row), std::string(80, ' ')) << row;

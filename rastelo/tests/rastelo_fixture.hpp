@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "pc/testing/headless_run.hpp"
 #include "rastelo/layouts.hpp"
@@ -11,6 +12,16 @@ namespace rastelo::testing {
 std::filesystem::path shippedDisk();
 // Replaces one archive with one of the given layout (made by the kit, no records).
 void writeArchive(const std::filesystem::path& disk, const ArchiveLayout& layout);
+
+// Appends records to an archive of the disk: one text per field from CODICE on (dates as the
+// file stores them), each blank-padded to its width; missing fields are blank.
+void addRecords(const std::filesystem::path& disk, ArchiveId id, const std::vector<std::vector<std::string>>& records);
+
+// An archive as Debian's python3-dbfread reads it: "count N" and one line per record with its
+// fields joined by "|". Empty when dbfread cannot be run (see dbfreadMissing).
+std::string dbfread(const std::filesystem::path& file);
+// Why the archives cannot be read back with dbfread here; empty when they can.
+std::string dbfreadMissing();
 
 // Runs the program on the disk with the key script.
 pc::testing::RunResult runRastelo(const std::filesystem::path& disk, const std::string& keys, double idleLimit = 2.0,
