@@ -1,5 +1,6 @@
 #pragma once
 #include "bremola/element_table.hpp"
+#include "bremola/titration_memory.hpp"
 #include "pc/text_writer.hpp"
 
 namespace pc {
@@ -17,6 +18,7 @@ struct Session {
   pc::Machine& machine;
   pc::TextWriter writer;
   ElementTable elements;
+  TitrationMemory titration;  // the curves of the titration modules
 };
 
 }  // namespace bremola
