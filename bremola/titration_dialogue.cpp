@@ -8,6 +8,7 @@
 #include "bremola/session.hpp"
 #include "bremola/wait_for_key.hpp"
 #include "pc/cp437.hpp"
+#include "pc/frame.hpp"
 #include "pc/machine.hpp"
 
 namespace bremola {
@@ -34,7 +35,8 @@ void drawFrame(Session& s) {
 // answer may have run over the frame's right side).
 float ask(Session& s, int row, std::string_view prompt, int width) {
   printAt(s, row, kPromptColumn, std::string(80 - kPromptColumn + 1, ' '));
-  printAt(s, row, kFrameRight, "║"_cp437, colour::kRed);
+  setColour(s, colour::kRed);
+  s.writer.writeCell(row, kFrameRight, static_cast<uint8_t>(pc::frameGlyphs(pc::FrameLine::Double).vertical));
   printAt(s, row, kPromptColumn, padded(prompt, width), colour::kCyan);
   return typedValue(pc::inputLine(s.machine, s.writer, kAnswerLength));
 }
