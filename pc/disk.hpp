@@ -46,13 +46,14 @@ class DiskFile {
 
  private:
   friend class Disk;
-  DiskFile(int fd, bool writable, std::shared_ptr<const bool> diskProtected)
-      : fd_(fd), writable_(writable), diskProtected_(std::move(diskProtected)) {}
+  DiskFile(int fd, bool writable, std::shared_ptr<const bool> diskProtected, std::shared_ptr<std::optional<uint64_t>> room)
+      : fd_(fd), writable_(writable), diskProtected_(std::move(diskProtected)), room_(std::move(room)) {}
   bool diskProtected() const { return diskProtected_ && *diskProtected_; }
   int fd_ = -1;
   bool writable_ = false;
   // The disk's write protection as it is now: a file opened before the disk was protected no longer writes.
   std::shared_ptr<const bool> diskProtected_;
+  std::shared_ptr<std::optional<uint64_t>> room_;  // the disk's room left, shared with the disk
 };
 
 // The files of the current directory of the disk. Names are DOS names: no directories, matched
@@ -64,6 +65,11 @@ class Disk {
   const std::filesystem::path& root() const { return root_; }
   void setWriteProtected(bool p) { *writeProtected_ = p; }
   bool writeProtected() const { return *writeProtected_; }
+  // A disk with this many bytes of room left (nullopt: room enough): files grow into it, and
+  // deleting or shortening them gives it back. A write that needs more writes nothing and fails
+  // with a write fault, as on a full disk.
+  void setRoomLeft(std::optional<uint64_t> bytes) { *room_ = bytes; }
+  std::optional<uint64_t> roomLeft() const { return *room_; }
 
   // A plain file name: not empty, no path separators, no drive, not "." or "..".
   static bool validName(std::string_view name);
@@ -83,6 +89,9 @@ class Disk {
   DosError appendFile(std::string_view name, std::string_view bytes);
   DosError remove(std::string_view name);
   DosError rename(std::string_view from, std::string_view to);
+  // Puts `from` in the place of `to` in one step, so that `to` is never missing: the old file
+  // goes, the name keeps its spelling. `to` need not exist.
+  DosError replace(std::string_view from, std::string_view to);
   DosError copy(std::string_view from, std::string_view to);
   // File names in the directory, sorted.
   std::vector<std::string> list() const;
@@ -97,6 +106,7 @@ class Disk {
  private:
   std::filesystem::path root_;
   std::shared_ptr<bool> writeProtected_ = std::make_shared<bool>(false);  // shared with the open files
+  std::shared_ptr<std::optional<uint64_t>> room_ = std::make_shared<std::optional<uint64_t>>();
 };
 
 }  // namespace pc

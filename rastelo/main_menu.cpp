@@ -2,6 +2,7 @@
 
 #include "rastelo/menu_panel.hpp"
 #include "rastelo/session.hpp"
+#include "rastelo/sorting.hpp"
 
 namespace rastelo {
 namespace {
@@ -94,6 +95,7 @@ void runMainMenu(Session& s) {
       case 1:
       case 2:
       case 3: enterNewRecords(s, static_cast<ArchiveId>(choice)); break;
+      case 11: sortMenu(s); break;
       case kColourItem:
         screen.setColourMode(!screen.colourMode());
         menu.setItem(kColourItem, colourItem(screen.colourMode()));

@@ -83,6 +83,10 @@ class Kit {
   int dbReadRecord(int handle, double recordNumber, std::string& buffer);
   // Record count + 1 appends.
   int dbWriteRecord(int handle, double recordNumber, std::string_view buffer);
+  // Many records in one go, for work on a whole file: `count` records from `first` one after
+  // another in the buffer, and records (a whole number of them) appended after the last.
+  int dbReadRecords(int handle, double first, double count, std::string& buffer);
+  int dbAppendRecords(int handle, std::string_view records);
   // The field is chosen by name when one is given, else by number.
   int dbGetField(int handle, int fieldNumber, std::string_view fieldName, std::string& value,
                  std::string_view buffer) const;
@@ -93,10 +97,15 @@ class Kit {
   int dbTruncate(int handle, double newCount);
   // Sets the handle to 0 whatever the outcome.
   int dbClose(int& handle);
+  // Puts a new file, written and closed, in the place of another in one step, so that the other
+  // is never missing and never half written: after it the new file holds the other's name. Both
+  // must be closed (5 when either is open); 2 when the new file does not exist.
+  int dbReplace(std::string_view newFile, std::string_view oldFile);
 
  private:
   struct OpenFile;
   OpenFile* find(int handle) const;
+  int append(OpenFile& f, std::string_view records);
 
   pc::Disk& disk_;
   Today today_;

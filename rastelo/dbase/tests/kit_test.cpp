@@ -202,6 +202,28 @@ TEST(KitRecords, AppendRaisesTheCountAndKeepsTheFileWhole) {
   EXPECT_EQ(back, kRossi);
 }
 
+TEST(KitRecords, ManyRecordsReadAndAppendedInOneGo) {
+  OpenedFile fx;
+  std::string records;
+  ASSERT_EQ(fx.kit.dbReadRecords(fx.h, 2, 2, records), 0);
+  EXPECT_EQ(records, kBianchi + kVerdi);
+  ASSERT_EQ(fx.kit.dbReadRecords(fx.h, 1, 0, records), 0);
+  EXPECT_EQ(records, "");
+  for (auto [first, count] : std::vector<std::pair<double, double>>{{0, 1}, {3, 2}, {1, 4}, {1.5, 1}, {1, -1}})
+    EXPECT_EQ(fx.kit.dbReadRecords(fx.h, first, count, records), 113) << first << " " << count;
+  EXPECT_EQ(fx.kit.dbAppendRecords(fx.h, kRossi + kRossi.substr(1)), 114) << "not a whole number of records";
+  ASSERT_EQ(fx.kit.dbAppendRecords(fx.h, kVerdi + kRossi), 0);
+  FileInfo info;
+  fx.kit.dbInfo(fx.h, info);
+  EXPECT_EQ(info.recordCount, 5);
+  auto bytes = fx.bytes("PROVA.DBF");
+  EXPECT_EQ(headerCount(bytes), 5u);
+  EXPECT_EQ(bytes, bytes.substr(0, kHeaderLength) + kRossi + kBianchi + kVerdi + kVerdi + kRossi + "\x1A");
+  fx.disk.setWriteProtected(true);
+  EXPECT_EQ(fx.kit.dbAppendRecords(fx.h, kRossi), 19);
+  EXPECT_EQ(fx.bytes("PROVA.DBF"), bytes);
+}
+
 TEST(KitRecords, AppendAfterStaleBytesCutsThemOff) {
   KitFixture fx;
   fx.create("PROVA.DBF", kFields, {kRossi});
@@ -415,6 +437,18 @@ TEST(KitFailedWrites, AFullDiskDuringAnAppendLosesNothing) {
   EXPECT_EQ(fx.kit.dbWriteRecord(h, 4, kRossi), 0) << "with room again the append goes through";
 }
 
+TEST(KitFailedWrites, AFullDiskDuringAnAppendOfManyRecordsLosesNothing) {
+  OpenedFile fx;
+  auto before = fx.bytes("PROVA.DBF");
+  fx.disk.setRoomLeft(kRecordLength + 10);  // the first of the two and a little more
+  EXPECT_EQ(fx.kit.dbAppendRecords(fx.h, kBianchi + kRossi), 29);
+  EXPECT_EQ(fx.bytes("PROVA.DBF"), before);
+  FileInfo info;
+  fx.kit.dbInfo(fx.h, info);
+  EXPECT_EQ(info.recordCount, 3);
+  EXPECT_EQ(fx.kit.dbAppendRecords(fx.h, kBianchi), 0) << "one fits";
+}
+
 TEST(KitFailedWrites, AFullDiskDuringCreateLeavesAFileToRetry) {
   KitFixture fx;
   int h = 0;
@@ -430,6 +464,26 @@ TEST(KitFailedWrites, AFullDiskDuringCreateLeavesAFileToRetry) {
   EXPECT_EQ(fx.kit.dbCreate(h), 0);
   EXPECT_EQ(fx.kit.dbClose(h), 0);
   EXPECT_EQ(fx.bytes("NUOVO.DBF").size(), 32u + 32 + 1 + 1);
+}
+
+TEST(KitReplace, ANewFilePutInThePlaceOfAnArchive) {
+  KitFixture fx;
+  fx.create("ATLETI.SPR", kFields, {kRossi});
+  fx.create("SORT.TMP", kFields, {kBianchi, kRossi});
+  const auto sorted = fx.bytes("SORT.TMP");
+  int h = 0;
+  ASSERT_EQ(fx.kit.dbOpen(h, "atleti.spr", 3, 0), 0);
+  EXPECT_EQ(fx.kit.dbReplace("SORT.TMP", "ATLETI.SPR"), 5) << "the archive is open";
+  fx.kit.dbClose(h);
+  ASSERT_EQ(fx.kit.dbOpen(h, "SORT.TMP", 3, 0), 0);
+  EXPECT_EQ(fx.kit.dbReplace("SORT.TMP", "ATLETI.SPR"), 5) << "the new file is open";
+  fx.kit.dbClose(h);
+  EXPECT_EQ(fx.kit.dbReplace("sort.tmp", "atleti.spr"), 0);
+  EXPECT_EQ(fx.bytes("ATLETI.SPR"), sorted);
+  EXPECT_FALSE(std::filesystem::exists(fx.path("SORT.TMP")));
+  EXPECT_EQ(fx.kit.dbReplace("SORT.TMP", "ATLETI.SPR"), 2);
+  EXPECT_EQ(fx.kit.dbReplace("A*.TMP", "ATLETI.SPR"), 102);
+  EXPECT_EQ(fx.bytes("ATLETI.SPR"), sorted);
 }
 
 TEST(KitErrorText, TextsOfTheCodes) {
