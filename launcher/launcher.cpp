@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "launcher/disk_folder.hpp"
+#include "launcher/exit_prompt.hpp"
 #include "launcher/frontends.hpp"
 #include "pc/command_interpreter.hpp"
 #include "pc/frontends/headless/headless_host.hpp"
@@ -217,6 +218,7 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
   // A window or a terminal would close on the last screen before anyone read it: it waits for a key.
   if (!headless && stopReason.empty()) {
     try {
+      showExitPrompt(machine.video());
       machine.discardKeys();
       machine.readKey();
     } catch (const pc::SessionEnd&) {

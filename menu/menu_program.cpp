@@ -2,6 +2,7 @@
 
 #include "menu/catalogue.hpp"
 #include "menu/hand_over.hpp"
+#include "menu/printer_message.hpp"
 #include "menu/requirement_warning.hpp"
 #include "menu/selection_screen.hpp"
 #include "menu/state_file.hpp"
@@ -29,8 +30,9 @@ void MenuProgram::loadState() {
 }
 
 void MenuProgram::subscribe() {
-  // A printer that is not ready just stops the letter; the selection screen comes back either way.
-  if (auto subscription = askSubscription(session_)) printLetter(session_.machine.printer(), *subscription);
+  // A printer that is not ready stops the letter and says so; the selection screen comes back either way.
+  auto subscription = askSubscription(session_);
+  if (subscription && !printLetter(session_.machine.printer(), *subscription)) showPrinterNotReady(session_);
 }
 
 int MenuProgram::run() {

@@ -63,7 +63,7 @@ double seconds(int length, int tempo, int dots) {
 }  // namespace
 
 double noteFrequency(int octave, int semitone) {
-  return 440.0 * std::pow(2.0, (octave - 2) + (semitone - 9) / 12.0);
+  return 440.0 * std::pow(2.0, (octave - 3) + (semitone - 9) / 12.0);
 }
 
 MusicParse parseMusic(std::string_view commands, MusicState& state) {

@@ -33,7 +33,7 @@ struct MusicParse {
 // Reads a music command string, changing `state` as it goes.
 MusicParse parseMusic(std::string_view commands, MusicState& state);
 
-// The frequency of a semitone (0 = C) in an octave; octave 2's A is 440 Hz.
+// The frequency of a semitone (0 = C) in an octave; octave 3 starts with middle C, its A is 440 Hz.
 double noteFrequency(int octave, int semitone);
 
 }  // namespace pc

@@ -10,7 +10,7 @@ class Printer {
  public:
   bool ready() const { return ready_; }
   void setReady(bool ready) { ready_ = ready; }
-  // Sends bytes; false, and nothing printed, when the printer is not ready.
+  // Sends bytes; false when the printer is not ready or the host file does not take them.
   bool write(std::string_view bytes);
   // Everything printed in this session.
   const std::string& output() const { return output_; }

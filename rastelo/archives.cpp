@@ -45,6 +45,7 @@ bool Archives::openArchive(int& handle) {
 bool Archives::loadDescriptors(int& handle) {
   ArchiveSlot& s = slot();
   s.fieldValues.fill({});
+  s.storedDates.fill({});
   s.fieldTypes.fill(0);
   s.fieldWidths.fill(0);
   const int expected = static_cast<int>(expectedLayout().fields.size());
@@ -76,14 +77,17 @@ bool Archives::readRecord(int& handle, double recordNumber) {
       showKitError(status);
       return false;
     }
-    if (s.fieldTypes[static_cast<size_t>(n)] == 'D') value = dateFromFile(value);
+    if (s.fieldTypes[static_cast<size_t>(n)] == 'D') {
+      s.storedDates[static_cast<size_t>(n)] = value;
+      value = dateFromFile(value);
+    }
   }
   return true;
 }
 
 bool Archives::closeArchive(int& handle) {
-  // A handle an open left at 0 fails here too: the wait below is what keeps the open's error
-  // line on the screen until the user has seen it.
+  // Only what is open is closed: after a failed open the kit's own reason stands alone.
+  if (handle == 0) return true;
   if (kit_.dbClose(handle) == 0) return true;
   screen_.beep();
   screen_.put(21, 1, "ERRORE DI CREAZIONE FILE " + trimmed(currentFile_), Colour::Normal);

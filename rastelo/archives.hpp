@@ -21,6 +21,9 @@ struct ArchiveSlot {
   std::array<int, kMaxFields + 1> fieldWidths{};
   std::string recordBuffer;
   std::array<std::string, kMaxFields + 1> fieldValues;  // the current record; blank fields empty
+  // The D fields of the record as the file has them, so that a date rewritten unchanged keeps
+  // the century its two-digit form in memory has lost.
+  std::array<std::string, kMaxFields + 1> storedDates;
 };
 
 // The separate handle variables: each activity keeps its own file open under its own.
@@ -55,7 +58,7 @@ class Archives {
   bool openArchive(int& handle);
   bool loadDescriptors(int& handle);
   bool readRecord(int& handle, double recordNumber);
-  bool closeArchive(int& handle);
+  bool closeArchive(int& handle);  // a handle of 0 has nothing open: true, nothing shown
 
   // Row 25: "ERROR:", the code and the kit's text; a beep.
   void showKitError(int code);

@@ -80,6 +80,13 @@ const ArchiveLayout& archiveLayout(ArchiveId id) {
   return kCounter;
 }
 
+int fieldNumber(ArchiveId id, std::string_view name) {
+  const auto& fields = archiveLayout(id).fields;
+  for (size_t i = 0; i < fields.size(); ++i)
+    if (fields[i].name == name) return static_cast<int>(i + 1);
+  return 0;
+}
+
 int slotOf(ArchiveId id) { return id == ArchiveId::Counter ? 3 : static_cast<int>(id); }
 
 }  // namespace rastelo

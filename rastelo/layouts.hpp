@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace rastelo {
@@ -28,5 +29,7 @@ struct ArchiveLayout {
 
 const ArchiveLayout& archiveLayout(ArchiveId id);
 int slotOf(ArchiveId id);
+// The number (from 1) of the field of that name in the archive's layout; 0 when it has none.
+int fieldNumber(ArchiveId id, std::string_view name);
 
 }  // namespace rastelo

@@ -1,6 +1,8 @@
 #include <array>
 
+#include "rastelo/entry_form.hpp"
 #include "rastelo/menu_panel.hpp"
+#include "rastelo/notices.hpp"
 #include "rastelo/session.hpp"
 #include "rastelo/sorting.hpp"
 
@@ -78,7 +80,11 @@ void enterNewRecords(Session& s, ArchiveId id) {
   Archives& a = s.archives;
   a.select(id);
   int& handle = a.handles.archive;
-  if (a.openArchive(handle) && a.loadDescriptors(handle)) notYetAvailable(s.screen);
+  if (a.openArchive(handle) && a.loadDescriptors(handle)) {
+    entryForm(s, true);
+  } else {
+    holdKitError(s.screen);
+  }
   a.closeArchive(handle);
 }
 

@@ -3,21 +3,16 @@
 #include "rastelo/screen.hpp"
 
 namespace rastelo {
-namespace {
-
-constexpr const char* kBackToMainMenu = "Premere un tasto per tornare al menu' principale";
-
-}  // namespace
 
 void showEmptyArchiveNotice(Screen& screen, int row, const std::string& fileName) {
   screen.beep();
   screen.put(row, 1, "NESSUN RECORD INSERITO NELL'ARCHIVIO " + fileName, Colour::Accent);
-  screen.put(row + 1, 1, kBackToMainMenu, Colour::Accent);
+  screen.put(row + 1, 1, "Premere un tasto per tornare al menu' principale", Colour::Accent);
   screen.waitKey();
 }
 
-void waitAfterFailedOpen(Screen& screen, int row) {
-  screen.put(row, 1, kBackToMainMenu, Colour::Accent);
+void holdKitError(Screen& screen) {
+  screen.put(22, 1, "Premere un tasto per continuare", Colour::Normal);
   screen.waitKey();
 }
 

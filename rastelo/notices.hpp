@@ -9,8 +9,8 @@ class Screen;
 // main menu on the next, and a key.
 void showEmptyArchiveNotice(Screen& screen, int row, const std::string& fileName);
 
-// After an archive failed to open (its kit error line is on row 25): the way back to the main
-// menu at the row, and a key, so the error is read before the menu is drawn over it.
-void waitAfterFailedOpen(Screen& screen, int row);
+// The kit's error line does not wait, and a menu's redraw would wipe it unread: a prompt on
+// row 22 and a key.
+void holdKitError(Screen& screen);
 
 }  // namespace rastelo

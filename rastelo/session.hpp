@@ -2,6 +2,7 @@
 #include "rastelo/archives.hpp"
 #include "rastelo/dbase/dbase.hpp"
 #include "rastelo/screen.hpp"
+#include "rastelo/search.hpp"
 
 namespace pc {
 class Machine;
@@ -17,6 +18,7 @@ struct Session {
   Screen screen;
   dbase::Kit kit;
   Archives archives;
+  SearchState search;
 };
 
 // The steps of the program's life, in order.

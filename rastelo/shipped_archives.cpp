@@ -20,6 +20,8 @@ int createArchive(dbase::Kit& kit, const ArchiveLayout& layout, int& handle) {
 
 std::string codeText(double code, int width) {
   std::string text = pc::formatNumber(code);
+  // Five digits fill the field without the sign's blank.
+  if (text.size() > static_cast<size_t>(width) && text[0] == ' ') text.erase(0, 1);
   text.resize(static_cast<size_t>(width), ' ');
   return text;
 }

@@ -59,7 +59,7 @@ void sortMenu(Session& s) {
     a.select(kind.archive);
     int& handle = a.handles.archive;
     if (!a.openArchive(handle)) {
-      waitAfterFailedOpen(screen, 14);
+      holdKitError(screen);
       return;
     }
     if (a.slot().recordCount == 0) {
@@ -70,7 +70,7 @@ void sortMenu(Session& s) {
       return;
     }
     if (!a.loadDescriptors(handle)) {
-      waitAfterFailedOpen(screen, 14);
+      holdKitError(screen);
       return;
     }
     sortArchive(s, kind.keyField);

@@ -50,7 +50,10 @@ InView runInView(Session& session, ui::View view, int menu, int item) {
     case 1:
       if (item == 3) save(session);
       if (item == 4) saveAs(session);
-      return item == 3 || item == 4 ? InView::Stay : InView::Leave;
+      if (item == 3 || item == 4) return InView::Stay;
+      // the other archive commands save first; when the disk refuses, the view goes on as it was
+      if (session.modified && !save(session)) return InView::Stay;
+      return InView::Leave;
     case 2: {
       ui::View chosen = item == 1 ? ui::View::Matchday : ui::View::Table;
       return chosen == view ? InView::Stay : InView::Leave;

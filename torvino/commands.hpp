@@ -13,7 +13,8 @@ void showCredits(Session& session);
 // What a view does after a command chosen inside it.
 enum class InView { Stay, Redraw, Leave };
 // The commands both views treat alike: saving, printing, credits and colours run with the view
-// kept ("Colore" asks for a redraw); the other archive commands and the other view leave it.
+// kept ("Colore" asks for a redraw); the other archive commands and the other view leave it,
+// the archive commands once unsaved results are saved (the view is kept when they cannot be).
 // The view's own third menu is not handled here.
 InView runInView(Session& session, ui::View view, int menu, int item);
 

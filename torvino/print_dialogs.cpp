@@ -33,14 +33,18 @@ class PrintWindow {
   void clearInside() { ui_.screen.clear(interior(box_), text()); }
   void put(int row, int col, std::string_view s) { ui_.screen.put(row, col, s, text()); }
 
-  // Sends the print, looking for ESC before each line that allows it; false when stopped by
-  // ESC. A printer that refuses the bytes ends the print quietly.
-  bool send(const Printout& chunks) {
+  enum class Sent { Done, Stopped, NotReady };
+  // Sends the print, looking for ESC before each line that allows it. A printer that refuses
+  // the bytes ends the print with the program's own message, over the window.
+  Sent send(const Printout& chunks) {
     for (const PrintChunk& chunk : chunks) {
-      if (chunk.escCheck && ui_.keys.read(ui::KeyWait::NoWait) == ui::key::kEsc) return false;
-      if (!ui_.machine.printer().write(chunk.bytes)) return true;
+      if (chunk.escCheck && ui_.keys.read(ui::KeyWait::NoWait) == ui::key::kEsc) return Sent::Stopped;
+      if (!ui_.machine.printer().write(chunk.bytes)) {
+        ui::messageBox(ui_, "STAMPANTE NON PRONTA");
+        return Sent::NotReady;
+      }
     }
-    return true;
+    return Sent::Done;
   }
 
  private:
@@ -109,7 +113,7 @@ void printMatchdays(Session& session) {
   w.put(11, 32, "al taglio carta");
   ui.keys.read(ui::KeyWait::DiscardThenWait);
   escHint(w);
-  if (!w.send(matchdayPrintout(*session.league, from, to))) {
+  if (w.send(matchdayPrintout(*session.league, from, to)) == PrintWindow::Sent::Stopped) {
     w.clearInside();
     w.put(10, 31, "STAMPA INTERROTTA!");
     w.put(12, 33, "Premi un tasto");
@@ -126,7 +130,7 @@ void printTable(Session& session) {
   w.put(12, 29, "quindi premi un tasto");
   ui.keys.read(ui::KeyWait::DiscardThenWait);
   escHint(w);
-  if (!w.send(tablePrintout(*session.league))) {
+  if (w.send(tablePrintout(*session.league)) == PrintWindow::Sent::Stopped) {
     w.clearInside();
     w.put(11, 31, "STAMPA INTERROTTA!");
     w.put(12, 32, "Premere un tasto");

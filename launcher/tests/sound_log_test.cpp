@@ -9,7 +9,7 @@
 namespace {
 
 int tune(pc::Machine& m) {
-  m.speaker().play("mb o2 l4 t120 a p4");  // queued: the foreground note waits for it
+  m.speaker().play("mb o3 l4 t120 a p4");  // queued: the foreground note waits for it
   m.speaker().play("mf ml a8");
   m.speaker().tone(100, pc::Clock::kTicksPerSecond);
   return 0;

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "pc/testing/headless_run.hpp"
 
@@ -88,8 +89,17 @@ TEST_F(TerminalInTmux, KeysArriveAsThePcsAndTheTerminalIsGivenBack) {
     run(tmux(std::string("send-keys ") + s.keys));
     EXPECT_TRUE(shows(s.shown)) << s.keys << "\n" << screen();
   }
-  // The program has ended; its last screen stays until a key.
-  EXPECT_TRUE(shows("Fine à")) << screen();
+  // The program has ended; its last screen stays until a key, and row 25 says so.
+  EXPECT_TRUE(shows("Premere un tasto per uscire")) << screen();
+  std::vector<std::string> lines;
+  std::istringstream rows(screen());
+  for (std::string line; std::getline(rows, line);) lines.push_back(line);
+  // the PC's screen sits in the middle of the pane: its row 1 is the probe's first line
+  size_t first = 0, left = 0;
+  while (first < lines.size() && (left = lines[first].find("Sonda pronta")) == std::string::npos) ++first;
+  ASSERT_LT(first + 24, lines.size()) << screen();
+  EXPECT_EQ(lines[first + 24].find("Premere un tasto per uscire"), left) << screen();
+  EXPECT_NE(screen().find("Fine à"), std::string::npos) << screen();
   run(tmux("send-keys q"));
   EXPECT_EQ(status(), "5");
   EXPECT_EQ(screen().find("Sonda"), std::string::npos) << "the terminal's own screen is back";

@@ -179,21 +179,36 @@ TEST(Subscription, TheDetailsScreen) {
   EXPECT_TRUE(hasAttribute(filled, 18, 21, 38, 0x0C));
 }
 
-TEST(Subscription, MOrAPrinterNotReadyComesBackWithoutALetter) {
-  pc::Profile offline;
-  offline.printerReady = false;
-  const std::pair<std::string, pc::Profile> cases[] = {
-      {chooseEntry(5) + "\"M\"", {}},
-      {chooseEntry(5) + "\"2\" \"s\" \"a\" Enter \"b\" Enter \"c\" Enter \"d\" Enter \"e\" Enter \"m\"", {}},
-      {subscribeKeys('1', 'n'), offline},
-  };
-  for (const auto& [keys, profile] : cases) {
-    auto r = runMenu(keys, profile);
+TEST(Subscription, MComesBackWithoutALetter) {
+  for (const std::string& keys : {chooseEntry(5) + "\"M\"",
+                                  chooseEntry(5) + "\"2\" \"s\" \"a\" Enter \"b\" Enter \"c\" Enter \"d\" Enter \"e\" Enter \"m\""}) {
+    auto r = runMenu(keys);
     SCOPED_TRACE(keys);
     EXPECT_TRUE(r.stoppedWaiting);
     EXPECT_EQ(r.printer, "");
     EXPECT_EQ(text(r, 13, 10, 23), "FINE                   ");
     EXPECT_TRUE(hasAttribute(r, 7, 10, 23, 0x20));
+  }
+}
+
+TEST(Subscription, APrinterNotReadyIsShownInAWarningBoxUntilAKey) {
+  pc::Profile offline;
+  offline.printerReady = false;
+  pc::Profile monoOffline = monoProfile();
+  monoOffline.printerReady = false;
+  const std::pair<pc::Profile, uint8_t> cases[] = {{offline, 0x1C}, {monoOffline, 0x0F}};
+  for (const auto& [profile, warning] : cases) {
+    SCOPED_TRACE(warning);
+    auto r = runMenu(subscribeKeys('1', 'n'), profile);
+    EXPECT_TRUE(r.stoppedWaiting);
+    EXPECT_EQ(r.printer, "");
+    EXPECT_EQ(text(r, 17, 30, 20), "STAMPANTE NON PRONTA");
+    EXPECT_EQ(text(r, 19, 25, 31), "Premere un tasto per continuare");
+    EXPECT_TRUE(hasAttribute(r, 17, 20, 41, warning));
+    EXPECT_EQ(text(r, 18, 20, 41), std::string(41, ' '));  // the prompt to print is covered
+    EXPECT_EQ(text(r, 9, 37, 15), "00100 Roma (RM)");      // on the details screen
+    auto after = runMenu(subscribeKeys('1', 'n') + " Enter", profile);
+    EXPECT_EQ(text(after, 13, 10, 4), "FINE");
   }
 }
 

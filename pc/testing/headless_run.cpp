@@ -39,7 +39,7 @@ RunResult runHeadless(const ProgramMain& program, const RunOptions& options) {
   RunResult result;
   result.disk = options.disk.empty() ? freshDisk() : options.disk;
   Machine machine(options.profile, Clock::virtualAt(options.startTime), result.disk);
-  HeadlessHost host(headless::parseKeyScript(options.keys), {options.idleLimit, {}});
+  HeadlessHost host(headless::parseKeyScript(options.keys), {options.idleLimit, options.writePicture});
   machine.setHost(&host);
   try {
     result.status = program(machine);

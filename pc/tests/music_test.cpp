@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr double kA2 = 440.0;
+constexpr double kA3 = 440.0;          // octave 3's A
+constexpr double kMiddleC = 261.6255653;  // octave 3 starts with middle C
 const double kC4 = pc::noteFrequency(4, 0);
 
 TEST(MusicParse, PitchesOfNotesAndOctaves) {
@@ -19,21 +20,22 @@ TEST(MusicParse, PitchesOfNotesAndOctaves) {
     double hz;
   };
   const Case cases[] = {
-      {"o2 a", kA2},
-      {"a", 4 * kA2},          // octave 4 by default
-      {"O2A", kA2},
-      {"o3 a", 2 * kA2},
-      {"o2 a#", kA2 * std::pow(2.0, 1 / 12.0)},
-      {"o2 a+", kA2 * std::pow(2.0, 1 / 12.0)},
-      {"o2 b-", kA2 * std::pow(2.0, 1 / 12.0)},
-      {"o2 c", kA2 * std::pow(2.0, -9 / 12.0)},
-      {"o1 > a", kA2},
-      {"o3 < a", kA2},
+      {"o3 a", kA3},
+      {"a", 2 * kA3},  // octave 4 by default
+      {"O3A", kA3},
+      {"o2 a", kA3 / 2},
+      {"o3 a#", kA3 * std::pow(2.0, 1 / 12.0)},
+      {"o3 a+", kA3 * std::pow(2.0, 1 / 12.0)},
+      {"o3 b-", kA3 * std::pow(2.0, 1 / 12.0)},
+      {"o3 c", kMiddleC},
+      {"o2 > a", kA3},
+      {"o4 < a", kA3},
       {"o6 > c", pc::noteFrequency(6, 0)},  // no octave above 6
       {"o0 < c", pc::noteFrequency(0, 0)},
-      {"n34", kA2},                         // note numbers count semitones from octave 0's C
-      {"n1", pc::noteFrequency(0, 0)},
-      {"n84", pc::noteFrequency(6, 11)},
+      {"n37", kMiddleC},                    // note numbers count semitones from octave 0's C
+      {"n46", kA3},
+      {"n1", kMiddleC / 8},
+      {"n84", kMiddleC * 8 * std::pow(2.0, 11 / 12.0)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.commands);
@@ -104,7 +106,7 @@ TEST(MusicParse, TheGamesTunes) {
   auto kick = pc::parseMusic("o2 l40mbt255 abcd", state);
   ASSERT_TRUE(kick.ok);
   ASSERT_EQ(kick.notes.size(), 4u);
-  EXPECT_NEAR(kick.notes[0].hz, kA2, 1e-9);
+  EXPECT_NEAR(kick.notes[0].hz, kA3 / 2, 1e-9);
   EXPECT_NEAR(kick.notes[3].hz, pc::noteFrequency(2, 2), 1e-9);
   EXPECT_NEAR(kick.notes[0].slot, .0235, .0001);  // about 23.5 ms each
   EXPECT_TRUE(kick.notes[3].background);
@@ -119,7 +121,7 @@ TEST(MusicParse, StateCarriesFromOneStringToTheNext) {
   pc::parseMusic("o2 l8 t60 ml mb", state);
   auto parsed = pc::parseMusic("a", state);
   ASSERT_EQ(parsed.notes.size(), 1u);
-  EXPECT_NEAR(parsed.notes[0].hz, kA2, 1e-9);
+  EXPECT_NEAR(parsed.notes[0].hz, kA3 / 2, 1e-9);
   EXPECT_NEAR(parsed.notes[0].slot, .5, 1e-9);
   EXPECT_NEAR(parsed.notes[0].sounding, .5, 1e-9);
   EXPECT_TRUE(parsed.notes[0].background);

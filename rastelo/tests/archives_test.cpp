@@ -151,6 +151,28 @@ TEST(Archives, FailedCloseShowsTheCreationMessageAndWaits) {
   EXPECT_FALSE(r.stoppedWaiting) << "the Enter of the script answered it";
 }
 
+TEST(Archives, OnlyAFileThatIsOpenIsClosed) {
+  // a handle left at 0 by a failed open: nothing to close, nothing to say
+  auto none = withSession(shippedDisk(), [](Session& s) {
+    int h = 0;
+    EXPECT_TRUE(s.archives.closeArchive(h));
+  });
+  EXPECT_EQ(text(none, 21, 1, 30), std::string(30, ' '));
+  EXPECT_TRUE(none.sounds.empty());
+  // an open file whose header cannot be written back keeps the creation message
+  auto refused = withSession(shippedDisk(), [](Session& s) {
+    Archives& a = s.archives;
+    a.select(ArchiveId::Societies);
+    int& h = a.handles.archive;
+    ASSERT_TRUE(a.openArchive(h));
+    ASSERT_EQ(a.kit().dbWriteRecord(h, 1, std::string(static_cast<size_t>(a.slot().recordLength), ' ')), 0);
+    s.screen.machine().setWriteProtected(true);
+    EXPECT_FALSE(a.closeArchive(h));
+  });
+  EXPECT_EQ(text(refused, 21, 1, 36), "ERRORE DI CREAZIONE FILE SOCIETA.SPR");
+  EXPECT_EQ(refused.sounds.size(), 1u);
+}
+
 TEST(Archives, OpeningAndClosingChangesNothingOnDisk) {
   auto disk = shippedDisk();
   auto before = pc::Disk(disk).readFile("SOCIETA.SPR").bytes;

@@ -128,7 +128,7 @@ TEST(MainMenu, ColourItemSwitchesTheModeAndStaysSelected) {
 }
 
 TEST(MainMenu, ItemsNotBuiltYetSayTheyAreNotAvailableAndComeBack) {
-  for (int downs : {0, 1, 2, 3, 4, 5, 6}) {
+  for (int downs : {3, 4, 5, 6}) {
     auto r = menuAfter(repeat("Down", downs) + "Enter");
     EXPECT_EQ(text(r, 21, 1, 32), "Funzione non ancora disponibile.") << downs;
     EXPECT_EQ(text(r, 25, 1, 6), "↑↓ Hom") << downs << ": no kit error";
@@ -138,39 +138,53 @@ TEST(MainMenu, ItemsNotBuiltYetSayTheyAreNotAvailableAndComeBack) {
   }
 }
 
-// The main menu of a session whose officials archive went away after the start-up check.
-pc::testing::RunResult menuWithoutOfficials(const std::string& keys) {
+// The main menu of a session whose officials archive went away (or was damaged) after the
+// start-up check.
+pc::testing::RunResult menuWithoutOfficials(const std::string& keys, bool damaged = false) {
   pc::testing::RunOptions options;
   options.disk = shippedDisk();
   options.keys = keys;
   return pc::testing::runHeadless(
-      [](pc::Machine& m) {
+      [damaged](pc::Machine& m) {
         Session s(m);
         s.screen.setColourMode(true);
-        std::filesystem::remove(m.disk().root() / "DIRIGENT.SPR");
+        if (damaged) {
+          m.disk().writeFile("DIRIGENT.SPR", "not an archive");
+        } else {
+          std::filesystem::remove(m.disk().root() / "DIRIGENT.SPR");
+        }
         runMainMenu(s);
         return 0;
       },
       options);
 }
 
-TEST(MainMenu, AnArchiveThatWillNotOpenIsReportedAndWaitsForAKey) {
-  // The kit's error line alone does not wait; the failed close after it holds the screen, or the
-  // menu's redraw would wipe the error before anyone could read it.
-  auto r = menuWithoutOfficials("Down Down Enter");
-  EXPECT_TRUE(r.stoppedWaiting);
-  EXPECT_EQ(text(r, 25, 1, 23), "ERROR: 2 File not found");
-  EXPECT_EQ(text(r, 21, 1, 37), "ERRORE DI CREAZIONE FILE DIRIGENT.SPR");
-  EXPECT_EQ(text(r, 22, 1, 31), "Premere un tasto per continuare");
-  EXPECT_EQ(r.sounds.size(), 2u);
-  auto after = menuWithoutOfficials("Down Down Enter Enter");
-  EXPECT_EQ(selectedItem(after), 3);
-  EXPECT_EQ(text(after, 25, 1, 6), "↑↓ Hom");
+TEST(MainMenu, AnArchiveThatWillNotOpenShowsTheKitsReasonAloneAndWaitsForAKey) {
+  // The kit's error line alone does not wait, and the menu's redraw would wipe it unread; nothing
+  // was opened, so nothing is closed and no creation error follows it.
+  struct Case {
+    bool damaged;
+    std::string line;
+  };
+  const Case cases[] = {{false, "ERROR: 2 File not found"}, {true, "ERROR: 115 File is not a valid DBF file"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    auto r = menuWithoutOfficials("Down Down Enter", c.damaged);
+    EXPECT_TRUE(r.stoppedWaiting);
+    EXPECT_EQ(text(r, 25, 1, static_cast<int>(c.line.size())), c.line);
+    EXPECT_EQ(text(r, 21, 1, 50), std::string(50, ' '));
+    EXPECT_EQ(text(r, 22, 1, 31), "Premere un tasto per continuare");
+    EXPECT_EQ(r.sounds.size(), 1u);
+    auto after = menuWithoutOfficials("Down Down Enter Enter", c.damaged);
+    EXPECT_EQ(selectedItem(after), 3);
+    EXPECT_EQ(text(after, 25, 1, 6), "↑↓ Hom");
+    EXPECT_EQ(after.sounds.size(), 1u);
+  }
 }
 
 TEST(MainMenu, F10EndsTheProgramOnAClearedScreen) {
   auto disk = shippedDisk();
-  auto r = runRastelo(disk, kToMainMenu + "Down Enter Enter F10");
+  auto r = runRastelo(disk, kToMainMenu + "Down Enter F10 F10");
   EXPECT_FALSE(r.stoppedWaiting);
   EXPECT_EQ(r.status, 0);
   for (int row = 1; row <= 25; ++row) EXPECT_EQ(r.row(row), std::string(80, ' ')) << row;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
+#include <fstream>
+
 #include "pc/disk.hpp"
 #include "rastelo/dbase/dbase.hpp"
 #include "rastelo/rastelo.hpp"
@@ -51,6 +55,70 @@ std::vector<std::string> recordsOf(const std::string& bytes) {
   for (size_t i = 0; i < count && header + (i + 1) * length <= bytes.size(); ++i)
     records.push_back(bytes.substr(header + i * length, length));
   return records;
+}
+
+void addRecords(const std::filesystem::path& dir, ArchiveId id, const std::vector<std::vector<std::string>>& records) {
+  const ArchiveLayout& layout = archiveLayout(id);
+  pc::Disk disk(dir);
+  dbase::Kit kit(disk);
+  int h = 0;
+  ASSERT_EQ(kit.dbOpen(h, layout.fileName, 3, 0), 0);
+  dbase::FileInfo info;
+  ASSERT_EQ(kit.dbInfo(h, info), 0);
+  for (const auto& values : records) {
+    info.recordCount += 1;
+    ASSERT_EQ(kit.dbWriteRecord(h, info.recordCount, recordImage(layout, values)), 0);
+  }
+  ASSERT_EQ(kit.dbClose(h), 0);
+}
+
+namespace {
+
+// Debian's own Python: one found first on the PATH may not see the system's packages.
+constexpr const char* kPython = "/usr/bin/python3";
+
+std::string runCommand(const std::string& command, int& status) {
+  std::string out;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return out;
+  std::array<char, 4096> chunk{};
+  size_t n = 0;
+  while ((n = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0) out.append(chunk.data(), n);
+  status = ::pclose(pipe);
+  return out;
+}
+
+constexpr const char* kDbfreadScript = R"(
+import sys
+from dbfread import DBF
+table = DBF(sys.argv[1], encoding='cp437', raw=True, load=True)
+print('count', table.header.numrecords, len(table.records))
+for r in table.records:
+    print('|'.join(v.decode('cp437') for v in r.values()))
+)";
+
+}  // namespace
+
+std::string dbfreadMissing() {
+  static const std::string why = [] {
+    int status = -1;
+    runCommand(std::string(kPython) + " -c 'import dbfread' 2>/dev/null", status);
+    return status == 0 ? std::string() : std::string("python3-dbfread is not installed (apt-get install python3-dbfread)");
+  }();
+  return why;
+}
+
+std::string dbfread(const std::filesystem::path& file) {
+  if (!dbfreadMissing().empty()) return {};
+  auto script = file.parent_path() / "read_archive.py";
+  std::ofstream(script) << kDbfreadScript;
+  int status = -1;
+  std::string out = runCommand("PYTHONIOENCODING=utf-8 " + std::string(kPython) + " " + script.string() + " " +
+                                   file.string() + " 2>&1",
+                               status);
+  std::filesystem::remove(script);
+  EXPECT_EQ(status, 0) << out;
+  return out;
 }
 
 pc::testing::RunResult runRastelo(const std::filesystem::path& disk, const std::string& keys, double idleLimit,

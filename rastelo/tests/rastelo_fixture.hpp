@@ -20,6 +20,16 @@ std::string recordImage(const ArchiveLayout& layout, const std::vector<std::stri
 // The record images of a dBASE III file, from its header's lengths.
 std::vector<std::string> recordsOf(const std::string& fileBytes);
 
+// Appends records to an archive of the disk: one text per field from CODICE on (dates as the
+// file stores them), each blank-padded to its width; missing fields are blank.
+void addRecords(const std::filesystem::path& disk, ArchiveId id, const std::vector<std::vector<std::string>>& records);
+
+// An archive as Debian's python3-dbfread reads it: "count N" and one line per record with its
+// fields joined by "|". Empty when dbfread cannot be run (see dbfreadMissing).
+std::string dbfread(const std::filesystem::path& file);
+// Why the archives cannot be read back with dbfread here; empty when they can.
+std::string dbfreadMissing();
+
 // Runs the program on the disk with the key script.
 pc::testing::RunResult runRastelo(const std::filesystem::path& disk, const std::string& keys, double idleLimit = 2.0,
                                   double startTime = 10 * 3600.0);

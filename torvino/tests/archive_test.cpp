@@ -221,4 +221,38 @@ TEST(Archive, UnsavedResultsKeepTheLeagueOpenWhenTheDiskRefuses) {
   EXPECT_EQ(slot(parse(later.file("Lega")), 1, 0), (std::array<int, 4>{1, 2, 4, 2}));
 }
 
+
+TEST(Archive, AViewStaysLiveWhenLeavingItCannotSaveTheResults) {
+  torvino::LeagueArchive league = league_fixtures::leagueOf({"Alfa", "Beta"});
+  league.matchday(1).slots[0] = {1, 2, 0, 0};
+  struct View {
+    std::string name;
+    std::string show;   // how the view is reached once the result is in
+    std::string probe;  // a key only the live view answers
+  };
+  const View views[] = {{"matchday", "", "PgUp"}, {"table", menu("V") + "\"c\" Enter ", "F1"}};
+  for (const auto& view : views) {
+    for (const char* command : {"n", "a", "c", "f"}) {
+      SCOPED_TRACE(view.name + " " + command);
+      auto disk = pc::testing::freshDisk();
+      torvino_run::writeLeague(disk, "Lega", league);
+      auto r = afterResult(disk, view.show + "protect" + menu("A") + "\"" + command +
+                                     "\" Enter wait:0.01 Enter " + view.probe);
+      EXPECT_EQ(r.status, 3);  // still running, waiting for a key
+      if (view.name == "matchday") {
+        EXPECT_EQ(text(r, 0, 25, 10), " Giornate ");
+        EXPECT_EQ(text(r, 2, 36, 2), " 2");  // PgUp went on to the next matchday
+      } else {
+        EXPECT_EQ(text(r, 0, 25, 10), "Classifica");
+        EXPECT_NE(r.screen().find("AIUTO CLASSIFICA"), std::string::npos);
+      }
+      // the league is still open and its results are saved once the disk takes them
+      auto later = afterResult(disk, view.show + "protect" + menu("A") + "\"" + command +
+                                         "\" Enter wait:0.01 Enter unprotect" + menu("A") + "\"f\" Enter");
+      EXPECT_EQ(later.status, 0);
+      EXPECT_EQ(slot(parse(later.file("Lega")), 1, 0), (std::array<int, 4>{1, 2, 4, 2}));
+    }
+  }
+}
+
 }  // namespace

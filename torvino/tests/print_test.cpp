@@ -100,11 +100,31 @@ TEST(MatchdayPrint, PaperPromptThenEscInterrupts) {
   EXPECT_EQ(std::count(stopped.printer.begin(), stopped.printer.end(), '\n'), 4);  // LF CR and the box's head
 }
 
-TEST(MatchdayPrint, ANotReadyPrinterNeitherHangsNorStops) {
+TEST(Print, APrinterNotReadyIsShownAndWaitsForAKey) {
+  // from the start (nothing printed) or from the first ESC check on (the head printed)
+  const std::string matchday = menu("S") + "\"g\" Enter \"3\" Enter \"3\" Enter Space wait:0.01 ";
+  const std::string table = menu("S") + "\"c\" Enter wait:0.01 ";
+  struct Case {
+    std::string keys;
+    bool somePrinted;
+  };
+  const Case cases[] = {{"printer-off " + matchday + "\"x\"", false},
+                        {matchday + "\"x\" printer-off", true},
+                        {"printer-off " + table + "\"x\"", false},
+                        {table + "\"x\" printer-off", true}};
   auto disk = diskWith(smallLeague());
-  auto r = run(matchdays("\"1\" Enter \"38\" Enter Space printer-off wait:0.01 \"x\"") + menu("I") + "Enter", disk);
-  EXPECT_EQ(r.printer, "");
-  EXPECT_EQ(text(r, 10, 22, 19), "GESTIONE CAMPIONATO");  // the program goes on
+  auto before = run(kOpen, disk);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    auto r = run(kOpen + " " + c.keys, disk);
+    EXPECT_TRUE(r.stoppedWaiting);
+    EXPECT_EQ(text(r, 10, 22, 20), "STAMPANTE NON PRONTA");
+    EXPECT_EQ(text(r, 12, 22, 29), "Premi un tasto per continuare");
+    EXPECT_EQ(r.sounds.size(), 3u);
+    EXPECT_EQ(r.printer.empty(), !c.somePrinted);
+    auto after = run(kOpen + " " + c.keys + " wait:0.01 Enter", disk);
+    EXPECT_EQ(after.screen(), before.screen());
+  }
 }
 
 TEST(TablePrint, UpToMatchdaySevenAndTwentyTeamsInOneTable) {

@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace bremola {
+
+struct Session;
+
+// The screen conventions of the program: rows 1-25 and columns 1-80, texts in UTF-8 shown in code
+// page 437, colours by number (bremola/colours.hpp), background 0 unless given.
+
+void setColour(Session& session, int foreground, int background = 0);
+// Text at a place in the current colours; the cursor stays after it.
+void printAt(Session& session, int row, int column, std::string_view utf8);
+// The same in the colours given (which stay the current ones).
+void printAt(Session& session, int row, int column, std::string_view utf8, int foreground, int background = 0);
+// Text at the cursor in the current colours.
+void print(Session& session, std::string_view utf8);
+// `count` copies of one code page 437 character.
+void repeatAt(Session& session, int row, int column, uint8_t cp437, int count);
+// 80-column colour text mode, colour 7 on 0, screen cleared.
+void clearTextScreen(Session& session);
+// The time of day "hh:mm:ss" at a place in the current colours, the cursor hidden.
+void showClock(Session& session, int row, int column);
+// `text` padded with blanks to `width` (a longer text is kept whole).
+std::string padded(std::string_view utf8, int width);
+
+}  // namespace bremola

@@ -1,0 +1,9 @@
+#include "bremola/session.hpp"
+
+#include "pc/machine.hpp"
+
+namespace bremola {
+
+Session::Session(pc::Machine& m) : machine(m), writer(m) {}
+
+}  // namespace bremola

@@ -1,0 +1,264 @@
+// The titration modules run as a user runs them: keys in, screens and pictures out.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "bremola/bremola.hpp"
+#include "bremola/titration_curve.hpp"
+#include "bremola_fixture.hpp"
+#include "pc/cp437.hpp"
+#include "pc/frontends/png/png_picture.hpp"
+#include "pc/number_format.hpp"
+#include "pc/render.hpp"
+
+namespace bremola::testing {
+namespace {
+
+// A run with its pictures and intermediate screens in a folder of its own.
+struct ScriptedRun {
+  std::filesystem::path dir = pc::testing::freshDisk();
+  pc::testing::RunResult result;
+
+  std::string picture(const std::string& name) const { return " picture:" + (dir / (name + ".png")).string() + " "; }
+  std::string screen(const std::string& name) const { return " screen:" + (dir / (name + ".txt")).string() + " "; }
+
+  void start(const std::string& keys, pc::Adapter adapter = pc::Adapter::Colour) {
+    pc::testing::RunOptions options;
+    options.keys = keys;
+    options.disk = diskWithElements();
+    options.profile.adapter = adapter;
+    options.writePicture = [](const pc::Machine& m, const std::filesystem::path& file) { return pc::writePng(pc::renderScreen(m.video()), file); };
+    result = pc::testing::runHeadless(&bremola::run, options);
+  }
+
+  // Screen pixel (x, y) of the 640 x 200 mode as the PNG shows it (each line doubled).
+  struct Shot {
+    pc::Picture picture;
+    bool lit(int x, int y) const { return picture.at(x, 2 * y) != 0; }
+  };
+  Shot shot(const std::string& name) const {
+    auto p = pc::readPng(dir / (name + ".png"));
+    if (!p) throw std::runtime_error("no picture " + name);
+    return {*p};
+  }
+  // 1-based row of an intermediate screen.
+  std::string row(const std::string& name, int row) const {
+    std::ifstream in(dir / (name + ".txt"));
+    std::string line;
+    for (int r = 1; r <= row && std::getline(in, line); ++r) {
+    }
+    return line;
+  }
+};
+
+const std::string kStrong = "\"2\" \"1\" ";
+const std::string kWeak = "\"3\" \"1\" ";
+std::string data(std::initializer_list<const char*> answers) {
+  std::string keys;
+  for (const char* a : answers) keys += std::string("\"") + a + "\" Enter ";
+  return keys;
+}
+const std::string kTenthNormals = data({"25", ".1", "50", ".1"});
+
+std::string text(const pc::testing::RunResult& r, int row, int column, int count) { return cells(r, row, column, count); }
+
+TEST(TitrationRun, StrongCurveAxesPointsAndIndicators) {
+  ScriptedRun run;
+  run.start(kStrong + kTenthNormals + run.screen("data") + "Space" + run.picture("axes") + "Space" + run.picture("curve") + run.screen("curve") +
+            "\"8\"" + run.picture("congo") + "Space" + run.picture("removed") + "\"2\" Space" + run.picture("removed2") + "\"9\"");
+  EXPECT_EQ(run.row("data", 20).substr(29, 20), "pH iniziale =  1    ");
+  EXPECT_EQ(run.row("data", 21).substr(29, 20), "pH finale   =  12.52");
+
+  auto axes = run.shot("axes");
+  for (int y = 0; y <= 115; ++y) EXPECT_TRUE(axes.lit(40, y)) << "vertical axis at " << y;
+  for (int x = 40; x <= 300; ++x) EXPECT_TRUE(axes.lit(x, 115)) << "horizontal axis at " << x;
+  // Vb 50: 4.8 pixels a millilitre, a tick every 5 ml, 24 pixels apart (down to row 120, where the
+  // labels' text cells start and may cover it).
+  for (int m = 1; m <= 10; ++m)
+    for (int y = 116; y < 120; ++y) EXPECT_TRUE(axes.lit(40 + 24 * m, y)) << "tick " << m;
+  for (int y = 116; y < 120; ++y) EXPECT_FALSE(axes.lit(40 + 12, y));
+  // pH ticks 8 pixels apart, five pixels long.
+  for (int x = 35; x < 40; ++x) EXPECT_TRUE(axes.lit(x, 115 - 7 * 8));
+  EXPECT_FALSE(axes.lit(35, 115 - 7 * 8 + 4));
+  // The start marker at pH 1 and the end marker at 240 pixels, pH 12.52 (row 115 - 100.2).
+  EXPECT_TRUE(axes.lit(42, 107));
+  EXPECT_TRUE(axes.lit(282, 15));
+  EXPECT_FALSE(axes.lit(160, 59));
+
+  auto curve = run.shot("curve");
+  // At 10 ml: pH 1.368, so 48 pixels right and 10.9 up.
+  EXPECT_TRUE(curve.lit(40 + 48, 104));
+  EXPECT_FALSE(axes.lit(40 + 48, 104));
+  // The equivalence point at 25 ml, pH 7: a marker around (160, 59) and its readout.
+  EXPECT_TRUE(curve.lit(158, 59) && curve.lit(162, 59));
+  EXPECT_EQ(run.row("curve", 12).substr(54, 18), "Neutralizzazione :");
+  EXPECT_EQ(run.row("curve", 14).substr(54, 7), "pH = 7 ");
+  EXPECT_EQ(run.row("curve", 15).substr(54, 8), "ml = 25 ");
+  EXPECT_EQ(run.row("curve", 1).substr(54, 10), "pH = 12.52");
+  EXPECT_EQ(run.row("curve", 3).substr(54, 10), "ml = 50.00");
+  EXPECT_EQ(run.row("curve", 16).substr(0, 40), "       5  10 15 20 25 30 35 40 45 50    ");
+  EXPECT_EQ(run.row("curve", 23).substr(0, 64), "7 - Timolftaleina      8 - Rosso congo       9 - Ritorno menu'  ");
+
+  // Rosso congo, 3 to 5: dots every 10 pixels at rows 115 - 24 and 115 - 40.
+  auto congo = run.shot("congo");
+  for (int d = 0; d <= 240; d += 10) {
+    EXPECT_TRUE(congo.lit(40 + d, 91)) << d;
+    EXPECT_TRUE(congo.lit(40 + d, 75)) << d;
+    EXPECT_FALSE(congo.lit(45 + d, 91)) << d;
+  }
+  // Removed with colour 0: the axis keeps a gap where a dot lay, all else as before.
+  auto removed = run.shot("removed");
+  EXPECT_FALSE(removed.lit(40, 91));
+  EXPECT_TRUE(removed.lit(40, 90) && removed.lit(40, 92));
+  for (int y = 0; y < 150; ++y) {
+    for (int x = 0; x < 640; ++x) {
+      bool dot = (y == 91 || y == 75) && x >= 40 && x <= 280 && x % 10 == 0;
+      if (dot) continue;
+      ASSERT_EQ(removed.lit(x, y), curve.lit(x, y)) << x << "," << y;
+    }
+  }
+  // Metilarancio's upper limit 4.41 (row 115 - 35.3) lies on a point of the curve: a gap there.
+  EXPECT_TRUE(removed.lit(160, 80));
+  EXPECT_FALSE(run.shot("removed2").lit(160, 80));
+
+  // 9 leaves to the module menu.
+  EXPECT_EQ(text(run.result, 9, 29, 24), "Acido forte - Base forte");
+  EXPECT_TRUE(run.result.stoppedWaiting);
+}
+
+// Each case types the answers and stops where the dialogue waits next.
+TEST(TitrationRun, DialogueChecks) {
+  struct Case {
+    std::string keys;
+    int row;            // a row of the final screen
+    int column;
+    std::string shown;  // what it shows there
+  };
+  const Case cases[] = {
+      // Vb = 2 x Va taken, the base normality asked next; 2 x Va + 0.1 asked again.
+      {kStrong + data({"25", ".1", "50"}), 13, 22, "Normalità base        (0.001-2)  "},
+      {kStrong + data({"25", ".1", "50.1"}), 12, 22, "Millilitri base  aggiunta        " + std::string(5, ' ')},
+      {kStrong + data({"25", ".1", "50.1"}), 13, 22, std::string(33, ' ')},
+      {kStrong + data({"0"}), 9, 22, "Millilitri acido      (max 100)  " + std::string(5, ' ')},
+      {kStrong + data({"100.1"}), 10, 22, std::string(33, ' ')},
+      {kStrong + data({"100", "1.1"}), 10, 55, "     "},
+      {kStrong + data({"100", ".0005"}), 12, 22, "Millilitri base  aggiunta        "},
+      // Nb x Vb = Na x Va: too little base.
+      {kStrong + data({"25", ".1", "25", ".1"}), 25, 1, "Troppo pochi gli equivalenti di base aggiunti"},
+      {kStrong + data({"25", ".1", "-10", ".1"}), 25, 1, "Troppo pochi gli equivalenti di base aggiunti"},
+      // Nb / (Va x Na) x Vb exactly 6.5 taken; a little more is too much.
+      {kStrong + data({"8", ".5", "13", "2"}), 25, 1, "premere un tasto"},
+      {kStrong + data({"8", ".5", "13.1", "2"}), 25, 1, "Gli equivalenti di base aggiunti sono troppi"},
+      // The final pH: 10.7 taken, 9.81 refused with a new dialogue.
+      {kStrong + data({"10", ".001", "10", ".002"}), 21, 30, "pH finale   =  10.7 "},
+      {kStrong + data({"10", ".001", "5.5", ".002"}), 25, 1, "Inserire altri valori di N e V"},
+      {kStrong + data({"10", ".001", "5.5", ".002"}), 21, 30, "pH finale   =  9.81 "},
+      // Weak module: the constant lies strictly between 1E-7 and 0.001.
+      {kWeak + data({"25", ".1", "1E-7"}), 11, 22, "Costante acida               " + std::string(5, ' ')},
+      {kWeak + data({"25", ".1", ".001"}), 14, 22, std::string(33, ' ')},
+      {kWeak + data({"25", ".1", "1.1E-7"}), 14, 22, "Millilitri base  aggiunta        "},
+      {kWeak + data({"25", "2"}), 11, 22, "Costante acida               "},
+      {kWeak + data({"25", "2.1"}), 11, 22, std::string(29, ' ')},
+      // A normality below about its constant has no initial pH: the normality is asked again.
+      {kWeak + data({"25", ".0005", ".0009"}), 10, 22, "Normalità acido       (0.01-2)   " + std::string(5, ' ')},
+      {kWeak + data({"25", ".0005", ".0009", ".001", ".0009"}), 14, 22, "Millilitri base  aggiunta        "},
+  };
+  for (const auto& c : cases) {
+    ScriptedRun run;
+    run.start(c.keys);
+    EXPECT_TRUE(run.result.stoppedWaiting) << c.keys;
+    EXPECT_EQ(text(run.result, c.row, c.column, static_cast<int>(pc::utf8ToCp437(c.shown).size())), c.shown) << c.keys;
+  }
+}
+
+TEST(TitrationRun, WeakReadoutAndEquivalence) {
+  ScriptedRun run;
+  run.start(kWeak + data({"25", ".5", "1.8E-5", "50", ".5"}) + "Space Space" + run.screen("curve"));
+  EXPECT_EQ(run.row("curve", 8).substr(54, 13), "Ka = .000018 ");
+  // pH = 7 + pKa / 2 + log Cs / 2 with Cs = 0.25: 9.07.
+  EXPECT_EQ(run.row("curve", 14).substr(54, 18), "Neutralizzazione :");
+  EXPECT_EQ(run.row("curve", 16).substr(54, 11), "pH =   9.07");
+  EXPECT_EQ(run.row("curve", 17).substr(54, 11), "ml =  25.00");
+  EXPECT_EQ(run.row("curve", 7).substr(54, 21), "V =  25.0   N = 0.500");
+}
+
+TEST(TitrationRun, WithoutGraphicsTheWarningAndTheMainMenu) {
+  ScriptedRun run;
+  run.start(kStrong + kTenthNormals + "Space" + run.screen("warning") + "Space", pc::Adapter::Text);
+  EXPECT_EQ(run.row("warning", 10).substr(9, 51), "Attenzione per visualizzare le curve di titolazione");
+  EXPECT_EQ(run.row("warning", 11).substr(9, 36), "le curve di titolazione e' richiesta");
+  EXPECT_EQ(run.row("warning", 12).substr(9, 22), "l'interfaccia grafica ");
+  EXPECT_EQ(run.row("warning", 13).substr(9, 16), "Premere un tasto");
+  EXPECT_EQ(text(run.result, 7, 45, 27), " Curve di titolazione e pH ");
+}
+
+TEST(TitrationRun, ComparisonAfterOneRunAsksAndShowsCurveOne) {
+  ScriptedRun run;
+  const std::string oneRun = kStrong + kTenthNormals + "Space Space \"9\" ";
+  run.start(oneRun + "\"2\"" + run.screen("question") + "\"s\"" + run.picture("one") + run.screen("one") + "\"9\" \"2\" \"n\"");
+  EXPECT_EQ(run.row("question", 10).substr(19, 30), "Hai memorizzato solo  1  curve");
+  EXPECT_EQ(run.row("question", 12).substr(19, 33), "Vuoi vedere solo queste ? (s/n)  ");
+  EXPECT_EQ(run.row("one", 12).substr(54, 20), "Curve di titolazione");
+  EXPECT_EQ(run.row("one", 13).substr(54, 20), "a diverse normalita'");
+  EXPECT_EQ(run.row("one", 2).substr(36, 4), " .1 ");  // label " .1", three long: row 2
+  auto one = run.shot("one");
+  EXPECT_TRUE(one.lit(40 + 48, 104));  // the point at 10 ml
+  EXPECT_FALSE(one.lit(158, 59));      // no markers in a comparison
+  // "n" goes back to the module menu.
+  EXPECT_EQ(text(run.result, 18, 30, 12), "Scegli (1-4)");
+}
+
+TEST(TitrationRun, ComparisonOfThreeRunsLabelsEachNormality) {
+  ScriptedRun run;
+  std::string keys = "\"2\" ";
+  for (const char* na : {".1", ".01", ".001"}) keys += "\"1\" " + data({"25", na, "50", na}) + "Space Space \"9\" ";
+  run.start(keys + "\"2\"" + run.screen("three"));
+  EXPECT_EQ(run.row("three", 2).substr(36, 3), " .1");
+  EXPECT_EQ(run.row("three", 3).substr(36, 4), " .01");
+  EXPECT_EQ(run.row("three", 4).substr(36, 5), " .001");
+  EXPECT_EQ(run.row("three", 12).substr(54, 20), "Curve di titolazione");
+}
+
+std::vector<TitrationPoint> pointsOf(const TitrationData& d) {
+  std::vector<TitrationPoint> points;
+  computeCurve(Titration::Strong, d, [&](const TitrationPoint& p) { points.push_back(p); });
+  return points;
+}
+
+std::string tableEntry(const TitrationPoint& p) { return pc::formatMask("###.##  ##.##", std::vector<double>{p.ml, p.ph}); }
+
+TEST(TitrationRun, TableOfOneHundredFiftyPointsOnTwoPages) {
+  auto points = pointsOf({15, 0.1f, 0, 28, 0.1f});
+  ASSERT_EQ(points.size(), 150u);
+  ScriptedRun run;
+  run.start(kStrong + data({"15", ".1", "28", ".1"}) + "Space Space \"9\" \"3\"" + run.screen("page1") + "Space" + run.screen("page2") + "Space");
+  EXPECT_EQ(run.row("page1", 1).substr(25, 30), " Tavola dei valori di ml e pH ");
+  EXPECT_EQ(run.row("page1", 4).substr(0, 13), "  0.00   1.00");
+  EXPECT_EQ(run.row("page1", 25).substr(0, 16), "premere un tasto");
+  for (int k = 0; k < 100; ++k) EXPECT_EQ(run.row("page1", 4 + k % 20).substr(static_cast<size_t>(16 * (k / 20)), 13), tableEntry(points[k])) << k;
+  for (int k = 100; k < 150; ++k) EXPECT_EQ(run.row("page2", 4 + k % 20).substr(static_cast<size_t>(16 * ((k - 100) / 20)), 13), tableEntry(points[k])) << k;
+  EXPECT_EQ(run.row("page2", 14).substr(32, 13), std::string(13, ' '));
+  EXPECT_EQ(run.row("page2", 25).substr(0, 16), "premere un tasto");
+  EXPECT_EQ(text(run.result, 18, 30, 12), "Scegli (1-4)");
+}
+
+TEST(TitrationRun, ALongCurveKeepsAllItsPoints) {
+  auto points = pointsOf({100, 0.1f, 0, 130, 0.5f});
+  ASSERT_GT(points.size(), 350u);
+  const size_t pages = (points.size() + 99) / 100, last = points.size() - 1;
+  ScriptedRun run;
+  std::string keys = kStrong + data({"100", ".1", "130", ".5"}) + "Space Space \"9\" \"2\" \"s\"" + run.picture("compare") + "\"9\" \"3\"";
+  for (size_t p = 1; p < pages; ++p) keys += " Space";
+  run.start(keys + run.screen("last"));
+  size_t onPage = last % 100;
+  EXPECT_EQ(run.row("last", static_cast<int>(4 + onPage % 20)).substr(16 * (onPage / 20), 13), tableEntry(points[last]));
+  // The comparison draws the points beyond 350 too.
+  auto compare = run.shot("compare");
+  for (size_t k = 350; k < points.size(); ++k) EXPECT_TRUE(compare.lit(static_cast<int>(std::nearbyint(40 + points[k].x)), static_cast<int>(std::nearbyint(115 - points[k].y)))) << k;
+}
+
+}  // namespace
+}  // namespace bremola::testing

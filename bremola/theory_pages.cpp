@@ -1,0 +1,98 @@
+#include "bremola/theory_pages.hpp"
+
+namespace bremola {
+
+namespace {
+
+constexpr std::array<TheoryPage, kTheoryPages> kPages{{
+    {" Acido f. - Base f. ",
+     {
+         "Poiche' gli acidi forti in soluzione",
+         "sono  completamente  dissociati,  la",
+         "la  concentrazione  idrogenionica e'",
+         "pari alla concentrazione  dell'acido",
+         "espressa in eq/litro :   [H+] = Ca.",
+         "",
+         "Percio': pH = -log [H+] = -log Ca",
+         "",
+         "Per  le  basi forti si calcola prima",
+         "il pOH = -log Cb; poiche' in acqua",
+         "         [H+] * [OH-] = 1E-14",
+         "e  quindi  pH  +  pOH  = 14, dal pOH",
+         "il pH si ottiene facendo:",
+         "",
+         "         pH = 14 - pOH",
+         "",
+         "cioe'   pH = 14 + log Cb",
+         "",
+     }},
+    {" Acido d. - Base f. ",
+     {
+         "Nella titolazione di un acido debole",
+         "con una base forte il pH iniziale e'",
+         "quello di un acido debole:",
+         "       pH = 1/2 pKa - 1/2 log Ca",
+         "Pertanto, oltre alla normalita' del-",
+         "l'acido, occorre conoscerne anche la",
+         "costante di dissociazione Ka.",
+         "Fino al punto di equivalenza, essen-",
+         "do presenti soluzioni tampone, il pH",
+         "viene calcolato con la formula:",
+         "      pH = pKa + log Cs - log Ca",
+         "Dopo  il  punto di equivalenza il pH",
+         "dipende praticamente solo dalla base",
+         "forte  aggiunta  in eccesso, per cui",
+         "la  formula  da usare diventa quella",
+         "delle basi forti:",
+         "           pH = 14 + log Cb",
+         "",
+     }},
+    {"    AVVERTENZE      ",
+     {
+         "",
+         "Nella titolazione acido debole - ba-",
+         "se forte le equazioni riportate sono",
+         "quelle  semplificate, che trascurano",
+         "gli [H+] provenienti dalla dissocia-",
+         "zione  dell'acqua. Di solito, quando",
+         "Ka  non e' troppo grande e Ca non e'",
+         "troppo piccola, [H+] diventa trascu-",
+         "rabile  rispetto a Ca e allora si ha",
+         "l'equazione semplificata:",
+         "          [H+] = (Ka * Ca)^1/2",
+         "",
+         "In realta' il programma tiene sempre",
+         "conto di [H+] e l'equazione usata:",
+         "      [H+]^2 = Ka * (Ca - [H+])",
+         "viene  risolta  con  il metodo delle",
+         "approssimazioni successive.",
+         "",
+     }},
+    {"    AVVERTENZE      ",
+     {
+         "",
+         "Inoltre, nella titolazione acido de-",
+         "bole  -  base  forte, nei limiti del",
+         "rigore matematico, per ottenere cur-",
+         "ve  di titolazione significative oc-",
+         "corre usare valori opportuni di Ka e",
+         "di Ca. Uno schema indicativo dei va-",
+         "lori  da  usare, ricavato dall'espe-",
+         "rienza, e' il seguente:",
+         "",
+         " Valori Ka            Valori Ca",
+         "",
+         "   1E-4                 1 - 0.5",
+         "   1E-5               0.5 - 0.1",
+         "   1E-6               0.1 - 0.05",
+         "",
+         "",
+         "",
+     }},
+}};
+
+}  // namespace
+
+const TheoryPage& theoryPage(int number) { return kPages.at(static_cast<size_t>(number - 1)); }
+
+}  // namespace bremola

@@ -1,0 +1,89 @@
+#include "bremola/titration_dialogue.hpp"
+
+#include <string>
+
+#include "bremola/colours.hpp"
+#include "bremola/numbers.hpp"
+#include "bremola/screen.hpp"
+#include "bremola/session.hpp"
+#include "bremola/wait_for_key.hpp"
+#include "pc/machine.hpp"
+
+namespace bremola {
+
+namespace {
+
+constexpr int kPromptColumn = 22;
+constexpr int kFrameTop = 7, kFrameBottom = 19, kFrameLeft = 20, kFrameRight = 60;
+// Long enough for any number, short enough not to wrap off the row.
+constexpr size_t kAnswerLength = 18;
+
+struct Rows {
+  int va, na, ka, vb, nb;
+};
+
+void drawFrame(Session& s) {
+  setColour(s, colour::kRed);
+  const int inner = kFrameRight - kFrameLeft - 1;
+  printAt(s, kFrameTop, kFrameLeft, "╔");
+  repeatAt(s, kFrameTop, kFrameLeft + 1, 205, inner);
+  printAt(s, kFrameTop, kFrameRight, "╗");
+  for (int row = kFrameTop + 1; row < kFrameBottom; ++row) {
+    printAt(s, row, kFrameLeft, "║");
+    printAt(s, row, kFrameRight, "║");
+  }
+  printAt(s, kFrameBottom, kFrameLeft, "╚");
+  repeatAt(s, kFrameBottom, kFrameLeft + 1, 205, inner);
+  printAt(s, kFrameBottom, kFrameRight, "╝");
+}
+
+// One prompt on its row inside the frame; an answer asked again starts from a clean row (a long
+// answer may have run over the frame's right side).
+float ask(Session& s, int row, std::string_view prompt, int width) {
+  printAt(s, row, kPromptColumn, std::string(80 - kPromptColumn + 1, ' '));
+  printAt(s, row, kFrameRight, "║", colour::kRed);
+  printAt(s, row, kPromptColumn, padded(prompt, width), colour::kCyan);
+  return typedValue(pc::inputLine(s.machine, s.writer, kAnswerLength));
+}
+
+}  // namespace
+
+TitrationData askTitrationData(Session& s, Titration titration) {
+  const bool weak = titration == Titration::Weak;
+  const Rows rows = weak ? Rows{9, 10, 11, 14, 15} : Rows{9, 10, 0, 12, 13};
+  clearTextScreen(s);
+  printAt(s, 3, 27, weak ? " Acido debole - Base Forte " : " Acido Forte - Base Forte ", colour::kRed, colour::kWhite);
+  drawFrame(s);
+  showClock(s, 1, 70);
+
+  TitrationData d;
+  do d.va = ask(s, rows.va, "Millilitri acido      (max 100)", 33);
+  while (!(d.va > 0 && d.va <= 100));
+  for (;;) {
+    const float maxNa = weak ? 2 : 1;
+    do d.na = ask(s, rows.na, weak ? "Normalità acido       (0.01-2)" : "Normalità acido       (0.001-1)", 33);
+    while (!(d.na > 0 && d.na <= maxNa));
+    if (!weak) break;
+    do d.ka = ask(s, rows.ka, "Costante acida", 29);
+    while (!(d.ka > 1E-7f && d.ka < 0.001f));
+    // Below about its constant the acid has no initial pH (the iteration would take the root of
+    // a negative number): the normality is asked again.
+    if (initialPh(titration, d)) break;
+  }
+  for (;;) {
+    do d.vb = ask(s, rows.vb, "Millilitri base  aggiunta", 33);
+    while (!(d.vb != 0 && d.vb <= 2 * d.va));
+    do d.nb = ask(s, rows.nb, "Normalità base        (0.001-2)", 33);
+    while (!(d.nb > 0 && d.nb <= 2));
+    // The products as computed, unrounded; a negative volume is caught here.
+    if (double(d.nb) * d.vb <= double(d.va) * d.na) {
+      waitForKey(s, "Troppo pochi gli equivalenti di base aggiunti");
+    } else if (double(d.nb) / (double(d.va) * d.na) * d.vb > 6.5) {
+      waitForKey(s, "Gli equivalenti di base aggiunti sono troppi");
+    } else {
+      return d;
+    }
+  }
+}
+
+}  // namespace bremola

@@ -1,0 +1,125 @@
+#include "bremola/titration_module.hpp"
+
+#include <optional>
+#include <string>
+
+#include "bremola/colours.hpp"
+#include "bremola/school.hpp"
+#include "bremola/screen.hpp"
+#include "bremola/session.hpp"
+#include "bremola/titration_dialogue.hpp"
+#include "bremola/titration_graph.hpp"
+#include "bremola/titration_screens.hpp"
+#include "bremola/wait_for_key.hpp"
+#include "pc/graphics/graphics.hpp"
+#include "pc/machine.hpp"
+#include "pc/number_format.hpp"
+
+namespace bremola {
+
+namespace {
+
+// The numeric value of a key as the menus read it: its digit, 0 for anything else.
+int keyValue(pc::Key key) { return key.ch >= '0' && key.ch <= '9' ? key.ch - '0' : 0; }
+
+void drawModuleMenu(Session& s, Titration titration) {
+  clearTextScreen(s);
+  setColour(s, colour::kRed);
+  printAt(s, 1, 1, school::kName);
+  printAt(s, 2, 1, "Laboratorio Chimico");
+  printAt(s, 3, 1, school::kTown);
+  showClock(s, 23, 70);
+  setColour(s, colour::kBrown);
+  printAt(s, 7, 22, "C U R V A   di  T I T O L A Z I O N E ");
+  printAt(s, 8, 15, std::string(51, '-'));
+  printAt(s, 9, 29, titration == Titration::Strong ? "Acido forte - Base forte" : "Acido debole - Base forte");
+  setColour(s, colour::kMagenta);
+  printAt(s, 12, 30, "1 - Inserimento dati");
+  printAt(s, 13, 30, "2 - Confronto curve");
+  printAt(s, 14, 30, "3 - Tavola dei valori");
+  printAt(s, 15, 30, "4 - Ritorno menù");
+  printAt(s, 18, 30, "Scegli (1-4)");
+}
+
+// Data asked until the final pH reaches 10; the initial and final pH are shown under the frame.
+struct RunStart {
+  TitrationData data;
+  float initialPh = 0;
+  float finalPh = 0;
+};
+
+RunStart askRunData(Session& s, Titration titration) {
+  for (;;) {
+    RunStart run;
+    run.data = askTitrationData(s, titration);
+    run.initialPh = *initialPh(titration, run.data);  // the dialogue takes only data that have one
+    printAt(s, 20, 30, "pH iniziale = " + pc::printedNumber(run.initialPh), colour::kMagenta);
+    run.finalPh = finalPh(run.data);
+    printAt(s, 21, 30, "pH finale   = " + pc::printedNumber(run.finalPh));
+    if (run.finalPh >= 10) return run;
+    printAt(s, 1, 23, "Il pH finale è troppo piccolo; la curva di titolazione non è completa");
+    waitForKey(s, "Inserire altri valori di N e V");
+  }
+}
+
+// One run: data, graph, points, stored curves, indicators. False when there is no graphics mode.
+bool runTitration(Session& s, Titration titration) {
+  TitrationMemory& memory = s.titration;
+  ++memory.curveCounter;
+  RunStart run = askRunData(s, titration);
+  waitForKey(s, "premere un tasto");
+
+  pc::Graphics g(s.machine);
+  if (!enterGraphics(s, g)) return false;
+  drawAxes(g, titration, run.data, run.initialPh);
+  drawEndMarkers(g, run.initialPh, run.finalPh, run.data.vb);
+  waitForKey(s, "premere un tasto");
+
+  memory.lastTitration = titration;
+  memory.lastData = run.data;
+  memory.lastInitialPh = run.initialPh;
+  memory.lastPoints.clear();
+  computeCurve(titration, run.data, [&](const TitrationPoint& point) {
+    memory.lastPoints.push_back(point);
+    drawPoint(g, titration, point);
+  });
+
+  if (memory.curveCounter <= 2) {
+    StoredCurve& stored = memory.stored[static_cast<size_t>(memory.curveCounter - 1)];
+    stored.x.clear();
+    stored.y.clear();
+    for (const auto& p : memory.lastPoints) {
+      stored.x.push_back(p.x);
+      stored.y.push_back(p.y);
+    }
+    stored.label = pc::formatNumber(run.data.na);
+  }
+  runIndicatorMenu(s, g);
+  return true;
+}
+
+}  // namespace
+
+void runTitrationModule(Session& s, Titration titration) {
+  s.titration.curveCounter = 0;
+  for (;;) {
+    drawModuleMenu(s, titration);
+    bool stay = true;
+    for (bool chosen = false; !chosen;) {
+      std::optional<pc::Key> key;
+      while (!(key = s.machine.pollKey())) showClock(s, 23, 70);
+      chosen = true;
+      switch (keyValue(*key)) {
+        case 1: stay = runTitration(s, titration); break;
+        case 2: stay = showCurveComparison(s, titration); break;
+        case 3: showValueTable(s); break;
+        case 4: stay = false; break;
+        default: chosen = false;
+      }
+    }
+    if (!stay) break;
+  }
+  clearTextScreen(s);
+}
+
+}  // namespace bremola

@@ -1,0 +1,13 @@
+#pragma once
+#include "pc/video.hpp"
+
+namespace launcher {
+
+inline constexpr const char* kExitPrompt = "Premere un tasto per uscire";
+
+// The last screen of a window or terminal session stays until a key: row 25 says so, in the
+// colour the screen has there. Text on row 25 first moves up a line, as the next line of DOS
+// output would move it, so nothing of the farewell is covered.
+void showExitPrompt(pc::Video& video);
+
+}  // namespace launcher

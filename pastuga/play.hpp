@@ -1,0 +1,48 @@
+#pragma once
+#include <optional>
+
+#include "pc/keyboard.hpp"
+
+namespace pastuga {
+
+struct Game;
+
+// How a game handed control back.
+enum class GameEnd {
+  Quit,      // "f" or "F"
+  DemoOver,  // the demonstration ran out or was stopped
+  GameOver,  // the last life was lost; score holds the result
+};
+
+// A game (or, with demoMode 1, the demonstration) from level 1 to its end. A key that interrupts
+// the demonstration starts a real game here.
+GameEnd startGame(Game& game);
+
+// Screen, enemies, man and eggs of the current level.
+void setUpLevel(Game& game);
+void placeEggs(Game& game);
+
+// What one frame leads to.
+enum class FrameEnd { Continue, Quit, DemoOver, DemoInterrupted };
+// One frame of the loop, without its wait.
+FrameEnd playFrame(Game& game);
+// Whether the frame loop goes on: the man is climbing, or energy and eggs are left.
+bool levelGoesOn(const Game& game);
+
+// The man's state for one frame, the view changes and the keys.
+void moveMan(Game& game);
+void changeView(Game& game, int direction);  // +1 right, -1 left
+// False when the key quits the game.
+bool handleKey(Game& game, std::optional<pc::Key> key);
+
+// Kicks and the sliding egg.
+void kick(Game& game);
+void slideEgg(Game& game);
+void finishFlight(Game& game);
+
+// After the frame loop: a life lost (false when it was the last) or the next level set up.
+bool endOfLoop(Game& game);
+// The fall after the energy ran out; the man stays absent until an arrow key.
+void loseLife(Game& game);
+
+}  // namespace pastuga

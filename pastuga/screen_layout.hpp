@@ -1,0 +1,26 @@
+#pragma once
+
+namespace pastuga {
+
+struct Game;
+
+// World x and y on the map panel.
+inline float mapX(float worldX) { return worldX * 108 / 1240 + 106; }
+inline float mapY(float y) { return y * 4 / 15 + 151; }
+
+// Frame, map panel, status texts, letters box and energy bar, on a cleared screen.
+void drawFixedLayout(Game& game);
+// The play area and the map for the current view.
+void redrawView(Game& game);
+// Puts the man's current image at (manX, manY): draws him or takes him off.
+void toggleMan(Game& game);
+// Puts the man's map marker at his world position.
+void toggleManMarker(Game& game);
+void showScore(Game& game);
+void showLives(Game& game);
+// The bar drawn full length for the current energy.
+void drawEnergyBar(Game& game);
+// The box of the view on the map, in colour 1 (drawn) or 0 (erased).
+void drawViewBox(Game& game, int colour);
+
+}  // namespace pastuga

@@ -1,0 +1,316 @@
+#include "rastelo/entry_form.hpp"
+
+#include <cctype>
+#include <cmath>
+
+#include "pc/cp437.hpp"
+#include "pc/number_format.hpp"
+#include "rastelo/field_editor.hpp"
+#include "rastelo/session.hpp"
+#include "rastelo/society_link.hpp"
+
+namespace rastelo {
+namespace {
+
+namespace k = pc::keys;
+
+constexpr int kMaxShown = 76;
+
+bool blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
+
+int fieldsOnForm(const Archives& a) { return static_cast<int>(a.expectedLayout().fields.size()); }
+
+void drawFormKeyHelp(Screen& screen) {
+  screen.clearRegion(25, 1, 25, 80);
+  screen.put(25, 1, "\x18\x19", Colour::Accent);
+  screen.put(" per muovere il cursore. ", Colour::Normal);
+  screen.put("F1", Colour::Accent);
+  screen.put(" Aiuto. ", Colour::Normal);
+  screen.put("F2", Colour::Accent);
+  screen.put(" Registrazione dati. ", Colour::Normal);
+  screen.put("F10 ", Colour::Accent);
+  screen.put("per terminare.", Colour::Normal);
+}
+
+void showValue(Screen& screen, const FieldLayout& f, const std::string& value) {
+  screen.put(f.row, f.column, value.substr(0, kMaxShown), Colour::Accent);
+}
+
+void showHelp(Screen& screen) {
+  screen.clearRegion(6, 1, 23, 80);
+  screen.put(6, 1, std::string(80, '\xDC'), Colour::Normal);
+  for (int row = 7; row <= 20; ++row) {
+    screen.put(row, 1, "\xDD", Colour::Normal);
+    screen.put(row, 80, "\xDE", Colour::Normal);
+  }
+  screen.put(21, 1, std::string(80, '\xDF'), Colour::Normal);
+  const std::pair<const char*, const char*> keys[] = {
+      {"\x1B\x1A     ", "Spostamento cursore a destra e a sinistra."},
+      {"\x18\x19     ", "Spostamento cursore di un campo."},
+      {"Home   ", "Spostamento cursore a inizio campo."},
+      {"End    ", "Spostamento cursore a fine campo."},
+      {"Del    ", "Cancellazione carattere sotto il cursore."},
+      {"Ins    ", "Modo Inserimento On/Off."}};
+  int row = 8;
+  for (const auto& [key, text] : keys) {
+    screen.put(row++, 18, key, Colour::Accent);
+    screen.put(text, Colour::Normal);
+  }
+  screen.put(15, 2, std::string(78, '\xC4'), Colour::Normal);
+  auto item = [&](int r, int c, const char* key, const char* text) {
+    screen.put(r, c, key, Colour::Accent);
+    screen.put(text, Colour::Normal);
+  };
+  item(17, 8, "F1 - ", "Visualizza Aiuto.");
+  item(17, 42, "F2 - ", "Registra i dati.");
+  item(18, 8, "F3 - ", "Cancella il campo corrente.");
+  item(18, 42, "F4 - ", "Cancella ");
+  screen.put("tutti ", Colour::Accent);
+  screen.put("i campi.", Colour::Normal);
+  item(19, 8, "F10- ", "Ritorna al menu' principale.");
+  screen.clearRegion(25, 1, 25, 80);
+  screen.put(25, 1, "Battere un tasto per continuare", Colour::Accent);
+  screen.waitKey();
+}
+
+// "Premere un tasto per continuare" under a message or a kit error, and the key.
+void holdMessage(Screen& screen) {
+  screen.put(24, 1, "Premere un tasto per continuare", Colour::Accent);
+  screen.waitKey();
+}
+
+enum class Check { Good, BadDate, MissingData };
+
+Check checkRecord(Archives& a) {
+  const ArchiveSlot& slot = a.slot();
+  bool missing = false;
+  for (int n = 2; n <= fieldsOnForm(a); ++n) {
+    const std::string& value = slot.fieldValues[static_cast<size_t>(n)];
+    if (blank(value)) {
+      missing = true;
+    } else if (slot.fieldTypes[static_cast<size_t>(n)] == 'D' && !checkDate(value)) {
+      return Check::BadDate;
+    }
+  }
+  return missing ? Check::MissingData : Check::Good;
+}
+
+// C (do not save) or I (save all the same), in either case; other keys beep.
+bool insertAllTheSame(Screen& screen) {
+  for (;;) {
+    std::string key = screen.waitKey();
+    if (key.size() == 1) {
+      char c = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
+      if (c == 'C') return false;
+      if (c == 'I') return true;
+    }
+    screen.beep();
+  }
+}
+
+// F2: the checks, the society, the save. True when the record was written.
+bool submit(Session& s, bool newRecord) {
+  Screen& screen = s.screen;
+  Archives& a = s.archives;
+  switch (checkRecord(a)) {
+    case Check::BadDate:
+      screen.beep();
+      screen.put(23, 1, "ERRORE: FORMATO DATA NON CORRETTO - DEVE ESSERE GG/MM/AA O GG-MM-AA O GG.MM.AA",
+                 Colour::Accent);
+      screen.put(24, 1, "Premere un tasto per correggere", Colour::Accent);
+      screen.waitKey();
+      return false;
+    case Check::MissingData: {
+      screen.beep();
+      screen.put(23, 1, "MANCANO UNO O PIU' DATI", Colour::Accent);
+      screen.put(24, 1, "Battere  C  per correggere i dati -  I  per inserire ugualmente", Colour::Accent);
+      bool insert = insertAllTheSame(screen);
+      screen.clearRegion(23, 1, 24, 80);
+      if (!insert) return false;
+      break;
+    }
+    case Check::Good: break;
+  }
+  switch (societyStep(s, newRecord)) {
+    case SocietyStep::NotChosen:
+      screen.put(23, 1, "SOCIETA' NON SELEZIONATA: NON E' POSSIBILE EFFETTUARE L'INSERIMENTO", Colour::Accent);
+      holdMessage(screen);
+      return false;
+    case SocietyStep::Failed: holdMessage(screen); return false;
+    case SocietyStep::Chosen: break;
+  }
+  if (!saveRecord(s, newRecord)) {
+    // The kit's line is on row 25 and the form's redraw would wipe it at once.
+    holdMessage(screen);
+    return false;
+  }
+  screen.put(23, 1, "I DATI SONO STATI REGISTRATI", Colour::Accent);
+  screen.timedPause(2);
+  return true;
+}
+
+}  // namespace
+
+void drawForm(Session& s) {
+  Screen& screen = s.screen;
+  Archives& a = s.archives;
+  screen.clearRegion(1, 1, 25, 80);
+  screen.put(1, 1, std::string(80, '\xB1'), Colour::Normal);
+  screen.put(1, 30, " SOCIETA' SPORTIVE ", Colour::Highlight);
+  screen.put(3, 1, "\xC9" + std::string(78, '\xCD') + "\xBB", Colour::Normal);
+  for (int row = 4; row <= 21; ++row) screen.put(row, 1, "\xBA" + std::string(78, ' ') + "\xBA", Colour::Normal);
+  screen.put(22, 1, "\xC8" + std::string(78, '\xCD') + "\xBC", Colour::Normal);
+  const auto& fields = a.expectedLayout().fields;
+  for (size_t i = 1; i < fields.size(); ++i) screen.put(fields[i].row, fields[i].labelColumn, fields[i].label, Colour::Normal);
+  for (size_t i = 1; i < fields.size(); ++i) showValue(screen, fields[i], a.slot().fieldValues[i + 1]);
+}
+
+void entryForm(Session& s, bool newRecord) {
+  Screen& screen = s.screen;
+  Archives& a = s.archives;
+  const auto& fields = a.expectedLayout().fields;
+  const int last = fieldsOnForm(a);
+  auto redraw = [&] {
+    drawForm(s);
+    drawFormKeyHelp(screen);
+  };
+  redraw();
+  int field = 2;
+  for (;;) {
+    ArchiveSlot& slot = a.slot();
+    const auto n = static_cast<size_t>(field);
+    const FieldLayout& f = fields[n - 1];
+    std::string text = slot.fieldValues[n];
+    text.resize(static_cast<size_t>(slot.fieldWidths[n]), ' ');
+    const pc::Key key = editField(screen, text, f.row, f.column, slot.fieldTypes[n]);
+    auto store = [&] {
+      slot.fieldValues[n] = text;
+      showValue(screen, f, text);
+    };
+    if (!key.extended() && key.ch == k::kEnter) {
+      store();
+      if (field == last) {
+        field = 2;
+        redraw();
+      } else {
+        ++field;
+      }
+      continue;
+    }
+    switch (key.extended() ? key.scan : 0) {
+      case k::kDown:
+        store();
+        if (field == last) {
+          field = 2;
+          redraw();
+        } else {
+          ++field;
+        }
+        break;
+      case k::kUp:
+        store();
+        if (field == 2) {
+          field = last;
+          redraw();
+        } else {
+          --field;
+        }
+        break;
+      case k::kF1:
+        showHelp(screen);
+        redraw();
+        break;
+      case k::kF1 + 1:
+        store();
+        if (submit(s, newRecord) && newRecord) field = 2;
+        redraw();
+        break;
+      case k::kF1 + 2: slot.fieldValues[n].clear(); break;
+      case k::kF1 + 3:
+        for (int i = 2; i <= last; ++i) slot.fieldValues[static_cast<size_t>(i)].clear();
+        field = 2;
+        redraw();
+        break;
+      case k::kF10: return;
+      default: screen.beep(); break;
+    }
+  }
+}
+
+bool saveRecord(Session& s, bool newRecord) {
+  Archives& a = s.archives;
+  ArchiveSlot& slot = a.slot();
+  int& handle = a.handles.archive;
+  const int thisYear = dbase::hostToday().year;
+  slot.recordBuffer.assign(static_cast<size_t>(slot.recordLength), ' ');
+  for (int n = 1; n <= std::min(slot.fieldCount, ArchiveSlot::kMaxFields); ++n) {
+    const auto i = static_cast<size_t>(n);
+    int width = slot.fieldWidths[i];
+    char type = slot.fieldTypes[i];
+    if (width == 0) {
+      // A field after the ones the program knows: written back as it was read.
+      dbase::FieldInfo info;
+      if (int status = a.kit().dbFieldInfo(handle, n, info); status != 0) {
+        a.showKitError(status);
+        return false;
+      }
+      width = info.width;
+      type = info.type;
+    }
+    std::string value = slot.fieldValues[i];
+    if (type == 'D' && !blank(value)) {
+      const std::string& stored = slot.storedDates[i];
+      value = !stored.empty() && dateFromFile(stored) == value ? stored : storedDate(value, thisYear);
+    }
+    value.resize(static_cast<size_t>(width), ' ');
+    if (int status = a.kit().dbPutField(handle, n, "", value, slot.recordBuffer); status != 0) {
+      a.showKitError(status);
+      return false;
+    }
+  }
+  const double number = newRecord ? slot.recordCount + 1 : a.currentRecord;
+  if (int status = a.kit().dbWriteRecord(handle, number, slot.recordBuffer); status != 0) {
+    a.showKitError(status);
+    return false;
+  }
+  if (newRecord) {
+    slot.recordCount += 1;
+    slot.fieldValues.fill({});
+    slot.storedDates.fill({});
+  } else {
+    for (int n = 1; n <= std::min(slot.fieldCount, ArchiveSlot::kMaxFields); ++n)
+      if (slot.fieldTypes[static_cast<size_t>(n)] == 'D') {
+        std::string stored;
+        a.kit().dbGetField(handle, n, "", stored, slot.recordBuffer);
+        slot.storedDates[static_cast<size_t>(n)] = stored;
+      }
+  }
+  return true;
+}
+
+bool checkDate(std::string_view text) {
+  if (text.size() < 8) return false;
+  auto separator = [](char c) { return c == '/' || c == '-' || c == '.'; };
+  if (!separator(text[2]) || !separator(text[5])) return false;
+  const double day = pc::answerValue(text.substr(0, 2));
+  const double month = pc::answerValue(text.substr(3, 2));
+  const double year = pc::answerValue(text.substr(6, 2));
+  if (day <= 0 || day != std::floor(day) || month < 1 || month > 12 || month != std::floor(month)) return false;
+  switch (static_cast<int>(month)) {
+    case 4:
+    case 6:
+    case 9:
+    case 11: return day <= 30;
+    case 2: return day <= 28 || (day == 29 && static_cast<long>(year) % 4 == 0);
+    default: return day <= 31;
+  }
+}
+
+std::string storedDate(std::string_view date, int thisYear) {
+  std::string year(date.substr(6, 2));
+  const bool thisCentury = pc::answerValue(year) <= thisYear % 100;
+  return std::to_string(thisYear / 100 - (thisCentury ? 0 : 1)) + year + std::string(date.substr(3, 2)) +
+         std::string(date.substr(0, 2));
+}
+
+}  // namespace rastelo

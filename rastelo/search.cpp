@@ -1,0 +1,44 @@
+#include "rastelo/search.hpp"
+
+#include "rastelo/session.hpp"
+
+namespace rastelo {
+namespace {
+
+std::string trimmed(const std::string& s) {
+  auto first = s.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+bool scan(Session& s, int step) {
+  Archives& a = s.archives;
+  SearchState& search = s.search;
+  const double count = a.slot().recordCount;
+  search.searchFound = false;
+  const double start = a.currentRecord;
+  while (a.currentRecord >= 1 && a.currentRecord <= count) {
+    if (!a.readRecord(a.handles.archive, a.currentRecord)) return false;
+    const auto& value = a.slot().fieldValues[static_cast<size_t>(search.searchField)];
+    if (fieldMatches(value, search.searchKey, search.exactMatch)) {
+      search.searchFound = true;
+      return true;
+    }
+    a.currentRecord += step;
+  }
+  // Left on the last record scanned, never outside the archive.
+  if (a.currentRecord != start) a.currentRecord -= step;
+  return false;
+}
+
+}  // namespace
+
+bool fieldMatches(const std::string& value, const std::string& key, bool exact) {
+  if (exact) return value == key;
+  return trimmed(value.substr(0, key.size())) == key;
+}
+
+bool searchForward(Session& s) { return scan(s, 1); }
+bool searchBackward(Session& s) { return scan(s, -1); }
+
+}  // namespace rastelo

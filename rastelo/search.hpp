@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+namespace rastelo {
+
+struct Session;
+
+// What the scans compare and what the last one found; one set for the whole run.
+struct SearchState {
+  std::string searchKey;  // upper case as typed; may be empty
+  int searchField = 2;
+  bool exactMatch = false;  // whole value instead of prefix (society codes)
+  bool searchFound = false;
+  int listLayout = 1;  // the columns of the selection list, 1 to 4
+};
+
+// Prefix: the value's first key-length characters, trimmed, equal the key (an empty key matches
+// everything). Exact: the whole value, field width long, equals the key.
+bool fieldMatches(const std::string& value, const std::string& key, bool exact);
+
+// Scans the archive open under the archive handle from the current record number up (or down),
+// record by record, until the search field matches. Found: true, the record current and read.
+// Callers start within 1 to the record count. A kit error ends the scan as not found.
+bool searchForward(Session& s);
+bool searchBackward(Session& s);
+
+// The eight-line list of the matches from the current record (which must match) on. True with
+// the chosen record current and read; false when the user left with F10 (no choice).
+bool selectionList(Session& s);
+
+}  // namespace rastelo

@@ -1,0 +1,146 @@
+#include "rastelo/society_link.hpp"
+
+#include "pc/number_format.hpp"
+#include "rastelo/search.hpp"
+#include "rastelo/session.hpp"
+#include "rastelo/shipped_archives.hpp"
+
+namespace rastelo {
+namespace {
+
+// Codes beyond five digits would be cut and link athletes to the wrong society.
+constexpr double kLastCode = 99999;
+
+std::string trimmed(const std::string& s) {
+  auto first = s.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+// The counter file read, raised by one and written back; the new code's text, empty on failure.
+std::string nextSocietyCode(Session& s, int codeWidth) {
+  Archives& a = s.archives;
+  int& handle = a.handles.counter;
+  a.select(ArchiveId::Counter);
+  ArchiveSlot& slot = a.slot();
+  auto finish = [&](bool ok) {
+    if (handle != 0 && !a.closeArchive(handle)) ok = false;
+    return ok;
+  };
+  if (!finish(a.openArchive(handle) && a.loadDescriptors(handle) && a.readRecord(handle, 1))) return {};
+  const double next = pc::answerValue(slot.fieldValues[1]) + 1;
+  if (next > kLastCode) {
+    s.screen.beep();
+    s.screen.put(23, 1, "NUMERO MASSIMO DI SOCIETA' RAGGIUNTO: NON E' POSSIBILE EFFETTUARE L'INSERIMENTO", Colour::Accent);
+    return {};
+  }
+  std::string code = codeText(next, codeWidth);
+  bool ok = a.openArchive(handle) && a.loadDescriptors(handle) && a.readRecord(handle, 1);
+  if (ok) {
+    std::string counterCode = code;
+    counterCode.resize(static_cast<size_t>(slot.fieldWidths[1]), ' ');
+    int status = a.kit().dbPutField(handle, 1, "", counterCode, slot.recordBuffer);
+    if (status == 0) status = a.kit().dbWriteRecord(handle, 1, slot.recordBuffer);
+    if (status != 0) a.showKitError(status);
+    ok = status == 0;
+  }
+  return finish(ok) ? code : std::string{};
+}
+
+SocietyStep newSociety(Session& s) {
+  Archives& a = s.archives;
+  const std::string file = a.currentFile();
+  const int codeWidth = a.slot().fieldWidths[1];
+  std::string code = nextSocietyCode(s, codeWidth);
+  a.select(ArchiveId::Societies);
+  a.setCurrentFile(file);
+  if (code.empty()) return SocietyStep::Failed;
+  a.slot().fieldValues[1] = code;
+  return SocietyStep::Chosen;
+}
+
+void showChoicePrompt(Screen& screen) {
+  screen.clearRegion(2, 1, 24, 80);
+  screen.put(10, 1, "Selezionare la societ\x85 di appartenenza", Colour::Normal);
+}
+
+// On the societies archive, open: the society whose name starts with the key, or one picked
+// from the list of those that do, or from all of them when none does.
+SocietyStep chooseSociety(Session& s, const std::string& key) {
+  Archives& a = s.archives;
+  Screen& screen = s.screen;
+  SearchState& search = s.search;
+  search.searchKey = key;
+  search.searchField = 2;
+  search.exactMatch = false;
+  search.listLayout = 1;
+  const double count = a.slot().recordCount;
+  if (count > 0) {
+    a.currentRecord = 1;
+    if (searchForward(s)) {
+      const double first = a.currentRecord;
+      bool second = false;
+      if (first < count) {
+        a.currentRecord = first + 1;
+        second = searchForward(s);
+      }
+      a.currentRecord = first;
+      if (!a.readRecord(a.handles.archive, first)) return SocietyStep::Failed;
+      if (!second) return SocietyStep::Chosen;
+      showChoicePrompt(screen);
+      return selectionList(s) ? SocietyStep::Chosen : SocietyStep::NotChosen;
+    }
+  }
+  screen.beep();
+  screen.put(23, 1, "SOCIETA' DI APPARTENENZA NON TROVATA", Colour::Accent);
+  screen.put(24, 1, "Premere un tasto per continuare", Colour::Accent);
+  screen.waitKey();
+  screen.clearRegion(23, 1, 24, 80);
+  // With no society at all there is nothing to pick from.
+  if (count == 0) return SocietyStep::NotChosen;
+  a.currentRecord = 1;
+  if (!a.readRecord(a.handles.archive, 1)) return SocietyStep::Failed;
+  showChoicePrompt(screen);
+  search.searchKey.clear();
+  return selectionList(s) ? SocietyStep::Chosen : SocietyStep::NotChosen;
+}
+
+SocietyStep linkSociety(Session& s) {
+  Archives& a = s.archives;
+  const ArchiveId form = a.current();
+  const std::string file = a.currentFile();
+  const int formHandle = a.handles.archive;
+  const double formRecord = a.currentRecord;
+  const SearchState formSearch = s.search;
+
+  std::string key = a.slot().fieldValues[2].substr(0, 20);
+  key = trimmed(key);
+  a.select(ArchiveId::Societies);
+  int& handle = a.handles.archive;
+  SocietyStep result = SocietyStep::Failed;
+  if (a.openArchive(handle) && a.loadDescriptors(handle)) {
+    result = chooseSociety(s, key);
+    if (result == SocietyStep::Chosen) {
+      const ArchiveSlot& society = a.slot();
+      ArchiveSlot& record = a.slot(slotOf(form));
+      record.fieldValues[1] = society.fieldValues[1];
+      record.fieldValues[2] = society.fieldValues[2];
+    }
+  }
+  if (handle != 0 && !a.closeArchive(handle) && result == SocietyStep::Chosen) result = SocietyStep::Failed;
+  a.select(form);
+  a.setCurrentFile(file);
+  a.handles.archive = formHandle;
+  a.currentRecord = formRecord;
+  s.search = formSearch;
+  return result;
+}
+
+}  // namespace
+
+SocietyStep societyStep(Session& s, bool newRecord) {
+  if (s.archives.current() == ArchiveId::Societies) return newRecord ? newSociety(s) : SocietyStep::Chosen;
+  return linkSociety(s);
+}
+
+}  // namespace rastelo
