@@ -29,7 +29,8 @@ double runOnce(const std::vector<std::string>& args, const std::filesystem::path
   waitpid(pid, &status, 0);
   auto t1 = std::chrono::steady_clock::now();
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 3) return -1;  // 3: stopped at the first key wait
-  if (std::filesystem::file_size(screen) == 0) return -1;
+  std::error_code ec;
+  if (auto size = std::filesystem::file_size(screen, ec); ec || size == 0) return -1;
   return std::chrono::duration<double, std::milli>(t1 - t0).count();
 }
 
@@ -42,10 +43,15 @@ int main(int argc, char** argv) {
   auto work = std::filesystem::temp_directory_path() / "quintara-bench-first-screen";
   std::filesystem::create_directories(work);
   std::ofstream(work / "keys") << "";
-  bool ok = true;
+  bool ok = argc >= 3;
+  if (!ok) std::printf("first screen: no executable given: FAILED\n");
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string exe = argv[i], program = argv[i + 1];
-    if (!std::filesystem::exists(exe)) continue;
+    if (!std::filesystem::exists(exe)) {
+      std::printf("first screen, %-8s %s is not built: FAILED\n", program.c_str(), exe.c_str());
+      ok = false;
+      continue;
+    }
     auto disk = work / ("disk-" + program);
     auto screen = work / ("screen-" + program);
     std::vector<std::string> args{exe, "run", program, "--frontend=headless", "--disk=" + disk.string(),

@@ -7,8 +7,8 @@
 
 namespace pc {
 
-Clock::Clock(bool isVirtual, double startOfDay)
-    : virtual_(isVirtual), startOfDay_(startOfDay), realStart_(std::chrono::steady_clock::now()) {}
+Clock::Clock(bool isVirtual, double startOfDay, bool stepped)
+    : virtual_(isVirtual), stepped_(stepped), startOfDay_(startOfDay), realStart_(std::chrono::steady_clock::now()) {}
 
 Clock Clock::real() {
   auto now = std::chrono::system_clock::now();
@@ -22,13 +22,15 @@ Clock Clock::real() {
 
 Clock Clock::virtualAt(double startOfDaySeconds) { return Clock(true, startOfDaySeconds); }
 
+Clock Clock::steppedAt(double startOfDaySeconds) { return Clock(false, startOfDaySeconds, true); }
+
 double Clock::elapsed() const {
-  if (virtual_) return virtualElapsed_;
+  if (virtual_ || stepped_) return virtualElapsed_;
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart_).count();
 }
 
 void Clock::advance(double seconds) {
-  if (virtual_ && seconds > 0) virtualElapsed_ += seconds;
+  if ((virtual_ || stepped_) && seconds > 0) virtualElapsed_ += seconds;
 }
 
 uint32_t Clock::ticksSinceMidnight() const {

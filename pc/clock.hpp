@@ -16,11 +16,14 @@ class Clock {
   static Clock real();
   // A virtual clock starting at the given time of day, in seconds.
   static Clock virtualAt(double startOfDaySeconds);
+  // A clock the machine takes for the real one but whose time moves only by advance(): for testing
+  // what the machine does on the real clock without waiting for it.
+  static Clock steppedAt(double startOfDaySeconds);
 
   bool isVirtual() const { return virtual_; }
   // Seconds since the machine started; never wraps.
   double elapsed() const;
-  void advance(double seconds);  // virtual clocks only
+  void advance(double seconds);  // virtual and stepped clocks only
 
   // Time of day as DOS and the BIOS see it: whole ticks since midnight, wrapping at midnight.
   uint32_t ticksSinceMidnight() const;
@@ -30,9 +33,10 @@ class Clock {
   static std::string text(double secondsSinceMidnight);
 
  private:
-  Clock(bool isVirtual, double startOfDay);
+  Clock(bool isVirtual, double startOfDay, bool stepped = false);
 
   bool virtual_;
+  bool stepped_;
   double startOfDay_;
   double virtualElapsed_ = 0;
   std::chrono::steady_clock::time_point realStart_;

@@ -11,6 +11,8 @@ status=0
 "$b/poll_cost" "$@" || status=1
 # shellcheck disable=SC2046
 "$b/first_screen" $(cat "$b/commands.txt") || status=1
-# The window and the terminal: the bench's own program, and torvino, which polls while it waits.
-"$b/frontend_cost" 30 "$b/probe_quintara" prova "$(sed -n 2p "$b/commands.txt" | cut -d' ' -f1)" torvino || status=1
+# The window and the terminal: quintara's first picture, then the idle cost of the bench's own
+# program and of torvino, which polls while it waits.
+quintara=$(sed -n 2p "$b/commands.txt" | cut -d' ' -f1)
+"$b/frontend_cost" 30 "$quintara" "$b/probe_quintara" prova "$quintara" torvino || status=1
 exit $status

@@ -74,7 +74,9 @@ void expectScreen(const pc::testing::RunResult& result, const std::string& name)
   const std::string path = std::string(MAMMA_SCREENS_DIR) + "/" + name + ".txt";
   const char* write = std::getenv("MAMMA_WRITE_SCREENS");
   if (write && std::string(write) == "1") {
+    // A rewritten screen proves nothing: the run fails so that it is never taken for a pass.
     std::ofstream(path) << result.screen();
+    ADD_FAILURE() << "rewrote " << path << " from the program's own screen; compare it with the texts, then run without MAMMA_WRITE_SCREENS";
     return;
   }
   std::ifstream in(path);

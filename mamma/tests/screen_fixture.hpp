@@ -28,7 +28,7 @@ struct Cursor {
 Cursor cursorWhenStopped(const std::string& keys);
 
 // The whole screen must match tests/screens/<name>.txt (25 lines as a person reads them).
-// With MAMMA_WRITE_SCREENS=1 in the environment the file is written instead, for review.
+// With MAMMA_WRITE_SCREENS=1 in the environment the file is written instead, for review, and the test fails.
 void expectScreen(const pc::testing::RunResult& result, const std::string& name);
 
 }  // namespace mamma::testing

@@ -50,14 +50,14 @@ TEST(KeyScript, ParsesStepsOtherThanKeys) {
 }
 
 TEST(KeyScript, RejectsBadScriptsNamingTheLine) {
-  const char* bad[] = {"Bogus", "\"open", "[ Enter", "Enter ]", "[ wait:1 ]", "wait:x", "wait:-1", "Alt+F11", "screen:",
+  const char* bad[] = {"Bogus", "\"open", "[ Enter", "Enter ]", "[ wait:1 ]", "wait:", "wait:x", "wait:-1", "Alt+F11", "screen:",
                        "\"\\n\"", "[ [ Enter ] ]", "Ctrl+"};
   for (const char* b : bad) {
     SCOPED_TRACE(b);
     EXPECT_THROW(parseKeyScript(b), ScriptError);
   }
   // the line named is the one with the fault, also for a quote left open up to the end
-  for (const char* script : {"Enter\n\nBogus", "Enter\n\n\"open\nEnter\n\n"}) {
+  for (const char* script : {"Enter\n\nBogus", "Enter\n\n\"open\nEnter\n\n", "Enter\n\nwait:\nEnter"}) {
     SCOPED_TRACE(script);
     try {
       parseKeyScript(script);

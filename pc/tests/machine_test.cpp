@@ -1,45 +1,57 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "pc/machine.hpp"
 #include "pc/testing/headless_run.hpp"
 
 namespace {
 
-// A front-end on the real clock that sleeps to each deadline and types a key when told.
-struct SleepingHost : pc::Host {
+// A front-end on a stepped clock: each wait moves the clock to its deadline at once, or types a
+// key half-way when told to, as a front-end woken by input would.
+struct SteppingHost : pc::Host {
   int waits = 0;
   int pumps = 0;
   int keyAtPump = -1;
+  bool keyDuringWait = false;
   void pump(pc::Machine& m) override {
     if (++pumps == keyAtPump) m.keyboard().push({'k', 37});
   }
   void waitUntil(pc::Machine& m, std::optional<double> deadline) override {
     ++waits;
     double left = deadline.value_or(m.clock().elapsed()) - m.clock().elapsed();
-    if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
+    if (keyDuringWait) {
+      m.clock().advance(left / 2);
+      m.keyboard().push({'w', 17});
+      keyDuringWait = false;
+      return;
+    }
+    m.clock().advance(left);
   }
   void sleepUntil(pc::Machine& m, double deadline) override { waitUntil(m, deadline); }
 };
 
 TEST(Machine, EmptyPollsOnTheRealClockYieldTogether) {
-  pc::Machine machine(pc::Profile{}, pc::Clock::real(), pc::testing::freshDisk());
-  SleepingHost host;
+  pc::Machine machine(pc::Profile{}, pc::Clock::steppedAt(0), pc::testing::freshDisk());
+  SteppingHost host;
   machine.setHost(&host);
-  double start = machine.clock().elapsed();
   for (int i = 0; i < 100; ++i) EXPECT_FALSE(machine.keyWaiting());
-  // a millisecond a poll all the same, in a few sleeps rather than a hundred
-  EXPECT_GE(machine.clock().elapsed() - start, 100 * pc::Machine::kPollYield - pc::Machine::kPollBatch);
-  EXPECT_LE(host.waits, 10);
-  EXPECT_GE(host.waits, 3);
+  // a millisecond a poll all the same, paid in one wait each time 17 ms are owed (a 60 Hz frame
+  // is 16.7 ms): five waits for 100 polls, the last 15 ms still owed
+  EXPECT_EQ(host.waits, 5);
+  EXPECT_NEAR(machine.clock().elapsed(), .085, 1e-9);
 
   host.keyAtPump = host.pumps + 5;
   int polls = 0;
   while (!machine.keyWaiting()) ++polls;
   EXPECT_EQ(polls, 4);
   EXPECT_EQ(machine.readKey().ch, 'k');
+
+  // a key that comes during a wait is there when the poll returns
+  host.waits = 0;
+  host.keyDuringWait = true;
+  polls = 0;
+  while (!machine.keyWaiting()) ++polls;
+  EXPECT_EQ(host.waits, 1);
+  EXPECT_EQ(machine.readKey().ch, 'w');
 }
 
 TEST(Machine, EachEmptyPollMovesTheVirtualClockOneMillisecond) {

@@ -66,6 +66,9 @@ TEST(MusicParse, LengthsTempoDotsAndArticulation) {
       {"p2", 1, 0},
       {"p4.", .75, 0},
       {"n0", .5, 0},
+      {"n34.", .75, .75 * 7 / 8},            // dots after a note number lengthen it too
+      {"l8 n34..", .25 * 2.25, .25 * 2.25 * 7 / 8},
+      {"n0.", .75, 0},
       {"l 4 0 c", .05, .05 * 7 / 8},         // blanks even between the digits
       {"L16T60C", .25, .25 * 7 / 8},
   };

@@ -126,6 +126,8 @@ TEST(AnswerValue, LeadingNumber) {
       {"1.5E 2", 150},
       {"3E", 3},
       {"3E+", 3},
+      {"1E2X3", 100},  // a character that cannot go on with the exponent ends the number
+      {"2E1 5", 2E15},
       {".", 0},
       {"-", 0},
       {"1E999", 1.7976931348623157E308},

@@ -40,7 +40,7 @@ TEST(TextWriter, LineEndOnRow24ScrollsRows1To24AndLeavesRow25) {
   EXPECT_EQ(r.row(23).substr(0, 4), "last");
   EXPECT_EQ(r.row(24).substr(0, 4), "next");
   EXPECT_EQ(r.row(25).substr(0, 6), "status");
-  EXPECT_NE(r.row(1).substr(0, 5), "first");
+  EXPECT_EQ(r.row(1), std::string(80, ' ')) << "row 1 scrolled away and row 2's blanks took its place";
 }
 
 TEST(TextWriter, AnItemThatDoesNotFitGoesWholeToTheNextLine) {
@@ -201,15 +201,18 @@ TEST(HeadlessRun, DiscardDropsOnlyKeysAlreadyInTheBuffer) {
 }
 
 TEST(HeadlessRun, AltHeldAndReleasedIsSeenByAPollingProgram) {
-  int seenHeld = 0;
+  // ALT as the polls see it, one entry per change.
+  std::vector<bool> changes;
   runHeadless(
       [&](pc::Machine& m) {
         for (int i = 0; i < 50; ++i) {
-          if (m.shiftState() & pc::Keyboard::kAltBit) ++seenHeld;
+          const bool held = (m.shiftState() & pc::Keyboard::kAltBit) != 0;
+          if (changes.empty() || changes.back() != held) changes.push_back(held);
           m.keyWaiting();
         }
         return 0;
       },
       {.keys = "alt-down alt-up"});
-  EXPECT_GE(seenHeld, 1);
+  if (!changes.empty() && !changes.front()) changes.erase(changes.begin());  // before the script began
+  EXPECT_EQ(changes, (std::vector<bool>{true, false})) << "held once, then released for good";
 }

@@ -90,21 +90,40 @@ TEST(GraphicsClipping, ShapesCrossingEveryEdgeAreClipped) {
       {"box cut by the right edge", [](auto& g) { g.box(300, 10, 340, 20, 1); }, 20 + 20 + 9, {300, 10, 319, 20}},
       {"filled box past every edge", [](auto& g) { g.filledBox(-5, -5, 330, 205, 2); }, 320 * 200, {0, 0, 319, 199}},
       {"filled box past the bottom", [](auto& g) { g.filledBox(10, 195, 19, 260, 2); }, 50, {10, 195, 19, 199}},
-      {"circle on the top left corner", [](auto& g) { g.circle(0, 0, 20, 3); }, -1, {0, 0, 20, 17}},
-      {"circle on the bottom right corner", [](auto& g) { g.circle(319, 199, 20, 3); }, -1, {299, 182, 319, 199}},
       {"fill seeded outside", [](auto& g) { g.fill(-1, 10, 3); }, 0, {}},
   };
   for (const auto& c : cases) {
     Screen s(4);
     c.draw(s.g);
     int lit = s.lit();
-    if (c.lit >= 0) {
-      EXPECT_EQ(lit, c.lit) << c.name;
-    }
-    if (lit > 0) {
-      EXPECT_GT(lit, 0) << c.name;
-      EXPECT_EQ(s.lit(c.within.left, c.within.top, c.within.right, c.within.bottom), lit) << c.name << " leaked out of its part of the screen";
-    }
+    EXPECT_EQ(lit, c.lit) << c.name;
+    EXPECT_EQ(s.lit(c.within.left, c.within.top, c.within.right, c.within.bottom), lit) << c.name << " leaked out of its part of the screen";
+  }
+}
+
+// A circle on a corner is the quarter of the same circle drawn in the middle that falls on the screen.
+TEST(GraphicsClipping, CirclesOnTheCornersAreTheQuartersOfAWholeOne) {
+  Screen whole(4);
+  whole.g.circle(160, 100, 20, 3);
+  struct Case {
+    const char* name;
+    int x, y;      // centre on the screen's corner
+    int sx, sy;    // which way the quarter on the screen lies
+  };
+  for (const Case c : {Case{"top left", 0, 0, 1, 1}, Case{"bottom right", 319, 199, -1, -1},
+                       Case{"top right", 319, 0, -1, 1}, Case{"bottom left", 0, 199, 1, -1}}) {
+    Screen s(4);
+    s.g.circle(c.x, c.y, 20, 3);
+    int quarter = 0, mismatches = 0;
+    for (int dy = 0; dy <= 25; ++dy)
+      for (int dx = 0; dx <= 25; ++dx) {
+        const int want = whole.at(160 + c.sx * dx, 100 + c.sy * dy);
+        quarter += want != 0;
+        mismatches += s.at(c.x + c.sx * dx, c.y + c.sy * dy) != want;
+      }
+    EXPECT_GT(quarter, 20) << c.name;
+    EXPECT_EQ(mismatches, 0) << c.name;
+    EXPECT_EQ(s.lit(), quarter) << c.name << ": pixels beyond the quarter (wrapped round an edge)";
   }
 }
 
@@ -212,7 +231,11 @@ TEST(GraphicsFill, StopsAtItsBorderAndDoesNotLeakThroughAClosedOutline) {
   leaky.g.box(20, 20, 40, 40, 1);
   leaky.g.setPixel(40, 30, 0);
   leaky.g.fill(30, 30, 2, 1);
-  EXPECT_EQ(leaky.at(100, 100), 2);
+  EXPECT_EQ(leaky.lit(), 320 * 200) << "the fill reaches every edge of the screen";
+  int filled = 0;
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 320; ++x) filled += leaky.at(x, y) == 2;
+  EXPECT_EQ(filled, 320 * 200 - 79) << "everything but the 79 pixels left of the outline";
 }
 
 TEST(GraphicsFill, BorderColourDefaultsToTheFillColourAndOtherColoursAreFilledOver) {

@@ -1,10 +1,35 @@
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <ctime>
+#include <optional>
 
 #include "kit_fixture.hpp"
+
+// Writes can be made to fail one at a time: the kit's writes reach the disk through pwrite, and a
+// disk that takes the record but not the header that counts it cannot be had otherwise.
+namespace {
+int writesBeforeFault = -1;  // writes that go through before one fails; -1: none fails
+int faultsMade = 0;
+}  // namespace
+
+extern "C" ssize_t pwrite(int fd, const void* bytes, size_t count, off_t offset) {
+  using Real = ssize_t (*)(int, const void*, size_t, off_t);
+  static const auto real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "pwrite"));
+  if (writesBeforeFault == 0) {
+    writesBeforeFault = -1;
+    ++faultsMade;
+    errno = EIO;
+    return -1;
+  }
+  if (writesBeforeFault > 0) --writesBeforeFault;
+  return real(fd, bytes, count, offset);
+}
 
 namespace {
 
@@ -292,13 +317,40 @@ TEST(KitClose, HeaderGetsTodaysDateAfterAWriteOnly) {
   EXPECT_EQ(headerCount(bytes), 1u);
 }
 
-TEST(KitClose, DefaultCalendarIsTheHostsToday) {
+Date localDate() {
   std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+// A time zone twelve hours away from UTC, on whichever side gives another date than UTC's now.
+class ZoneAwayFromUtc {
+ public:
+  ZoneAwayFromUtc() {
+    if (const char* tz = std::getenv("TZ")) saved_ = tz;
+    std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    setenv("TZ", utc.tm_hour < 12 ? "WEST+12" : "EAST-12", 1);
+    tzset();
+  }
+  ~ZoneAwayFromUtc() {
+    if (saved_) setenv("TZ", saved_->c_str(), 1);
+    else unsetenv("TZ");
+    tzset();
+  }
+
+ private:
+  std::optional<std::string> saved_;
+};
+
+TEST(KitClose, DefaultCalendarIsTheHostsToday) {
+  ZoneAwayFromUtc zone;
+  // Dates taken before and after, so a run across midnight passes too.
+  const Date first = localDate();
   Date host = hostToday();
-  EXPECT_EQ(host, (Date{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday}));
-  auto root = std::filesystem::temp_directory_path() / ("rastelo-kit-date-" + std::to_string(now));
+  auto root = std::filesystem::temp_directory_path() / ("rastelo-kit-date-" + std::to_string(std::time(nullptr)));
   std::filesystem::create_directories(root);
   {
     pc::Disk disk(root);
@@ -311,7 +363,9 @@ TEST(KitClose, DefaultCalendarIsTheHostsToday) {
     ASSERT_EQ(kit.dbOpen(h, "OGGI", 3, 0), 0);
     FileInfo info;
     kit.dbInfo(h, info);
-    EXPECT_EQ(info.lastUpdate, host);
+    const Date last = localDate();
+    EXPECT_TRUE(host == first || host == last);
+    EXPECT_TRUE(info.lastUpdate == first || info.lastUpdate == last);
   }
   std::filesystem::remove_all(root);
 }
@@ -447,6 +501,31 @@ TEST(KitFailedWrites, AFullDiskDuringAnAppendOfManyRecordsLosesNothing) {
   fx.kit.dbInfo(fx.h, info);
   EXPECT_EQ(info.recordCount, 3);
   EXPECT_EQ(fx.kit.dbAppendRecords(fx.h, kBianchi), 0) << "one fits";
+}
+
+TEST(KitFailedWrites, AHeaderThatCannotBeWrittenAfterAnAppendTakesTheRecordBack) {
+  OpenedFile fx;
+  auto before = fx.bytes("PROVA.DBF");
+  faultsMade = 0;
+  writesBeforeFault = 1;  // the record goes on the disk, the count after it does not
+  const int status = fx.kit.dbWriteRecord(fx.h, 4, kRossi);
+  writesBeforeFault = -1;
+  ASSERT_EQ(faultsMade, 1) << "the header write was not made to fail";
+  EXPECT_EQ(status, 29) << "a write fault";
+  EXPECT_EQ(fx.bytes("PROVA.DBF"), before);
+  FileInfo info;
+  fx.kit.dbInfo(fx.h, info);
+  EXPECT_EQ(info.recordCount, 3);
+  std::string record;
+  EXPECT_EQ(fx.kit.dbReadRecord(fx.h, 4, record), 113) << "no fourth record to read";
+  EXPECT_EQ(fx.kit.dbClose(fx.h), 0);
+  EXPECT_EQ(headerCount(fx.bytes("PROVA.DBF")), 3u) << "closing does not write the count back up";
+  EXPECT_EQ(fx.bytes("PROVA.DBF").size(), before.size());
+  int h = 0;
+  ASSERT_EQ(fx.kit.dbOpen(h, "PROVA", 3, 0), 0);
+  EXPECT_EQ(fx.kit.dbWriteRecord(h, 4, kRossi), 0) << "the append can be made again";
+  ASSERT_EQ(fx.kit.dbReadRecord(h, 4, record), 0);
+  EXPECT_EQ(record, kRossi);
 }
 
 TEST(KitFailedWrites, AFullDiskDuringCreateLeavesAFileToRetry) {

@@ -1,8 +1,10 @@
 // The window front-end on a real X server (Xvfb), SDL's x11 driver and dummy audio.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -43,6 +45,21 @@ class SdlWindow : public ::testing::Test {
     machine.setHost(nullptr);
     host.reset();
   }
+
+  // Lets the window take its events in until `done` holds, for at most 10 s of real time (a
+  // loaded machine is slow, never wrong); false when it never held.
+  bool waitFor(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      machine.sleep(0.01);
+    }
+    return true;
+  }
+  bool keysWaiting(size_t n) {
+    return waitFor([&] { return machine.keyboard().size() >= n; });
+  }
+  bool altHeld() { return machine.shiftState() & pc::Keyboard::kAltBit; }
 
   void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
   void pushKey(SDL_Keycode key, uint16_t mods, uint32_t type = SDL_KEYDOWN) {
@@ -113,9 +130,10 @@ bool windowShowsScreen(SDL_Window* window, const pc::Video& video, std::string& 
 
 TEST_F(SdlWindow, F12SavesThePictureTheHeadlessRunMakesAndTheWindowShowsIt) {
   drawKnownScreen(machine);
-  machine.sleep(0.05);  // the window takes its events in
+  std::string why;
+  EXPECT_TRUE(waitFor([&] { return windowShowsScreen(host->window(), machine.video(), why); })) << why;
   pushKey(SDLK_F12, 0);
-  machine.sleep(0.05);  // the window takes its events in
+  ASSERT_TRUE(waitFor([&] { return std::filesystem::exists(disk / "foto0001.png"); })) << "no F12 picture in the disk folder";
   EXPECT_TRUE(machine.keyboard().empty());  // F12 is the window's, not the program's
   auto fromWindow = pc::readPng(disk / "foto0001.png");
   ASSERT_TRUE(fromWindow) << "no F12 picture in the disk folder";
@@ -134,34 +152,32 @@ TEST_F(SdlWindow, F12SavesThePictureTheHeadlessRunMakesAndTheWindowShowsIt) {
   ASSERT_TRUE(fromHeadless);
   EXPECT_TRUE(*fromWindow == *fromHeadless) << "the F12 picture differs from the headless one";
 
-  std::string why;
   EXPECT_TRUE(windowShowsScreen(host->window(), machine.video(), why)) << why;
   EXPECT_FALSE(windowShows(host->window(), pc::Picture{}, why)) << "the comparison sees nothing";
   // A change reaches the window; then a wider window shows the picture between black bars.
   machine.video().writeCell(12, 30, 'Q', 0x2F);
-  machine.sleep(0.05);
-  EXPECT_TRUE(windowShowsScreen(host->window(), machine.video(), why)) << why;
+  EXPECT_TRUE(waitFor([&] { return windowShowsScreen(host->window(), machine.video(), why); })) << why;
   SDL_SetWindowSize(host->window(), 1500, 1000);
-  machine.sleep(0.3);
-  EXPECT_TRUE(windowShowsScreen(host->window(), machine.video(), why)) << why;
+  EXPECT_TRUE(waitFor([&] {
+    SDL_Surface* surface = SDL_GetWindowSurface(host->window());
+    return surface && surface->w == 1500 && windowShowsScreen(host->window(), machine.video(), why);
+  })) << why;
 }
 
 TEST_F(SdlWindow, KeysTextAltAndFocus) {
   pushKey(SDLK_LALT, KMOD_LALT);
-  machine.sleep(0.05);  // the window takes its events in
-  EXPECT_TRUE(machine.shiftState() & pc::Keyboard::kAltBit) << "ALT held shows in the shift state";
+  EXPECT_TRUE(waitFor([&] { return altHeld(); })) << "ALT held shows in the shift state";
   pushKey(SDLK_a, KMOD_LALT);
   pushText("a");  // the text of the same press is not typed again
   pushText("\xC3\xA8");
   pushKey(SDLK_END, KMOD_LCTRL);
-  machine.sleep(0.05);  // the window takes its events in
+  EXPECT_TRUE(keysWaiting(3));
   EXPECT_EQ(machine.pollKey(), (pc::Key{0, 30}));
   EXPECT_EQ(machine.pollKey(), (pc::Key{0x8A, 0}));
   EXPECT_EQ(machine.pollKey(), (pc::Key{0, 117}));
   EXPECT_FALSE(machine.pollKey());
   pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
-  machine.sleep(0.05);  // the window takes its events in
-  EXPECT_EQ(machine.shiftState() & pc::Keyboard::kAltBit, 0) << "ALT must not stay down after the focus went";
+  EXPECT_TRUE(waitFor([&] { return !altHeld(); })) << "ALT must not stay down after the focus went";
 }
 
 TEST_F(SdlWindow, TextThatComesOnItsOwnAfterAKeyIsTyped) {
@@ -171,7 +187,7 @@ TEST_F(SdlWindow, TextThatComesOnItsOwnAfterAKeyIsTyped) {
   pushText("\xC3\xA0");
   pushKey(SDLK_ESCAPE, 0);
   pushText("\xC3\xB9");
-  machine.sleep(0.05);  // the window takes its events in
+  EXPECT_TRUE(keysWaiting(4));
   EXPECT_EQ(machine.pollKey(), (pc::Key{13, 28}));
   EXPECT_EQ(machine.pollKey(), (pc::Key{0x85, 0}));
   EXPECT_EQ(machine.pollKey(), (pc::Key{27, 1}));
@@ -194,7 +210,7 @@ class SdlWindowRealKeys : public SdlWindow {
     ASSERT_TRUE(SDL_GetWindowWMInfo(host->window(), &info));
     XSetInputFocus(x, info.info.x11.window, RevertToParent, CurrentTime);
     XSync(x, False);
-    machine.sleep(0.2);
+    ASSERT_TRUE(waitFor([&] { return SDL_GetWindowFlags(host->window()) & SDL_WINDOW_INPUT_FOCUS; })) << "no focus";
   }
   void TearDown() override {
     if (x) XCloseDisplay(x);
@@ -205,9 +221,10 @@ class SdlWindowRealKeys : public SdlWindow {
     XSync(x, False);
   }
   void tap(KeySym sym) { key(sym, true), key(sym, false); }
-  // The keys the program gets for what was typed, once things are quiet.
-  std::vector<pc::Key> received() {
-    machine.sleep(0.2);
+  // The keys the program gets for what was typed: all there are once `expected` have come (any
+  // more that come later show in the next call).
+  std::vector<pc::Key> received(size_t expected) {
+    keysWaiting(expected);
     std::vector<pc::Key> keys;
     while (auto k = machine.pollKey()) keys.push_back(*k);
     return keys;
@@ -220,20 +237,19 @@ TEST_F(SdlWindowRealKeys, TypedKeysArriveAsThePcs) {
   key(XK_Shift_L, true), tap(XK_b), key(XK_Shift_L, false);
   tap(XK_Return);
   tap(XK_F10);
-  EXPECT_EQ(received(), (std::vector<pc::Key>{{'a', 30}, {'B', 48}, {13, 28}, {0, 68}}));
+  EXPECT_EQ(received(4), (std::vector<pc::Key>{{'a', 30}, {'B', 48}, {13, 28}, {0, 68}}));
 
   key(XK_Alt_L, true);
-  machine.sleep(0.1);
-  EXPECT_TRUE(machine.shiftState() & pc::Keyboard::kAltBit) << "ALT held";
+  EXPECT_TRUE(waitFor([&] { return altHeld(); })) << "ALT held";
   tap(XK_a);
   tap(XK_F10);
   key(XK_Alt_L, false);
-  EXPECT_EQ(received(), (std::vector<pc::Key>{{0, 30}, {0, 113}})) << "Alt+A and Alt+F10, and no text typed";
-  EXPECT_EQ(machine.shiftState() & pc::Keyboard::kAltBit, 0) << "ALT let go";
+  EXPECT_EQ(received(2), (std::vector<pc::Key>{{0, 30}, {0, 113}})) << "Alt+A and Alt+F10, and no text typed";
+  EXPECT_TRUE(waitFor([&] { return !altHeld(); })) << "ALT let go";
 
   key(XK_Control_L, true), tap(XK_End), key(XK_Control_L, false);
   key(XK_Shift_L, true), tap(XK_Tab), key(XK_Shift_L, false);
-  EXPECT_EQ(received(), (std::vector<pc::Key>{{0, 117}, {0, 15}}));
+  EXPECT_EQ(received(2), (std::vector<pc::Key>{{0, 117}, {0, 15}}));
 
   // The keypad: cursor keys with NumLock off, digits with it on.
   tap(XK_KP_Up);
@@ -241,7 +257,7 @@ TEST_F(SdlWindowRealKeys, TypedKeysArriveAsThePcs) {
   tap(XK_Num_Lock);
   tap(XK_KP_8);
   tap(XK_Num_Lock);
-  EXPECT_EQ(received(), (std::vector<pc::Key>{{0, 72}, {0, 71}, {'8', 72}}));
+  EXPECT_EQ(received(3), (std::vector<pc::Key>{{0, 72}, {0, 71}, {'8', 72}}));
 }
 
 TEST_F(SdlWindowRealKeys, AccentedLettersArriveInCodePage437) {
@@ -263,13 +279,25 @@ TEST_F(SdlWindowRealKeys, AccentedLettersArriveInCodePage437) {
   }
   ASSERT_EQ(codes.size(), 6u);
   XSync(x, False);
-  machine.sleep(0.3);
+  // The window takes the new mapping in when it comes: until the first key types its letter.
+  ASSERT_TRUE(waitFor([&] {
+    XTestFakeKeyEvent(x, codes[0], True, CurrentTime);
+    XTestFakeKeyEvent(x, codes[0], False, CurrentTime);
+    XSync(x, False);
+    machine.sleep(0.02);
+    bool mapped = false;
+    while (auto k = machine.pollKey()) mapped |= k->ch == 0x85;
+    return mapped;
+  })) << "the new keyboard mapping never reached the window";
+  machine.sleep(0.05);
+  while (machine.pollKey()) {
+  }  // a probe that came late
   for (KeyCode c : codes) {
     XTestFakeKeyEvent(x, c, True, CurrentTime);
     XTestFakeKeyEvent(x, c, False, CurrentTime);
   }
   XSync(x, False);
-  auto keys = received();
+  auto keys = received(6);
   std::vector<uint8_t> chars;
   for (const auto& k : keys) chars.push_back(k.ch);
   EXPECT_EQ(chars, (std::vector<uint8_t>{0x85, 0x8A, 0x82, 0x8D, 0x95, 0x97}));
@@ -277,13 +305,11 @@ TEST_F(SdlWindowRealKeys, AccentedLettersArriveInCodePage437) {
 
 TEST_F(SdlWindow, F11SwitchesFullScreenAndBack) {
   pushKey(SDLK_F11, 0);
-  machine.sleep(0.2);
-  EXPECT_TRUE(SDL_GetWindowFlags(host->window()) & SDL_WINDOW_FULLSCREEN);
+  EXPECT_TRUE(waitFor([&] { return SDL_GetWindowFlags(host->window()) & SDL_WINDOW_FULLSCREEN; }));
   std::string why;
-  EXPECT_TRUE(windowShowsScreen(host->window(), machine.video(), why)) << why;
+  EXPECT_TRUE(waitFor([&] { return windowShowsScreen(host->window(), machine.video(), why); })) << why;
   pushKey(SDLK_F11, 0);
-  machine.sleep(0.2);
-  EXPECT_FALSE(SDL_GetWindowFlags(host->window()) & SDL_WINDOW_FULLSCREEN);
+  EXPECT_TRUE(waitFor([&] { return !(SDL_GetWindowFlags(host->window()) & SDL_WINDOW_FULLSCREEN); }));
   EXPECT_TRUE(machine.keyboard().empty());
 }
 
