@@ -11,6 +11,7 @@
 #include "bremola/ph_calculation.hpp"
 #include "bremola/screen.hpp"
 #include "bremola/session.hpp"
+#include "bremola/wait_for_key.hpp"
 #include "pc/machine.hpp"
 
 namespace bremola {
@@ -80,14 +81,10 @@ Unit askUnit(Session& s, CalculatorCase c) {
   }
   unitWord(s, 40, "m", "O", "le,");
   unitWord(s, 47, "", "G", "rammi ?");
+  const auto questionAgain = [&] { printAt(s, 3, screen.questionColumn, screen.question, colour::kCyan); };
   for (;;) {
-    if (weak) printAt(s, 3, screen.questionColumn, screen.question, colour::kCyan);
-    if (auto key = s.machine.pollKey()) {
-      if (auto unit = unitOf(*key, weak)) return *unit;
-      continue;
-    }
-    setColour(s, colour::kWhite);
-    showClock(s, 25, 70);
+    const pc::Key key = keyShowingClock(s, 25, 70, colour::kWhite, colour::kBlack, weak ? std::function<void()>(questionAgain) : nullptr);
+    if (auto unit = unitOf(key, weak)) return *unit;
   }
 }
 

@@ -33,12 +33,8 @@ CalculatorChoice calculatorMenu(Session& s) {
   for (;;) {
     s.writer.showCursor(false);
     printAt(s, 19, 32, "Scegli  (1-6)", colour::kCyan);
-    if (auto key = s.machine.pollKey()) {
-      if (key->ch >= '1' && key->ch <= '6') return static_cast<CalculatorChoice>(key->ch - '0');
-      continue;
-    }
-    setColour(s, colour::kMagenta);
-    showClock(s, 25, 70);
+    const pc::Key key = keyShowingClock(s, 25, 70, colour::kMagenta);
+    if (key.ch >= '1' && key.ch <= '6') return static_cast<CalculatorChoice>(key.ch - '0');
   }
 }
 

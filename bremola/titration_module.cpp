@@ -19,9 +19,6 @@ namespace bremola {
 
 namespace {
 
-// The numeric value of a key as the menus read it: its digit, 0 for anything else.
-int keyValue(pc::Key key) { return key.ch >= '0' && key.ch <= '9' ? key.ch - '0' : 0; }
-
 void drawModuleMenu(Session& s, Titration titration) {
   clearTextScreen(s);
   setColour(s, colour::kRed);

@@ -18,14 +18,14 @@ namespace {
 
 constexpr int kGraphicsMode = 6;  // 640 x 200, two colours
 
-int keyValue(pc::Key key) { return key.ch >= '0' && key.ch <= '9' ? key.ch - '0' : 0; }
-
 void tableTitle(Session& s) {
   printAt(s, 1, 26, " Tavola dei valori di ml e pH ", colour::kRed, colour::kWhite);
   setColour(s, colour::kCyan);
 }
 
 }  // namespace
+
+int keyValue(pc::Key key) { return key.ch >= '0' && key.ch <= '9' ? key.ch - '0' : 0; }
 
 bool enterGraphics(Session& s, pc::Graphics& g) {
   s.writer.cls();

@@ -6,36 +6,14 @@
 namespace pc {
 namespace {
 
-constexpr std::array<char32_t, 256> kTable = {
-    U' ',    U'☺', U'☻', U'♥', U'♦', U'♣', U'♠', U'•', U'◘', U'○', U'◙', U'♂', U'♀', U'♪', U'♫', U'☼',
-    U'►', U'◄', U'↕', U'‼', U'¶', U'§', U'▬', U'↨', U'↑', U'↓', U'→', U'←', U'∟', U'↔', U'▲', U'▼',
-    U' ',    U'!', U'"', U'#', U'$', U'%', U'&', U'\'', U'(', U')', U'*', U'+', U',', U'-', U'.', U'/',
-    U'0',    U'1', U'2', U'3', U'4', U'5', U'6', U'7', U'8', U'9', U':', U';', U'<', U'=', U'>', U'?',
-    U'@',    U'A', U'B', U'C', U'D', U'E', U'F', U'G', U'H', U'I', U'J', U'K', U'L', U'M', U'N', U'O',
-    U'P',    U'Q', U'R', U'S', U'T', U'U', U'V', U'W', U'X', U'Y', U'Z', U'[', U'\\', U']', U'^', U'_',
-    U'`',    U'a', U'b', U'c', U'd', U'e', U'f', U'g', U'h', U'i', U'j', U'k', U'l', U'm', U'n', U'o',
-    U'p',    U'q', U'r', U's', U't', U'u', U'v', U'w', U'x', U'y', U'z', U'{', U'|', U'}', U'~', U'⌂',
-    U'Ç',    U'ü', U'é', U'â', U'ä', U'à', U'å', U'ç', U'ê', U'ë', U'è', U'ï', U'î', U'ì', U'Ä', U'Å',
-    U'É',    U'æ', U'Æ', U'ô', U'ö', U'ò', U'û', U'ù', U'ÿ', U'Ö', U'Ü', U'¢', U'£', U'¥', U'₧', U'ƒ',
-    U'á',    U'í', U'ó', U'ú', U'ñ', U'Ñ', U'ª', U'º', U'¿', U'⌐', U'¬', U'½', U'¼', U'¡', U'«', U'»',
-    U'░',    U'▒', U'▓', U'│', U'┤', U'╡', U'╢', U'╖', U'╕', U'╣', U'║', U'╗', U'╝', U'╜', U'╛', U'┐',
-    U'└',    U'┴', U'┬', U'├', U'─', U'┼', U'╞', U'╟', U'╚', U'╔', U'╩', U'╦', U'╠', U'═', U'╬', U'╧',
-    U'╨',    U'╤', U'╥', U'╙', U'╘', U'╒', U'╓', U'╫', U'╪', U'┘', U'┌', U'█', U'▄', U'▌', U'▐', U'▀',
-    U'α',    U'ß', U'Γ', U'π', U'Σ', U'σ', U'µ', U'τ', U'Φ', U'Θ', U'Ω', U'δ', U'∞', U'φ', U'ε', U'∩',
-    U'≡',    U'±', U'≥', U'≤', U'⌠', U'⌡', U'÷', U'≈', U'°', U'∙', U'·', U'√', U'ⁿ', U'²', U'■', U' ',
-};
+
 
 const std::unordered_map<char32_t, uint8_t>& reverseTable() {
   static const auto table = [] {
     std::unordered_map<char32_t, uint8_t> m;
-    for (int i = 255; i >= 1; --i) m[kTable[static_cast<size_t>(i)]] = static_cast<uint8_t>(i);
+    for (int i = 255; i >= 1; --i) m[cp437_detail::kGlyphs[static_cast<size_t>(i)]] = static_cast<uint8_t>(i);
     m[U' '] = 32;
-    m[U'\u00A0'] = 255;
-    m[U'\u03B2'] = 225;  // Greek beta is drawn like sharp s
-    m[U'\u2205'] = 237;  // empty set as phi
-    m[U'\u2208'] = 238;  // element of as epsilon
-    m[U'\u03A9'] = 234;
-    m[U'\u00B5'] = 230;
+    for (const auto& alias : cp437_detail::kAliases) m[alias.ch] = alias.code;
     return m;
   }();
   return table;
@@ -43,7 +21,7 @@ const std::unordered_map<char32_t, uint8_t>& reverseTable() {
 
 }  // namespace
 
-char32_t cp437ToUnicode(uint8_t code) { return kTable[code]; }
+char32_t cp437ToUnicode(uint8_t code) { return cp437_detail::kGlyphs[code]; }
 
 std::optional<uint8_t> unicodeToCp437(char32_t ch) {
   if (ch < 0x80 && ch >= 0x20 && ch != 0x7F) return static_cast<uint8_t>(ch);

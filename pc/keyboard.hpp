@@ -3,22 +3,9 @@
 #include <deque>
 #include <optional>
 
+#include "pc/bios_keys.hpp"
+
 namespace pc {
-
-// A key as the BIOS gives it: a character, or 0 and the scan code for an extended key.
-struct Key {
-  uint8_t ch = 0;
-  uint8_t scan = 0;
-  bool extended() const { return ch == 0; }
-  bool operator==(const Key&) const = default;
-};
-
-namespace keys {
-inline constexpr uint8_t kUp = 72, kDown = 80, kLeft = 75, kRight = 77, kHome = 71, kEnd = 79, kPgUp = 73,
-                         kPgDn = 81, kIns = 82, kDel = 83, kF1 = 59, kF10 = 68, kAltF10 = 113, kCtrlEnd = 117,
-                         kCtrlHome = 119, kShiftTab = 15;
-inline constexpr uint8_t kEnter = 13, kEsc = 27, kBackspace = 8, kTab = 9;
-}  // namespace keys
 
 // The BIOS keyboard buffer (15 keys) and the shift-state byte. Waiting lives in the Machine, which
 // pumps the front-end.

@@ -6,7 +6,7 @@
 
 namespace pc {
 
-TextWriter::TextWriter(Machine& machine) : machine_(machine) {}
+TextWriter::TextWriter(Machine& machine) : machine_(machine), cells_(machine.video(), TextCells::Origin::One) {}
 
 void TextWriter::color(int foreground, int background) {
   foreground_ = foreground;
@@ -25,13 +25,13 @@ uint8_t TextWriter::attribute() const {
 }
 
 void TextWriter::locate(int row, int column) {
-  machine_.video().setCursor(row - 1, column - 1);
+  cells_.setCursor(row, column);
   pendingWrap_ = false;
 }
 
-int TextWriter::row() const { return machine_.video().cursorRow() + 1; }
+int TextWriter::row() const { return cells_.cursorRow(); }
 
-int TextWriter::column() const { return pendingWrap_ ? machine_.video().columns() + 1 : machine_.video().cursorCol() + 1; }
+int TextWriter::column() const { return pendingWrap_ ? machine_.video().columns() + 1 : cells_.cursorColumn(); }
 
 void TextWriter::showCursor(bool visible) { machine_.video().showCursor(visible); }
 
@@ -84,6 +84,26 @@ void TextWriter::cls() {
   v.scrollUp(0, 0, 0, Video::kRows - 1, v.columns() - 1, attribute());
   v.setCursor(0, 0);
   pendingWrap_ = false;
+}
+
+void TextWriter::frame(const TextArea& a, FrameLine line, Fill fill) {
+  if (a.width() < 2 || a.height() < 2) return;
+  locate(a.top, a.left);
+  print(frameRow(line, FrameRow::Top, a.width()));
+  const std::string middle = frameRow(line, FrameRow::Middle, a.width());
+  for (int row = a.top + 1; row < a.bottom; ++row) {
+    if (fill == Fill::Blank) {
+      locate(row, a.left);
+      print(middle);
+    } else {
+      locate(row, a.left);
+      print(middle.substr(0, 1));
+      locate(row, a.right);
+      print(middle.substr(0, 1));
+    }
+  }
+  locate(a.bottom, a.left);
+  print(frameRow(line, FrameRow::Bottom, a.width()));
 }
 
 std::string inputLine(Machine& machine, TextWriter& writer, size_t maxLength) {

@@ -3,6 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "pc/frame.hpp"
+#include "pc/text_cells.hpp"
+
 namespace pc {
 
 class Machine;
@@ -35,11 +38,26 @@ class TextWriter {
   // Clears the screen (rows 1 to 25) in the current colours and homes the cursor.
   void cls();
 
+  // The cells themselves, 1-based like the writer; the cursor stays where it is.
+  TextCells& cells() { return cells_; }
+  void writeCell(int row, int column, uint8_t ch) { cells_.writeCell(row, column, ch, attribute()); }
+  // BIOS scrolls of an area in the current colours, or in the attribute given.
+  void clear(const TextArea& area) { cells_.clear(area, attribute()); }
+  void clear(const TextArea& area, uint8_t attr) { cells_.clear(area, attr); }
+  void scrollUp(const TextArea& area, uint8_t attr, int lines = 1) { cells_.scrollUp(area, lines, attr); }
+  void scrollDown(const TextArea& area, uint8_t attr, int lines = 1) { cells_.scrollDown(area, lines, attr); }
+
+  enum class Fill { Keep, Blank };
+  // A frame printed in the current colours, row by row from the top; with Fill::Blank the inside
+  // is blanked too. The cursor is left after the bottom-right corner.
+  void frame(const TextArea& area, FrameLine line, Fill fill = Fill::Keep);
+
  private:
   void newLine();
   void put(uint8_t ch);
 
   Machine& machine_;
+  TextCells cells_;
   int foreground_ = 7;
   int background_ = 0;
   bool pendingWrap_ = false;

@@ -1,19 +1,10 @@
 #include "rastelo/archives.hpp"
 
 #include "pc/number_format.hpp"
+#include "pc/strings.hpp"
 #include "rastelo/screen.hpp"
 
 namespace rastelo {
-namespace {
-
-std::string trimmed(const std::string& s) {
-  auto first = s.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
-}  // namespace
-
 Archives::Archives(Screen& screen, dbase::Kit& kit) : screen_(screen), kit_(kit) {
   for (int i = 1; i <= 3; ++i) slot(i).expectedLayout = &archiveLayout(static_cast<ArchiveId>(i));
   select(ArchiveId::Societies);
@@ -90,7 +81,7 @@ bool Archives::closeArchive(int& handle) {
   if (handle == 0) return true;
   if (kit_.dbClose(handle) == 0) return true;
   screen_.beep();
-  screen_.put(21, 1, "ERRORE DI CREAZIONE FILE " + trimmed(currentFile_), Colour::Normal);
+  screen_.put(21, 1, "ERRORE DI CREAZIONE FILE " + std::string(pc::trim(currentFile_, " ")), Colour::Normal);
   screen_.put(22, 1, "Premere un tasto per continuare", Colour::Normal);
   screen_.waitKey();
   return false;

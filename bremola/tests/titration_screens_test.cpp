@@ -222,6 +222,22 @@ TEST(TitrationRun, ComparisonOfThreeRunsLabelsEachNormality) {
   EXPECT_EQ(run.row("three", 12).substr(54, 20), "Curve di titolazione");
 }
 
+// Before any run the comparison does nothing and the table is empty. A module entered again has
+// no curves to compare, but the table still shows the last curve, made in either module.
+TEST(TitrationRun, CurvesAcrossModuleEntries) {
+  ScriptedRun run;
+  run.start(kStrong.substr(0, 4) + "\"2\"" + run.screen("nothing") + "\"3\"" + run.screen("empty") + "Space \"1\" " + kTenthNormals +
+            "Space Space \"9\" \"4\" \"3\" \"2\"" + run.screen("again") + "\"3\"");
+  EXPECT_EQ(run.row("nothing", 18).substr(29, 12), "Scegli (1-4)");
+  EXPECT_EQ(run.row("empty", 1).substr(25, 30), " Tavola dei valori di ml e pH ");
+  EXPECT_EQ(run.row("empty", 4), std::string(80, ' '));
+  EXPECT_EQ(run.row("empty", 25).substr(0, 16), "premere un tasto");
+  EXPECT_EQ(run.row("again", 9).substr(28, 25), "Acido debole - Base forte");
+  EXPECT_EQ(run.row("again", 10), std::string(80, ' '));
+  EXPECT_EQ(text(run.result, 4, 1, 13), "  0.00   1.00");
+  EXPECT_EQ(text(run.result, 5, 1, 13), "  0.50   1.02");
+}
+
 std::vector<TitrationPoint> pointsOf(const TitrationData& d) {
   std::vector<TitrationPoint> points;
   computeCurve(Titration::Strong, d, [&](const TitrationPoint& p) { points.push_back(p); });

@@ -1,7 +1,13 @@
 #include "pc/testing/headless_run.hpp"
 
+#include <errno.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <random>
+#include <sstream>
 
 #include "pc/cp437.hpp"
 #include "pc/frontends/headless/headless_host.hpp"
@@ -9,19 +15,23 @@
 
 namespace pc::testing {
 
-std::string RunResult::row(int r) const {
+std::string RunResult::row(int r) const { return text(r, 1, Video::kMaxColumns); }
+
+std::string RunResult::bytes(int r, int column, int length) const {
   std::string out;
-  for (int c = 0; c < Video::kMaxColumns; ++c) out += utf8Encode(cp437ToUnicode(cells[static_cast<size_t>((r - 1) * 80 + c)].ch));
+  for (int c = column; c < column + length; ++c) out += static_cast<char>(at(r, c).ch);
   return out;
 }
 
-std::string RunResult::screen() const {
-  std::string out;
-  for (int r = 1; r <= Video::kRows; ++r) out += row(r) + "\n";
-  return out;
-}
+std::string RunResult::text(int r, int column, int length) const { return cp437ToUtf8(bytes(r, column, length)); }
 
-Cell RunResult::at(int r, int c) const { return cells[static_cast<size_t>((r - 1) * 80 + (c - 1))]; }
+std::string RunResult::attributes() const { return attributeText(cells); }
+
+std::string RunResult::screen() const { return screenText(cells); }
+
+Cell RunResult::at(int r, int c) const {
+  return cells.at(static_cast<size_t>((r - 1) * Video::kMaxColumns + (c - 1)));
+}
 
 std::string RunResult::file(const std::string& name) const {
   Disk d(disk);
@@ -35,9 +45,55 @@ std::filesystem::path freshDisk() {
   return dir;
 }
 
+namespace {
+
+// Every file of the disk folder, sorted, with its bytes.
+std::string diskContents(const std::filesystem::path& disk) {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(disk))
+    if (entry.is_regular_file()) files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  std::string out;
+  for (const auto& f : files) {
+    std::ifstream in(f, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    out += f.filename().string() + " " + std::to_string(bytes.str().size()) + "\n" + bytes.str() + "\n";
+  }
+  return out;
+}
+
+// With QUINTARA_RUN_DUMPS=DIR every run leaves what it showed, printed, sounded and wrote in DIR,
+// named by what went in, so two builds can be compared run by run.
+void recordRun(const RunOptions& options, const std::string& diskBefore, const RunResult& r) {
+  const char* dir = std::getenv("QUINTARA_RUN_DUMPS");
+  if (!dir || !*dir) return;
+  static int runs = 0;  // a test runs in a process of its own: its n-th run is the same run in either build
+  std::ifstream commandLine("/proc/self/cmdline", std::ios::binary);
+  std::string arguments((std::istreambuf_iterator<char>(commandLine)), std::istreambuf_iterator<char>());
+  std::replace(arguments.begin(), arguments.end(), '\0', ' ');
+  arguments.erase(0, arguments.find(' ') + 1);
+  const Profile& p = options.profile;
+  std::ostringstream input;
+  input << program_invocation_short_name << " " << arguments << " run " << ++runs << "\n" << options.keys << "\n" << options.idleLimit << " " << options.startTime << " "
+        << p.memoryKbytes << " " << static_cast<int>(p.adapter) << " " << p.initialVideoMode << " " << p.writeProtected << " "
+        << p.printerReady << " " << p.sound << "\n" << diskBefore;
+  std::ostringstream name;
+  name << std::hex << std::hash<std::string>{}(input.str());
+  std::ofstream out(std::filesystem::path(dir) / name.str(), std::ios::binary);
+  out << input.str() << "\n--- status " << r.status << " " << r.stoppedWaiting << " " << r.stopReason << " mode " << r.videoMode
+      << "\n--- screen\n" << r.screen() << "--- attributes\n" << r.attributes()
+      << "--- printer\n" << r.printer << "\n--- sounds\n";
+  for (const auto& e : r.sounds) out << e.start << " " << e.hz << " " << e.seconds << "\n";
+  out << "--- disk\n" << diskContents(r.disk);
+}
+
+}  // namespace
+
 RunResult runHeadless(const ProgramMain& program, const RunOptions& options) {
   RunResult result;
   result.disk = options.disk.empty() ? freshDisk() : options.disk;
+  const std::string diskBefore = std::getenv("QUINTARA_RUN_DUMPS") ? diskContents(result.disk) : std::string();
   Machine machine(options.profile, Clock::virtualAt(options.startTime), result.disk);
   HeadlessHost host(headless::parseKeyScript(options.keys), {options.idleLimit, options.writePicture});
   machine.setHost(&host);
@@ -50,12 +106,11 @@ RunResult runHeadless(const ProgramMain& program, const RunOptions& options) {
     result.stoppedWaiting = e.status == 3;
     result.stopReason = e.reason;
   }
-  result.cells.resize(Video::kRows * Video::kMaxColumns);
-  for (int r = 0; r < Video::kRows; ++r)
-    for (int c = 0; c < Video::kMaxColumns; ++c) result.cells[static_cast<size_t>(r * 80 + c)] = machine.video().cell(r, c);
+  result.cells = screenCells(machine.video());
   result.printer = machine.printer().output();
   result.sounds = machine.speaker().history();
   result.videoMode = machine.video().mode();
+  recordRun(options, diskBefore, result);
   return result;
 }
 

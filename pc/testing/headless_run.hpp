@@ -32,14 +32,36 @@ struct RunResult {
   std::filesystem::path disk;
   int videoMode = 0;
 
-  // 1-based row of the final screen as UTF-8 (80 characters).
+  // The final screen in the rows and columns of the disk's programs, 1-based.
+  // A row as UTF-8 (80 characters).
   std::string row(int row) const;
+  // `length` cells of a row from a column, as UTF-8.
+  std::string text(int row, int column, int length) const;
+  // The same cells as the code page 437 bytes they hold.
+  std::string bytes(int row, int column, int length) const;
   // The whole screen as 25 UTF-8 lines.
   std::string screen() const;
+  // The attributes as 25 lines of 80 two-digit hex numbers.
+  std::string attributes() const;
   // Cell at a 1-based row and column.
   Cell at(int row, int column) const;
+  uint8_t attribute(int row, int column) const { return at(row, column).attr; }
   // A file of the disk directory, "" when missing.
   std::string file(const std::string& name) const;
+};
+
+// The final screen in torvino's rows and columns, 0-based.
+class ZeroBasedView {
+ public:
+  explicit ZeroBasedView(const RunResult& result) : result_(result) {}
+  std::string row(int row) const { return result_.row(row + 1); }
+  std::string text(int row, int column, int length) const { return result_.text(row + 1, column + 1, length); }
+  std::string bytes(int row, int column, int length) const { return result_.bytes(row + 1, column + 1, length); }
+  Cell at(int row, int column) const { return result_.at(row + 1, column + 1); }
+  uint8_t attribute(int row, int column) const { return at(row, column).attr; }
+
+ private:
+  const RunResult& result_;
 };
 
 // A fresh empty directory under the system's temporary folder.

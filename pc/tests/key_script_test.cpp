@@ -20,7 +20,7 @@ TEST(KeyScript, ParsesTextNamesAndModifiers) {
   };
   const Case cases[] = {
       {"\"aB\"", {{'a', 30}, {'B', 48}}},
-      {"\"\\\"\\\\\"", {{'"', 0}, {'\\', 0}}},
+      {"\"\\\"\\\\\"", {{'"', 40}, {'\\', 43}}},  // the keys that type them, as the BIOS gives
       {"\"è\"", {{0x8A, 0}}},
       {"Enter esc TAB Backspace Space", {{13, 28}, {27, 1}, {9, 15}, {8, 14}, {32, 57}}},
       {"Up Down Left Right Home End PgUp PgDn Ins Del", {{0, 72}, {0, 80}, {0, 75}, {0, 77}, {0, 71}, {0, 79}, {0, 73}, {0, 81}, {0, 82}, {0, 83}}},

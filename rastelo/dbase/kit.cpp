@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "pc/disk.hpp"
+#include "pc/strings.hpp"
 #include "rastelo/dbase/dbase.hpp"
 
 namespace rastelo::dbase {
@@ -16,17 +17,7 @@ int dosStatus(pc::DosError e) { return static_cast<int>(e); }
 // A record number or count given as a double: a whole number in [low, high].
 bool wholeIn(double n, double low, double high) { return n >= low && n <= high && n == std::floor(n); }
 
-std::string upper(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
-
-std::string_view trimBlanks(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
+std::string_view trimBlanks(std::string_view s) { return pc::trim(s, " "); }
 
 bool dosNameCharacter(char c) {
   auto u = static_cast<unsigned char>(c);
@@ -71,7 +62,7 @@ struct Kit::OpenFile {
   const FieldDescriptor* field(int number, std::string_view fieldName) const {
     auto& fields = header().fields;
     if (!trimBlanks(fieldName).empty()) {
-      auto wanted = upper(trimBlanks(fieldName));
+      auto wanted = pc::upper(trimBlanks(fieldName));
       auto it = std::find_if(fields.begin(), fields.end(), [&](const FieldDescriptor& f) { return f.name == wanted; });
       return it == fields.end() ? nullptr : &*it;
     }
@@ -86,7 +77,7 @@ struct Kit::OpenFile {
 };
 
 std::string dbFileName(std::string_view given) {
-  std::string name = upper(trimBlanks(given));
+  std::string name = pc::upper(trimBlanks(given));
   if (name.find('.') == std::string::npos) name += ".DBF";
   auto dot = name.find('.');
   std::string_view base = std::string_view(name).substr(0, dot);
@@ -302,7 +293,7 @@ int Kit::dbDefineField(int handle, int fieldNumber, std::string_view name, char 
   auto& fields = f->header().fields;
   if (fieldNumber != static_cast<int>(fields.size()) + 1 || fields.size() >= DbfHeader::kMaxFields)
     return kBadField;
-  std::string fieldName = upper(trimBlanks(name));
+  std::string fieldName = pc::upper(trimBlanks(name));
   if (!validFieldName(fieldName)) return kBadField;
   type = static_cast<char>(std::toupper(static_cast<unsigned char>(type)));
   if (std::string_view("CNDLM").find(type) == std::string_view::npos) return kBadFieldType;

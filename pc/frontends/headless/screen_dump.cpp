@@ -6,26 +6,36 @@
 
 namespace pc {
 
-std::string screenText(const Video& video) {
+std::vector<Cell> screenCells(const Video& video) {
+  std::vector<Cell> cells;
+  cells.reserve(Video::kRows * Video::kMaxColumns);
+  for (int r = 0; r < Video::kRows; ++r)
+    for (int c = 0; c < Video::kMaxColumns; ++c) cells.push_back(video.cell(r, c));
+  return cells;
+}
+
+std::string screenText(std::span<const Cell> cells) {
   std::string out;
-  for (int r = 0; r < Video::kRows; ++r) {
-    for (int c = 0; c < Video::kMaxColumns; ++c) out += utf8Encode(cp437ToUnicode(video.cell(r, c).ch));
-    out += '\n';
+  for (size_t i = 0; i < cells.size(); ++i) {
+    out += utf8Encode(cp437ToUnicode(cells[i].ch));
+    if ((i + 1) % Video::kMaxColumns == 0) out += '\n';
   }
   return out;
 }
 
-std::string attributeText(const Video& video) {
+std::string screenText(const Video& video) { return screenText(screenCells(video)); }
+
+std::string attributeText(std::span<const Cell> cells) {
   std::string out;
   char hex[4];
-  for (int r = 0; r < Video::kRows; ++r) {
-    for (int c = 0; c < Video::kMaxColumns; ++c) {
-      std::snprintf(hex, sizeof hex, "%02X", video.cell(r, c).attr);
-      out += hex;
-    }
-    out += '\n';
+  for (size_t i = 0; i < cells.size(); ++i) {
+    std::snprintf(hex, sizeof hex, "%02X", cells[i].attr);
+    out += hex;
+    if ((i + 1) % Video::kMaxColumns == 0) out += '\n';
   }
   return out;
 }
+
+std::string attributeText(const Video& video) { return attributeText(screenCells(video)); }
 
 }  // namespace pc

@@ -72,7 +72,7 @@ TEST(TerminalKeys, ALoneEscapeWaitsForTheTimeout) {
   EXPECT_FALSE(d.pending());
   // Two escapes are two Esc keys; an unfinished sequence cut by the timeout is Esc and its text.
   EXPECT_EQ(decode("\x1b\x1b"), (std::vector<TerminalKey>{{{27, 1}}, {{27, 1}}}));
-  EXPECT_EQ(decode("\x1b["), (std::vector<TerminalKey>{{{27, 1}}, {{'[', 0}}}));
+  EXPECT_EQ(decode("\x1b["), (std::vector<TerminalKey>{{{27, 1}}, {{'[', 0x1A}}}));
 }
 
 TEST(TerminalKeys, SequencesAndCharactersSplitAcrossReadsStillDecode) {

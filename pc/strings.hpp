@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace pc {
+
+// ASCII letters only: the accented letters of code page 437 stay as they are, as DOS left them.
+std::string upper(std::string_view text);
+std::string lower(std::string_view text);
+// Without the leading and trailing characters of `blanks` (white space unless told otherwise).
+std::string_view trim(std::string_view text, std::string_view blanks = " \t\r\n\f\v");
+
+}  // namespace pc
