@@ -288,6 +288,12 @@ DosError Disk::replace(std::string_view from, std::string_view to) {
   uint64_t replaced = sizeOf(target);
   if (::rename(source->c_str(), target.c_str()) != 0) return fromErrno(errno);
   giveRoom(*room_, replaced);
+  // The rename itself reaches the disk, not only the file's data.
+  int dir = ::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
   return DosError::None;
 }
 

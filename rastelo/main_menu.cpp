@@ -1,5 +1,6 @@
 #include <array>
 
+#include "rastelo/consultation.hpp"
 #include "rastelo/entry_form.hpp"
 #include "rastelo/menu_panel.hpp"
 #include "rastelo/notices.hpp"
@@ -83,7 +84,7 @@ void enterNewRecords(Session& s, ArchiveId id) {
   if (a.openArchive(handle) && a.loadDescriptors(handle)) {
     entryForm(s, true);
   } else {
-    holdKitError(s.screen);
+    holdKitError(s.screen, 22);
   }
   a.closeArchive(handle);
 }
@@ -101,6 +102,9 @@ void runMainMenu(Session& s) {
       case 1:
       case 2:
       case 3: enterNewRecords(s, static_cast<ArchiveId>(choice)); break;
+      case 5:
+      case 6:
+      case 7: searchMenu(s, static_cast<ArchiveId>(choice - 4)); break;
       case 11: sortMenu(s); break;
       case kColourItem:
         screen.setColourMode(!screen.colourMode());

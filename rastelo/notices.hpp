@@ -5,12 +5,14 @@ namespace rastelo {
 
 class Screen;
 
-// Beep, "NESSUN RECORD INSERITO NELL'ARCHIVIO " and the file name at the row, the way back to the
-// main menu on the next, and a key.
-void showEmptyArchiveNotice(Screen& screen, int row, const std::string& fileName);
+// An archive without records: the notice at the row and the key that takes the user back to
+// the main menu.
+void noRecordsNotice(Screen& screen, const std::string& fileName, int row);
 
-// The kit's error line does not wait, and a menu's redraw would wipe it unread: a prompt on
-// row 22 and a key.
-void holdKitError(Screen& screen);
+// No record matches the key: the notice on rows 21-22, a key, rows 13-25 cleared.
+void keyNotFoundNotice(Screen& screen);
+
+// Keeps the kit's error line of row 25 on the screen until a key, where a redraw would wipe it.
+void holdKitError(Screen& screen, int row);
 
 }  // namespace rastelo

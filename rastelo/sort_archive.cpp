@@ -115,6 +115,13 @@ void showFailure(Screen& screen, const std::string& message) {
   screen.waitKey();
 }
 
+// The old file as a .BAK copy, through the command interpreter.
+bool copyToBak(pc::Machine& machine, const std::string& name) {
+  pc::CommandInterpreter shell(machine, {});
+  shell.run("copy " + name + " *.bak > nul");
+  return !shell.lastFailed();
+}
+
 const std::string kSortFileError = "ERRORE NELLA CREAZIONE DEL FILE DI ORDINAMENTO";
 
 }  // namespace
@@ -136,34 +143,21 @@ void sortArchive(Session& s, int keyField) {
                  writeAll(s, target, records, sortedOrder(records));
   records = {};
   a.closeArchive(source);
-  // A failed close has shown its own message and waited.
-  bool closed = true;
-  if (written) {
-    closed = a.closeArchive(target);
-  } else {
-    a.kit().dbClose(target);
-  }
 
-  // The sorted copy takes the archive's place only once the old file is safe as a .BAK copy; an
-  // incomplete copy never does, and goes, so as not to stop the next sort.
-  pc::CommandInterpreter shell(s.machine, {});
+  // The sorted copy takes the archive's place in one step, and only once the old file is safe as
+  // a .BAK copy; an incomplete copy never does, and goes, so as not to stop the next sort.
   const std::string& name = a.currentFile();
   std::string failure;
-  int replaced = 0;
-  if (!closed) {
-    shell.run(std::string("del ") + kSortFile + " > nul");
-    return;
-  }
   if (!written) {
     failure = kSortFileError;
-  } else if (shell.run("copy " + name + " *.bak > nul"); shell.lastFailed()) {
+  } else if (!copyToBak(s.machine, name)) {
     failure = "ERRORE NELLA CREAZIONE DEL FILE " + name.substr(0, name.find('.')) + ".BAK";
-  } else if (replaced = a.kit().dbReplace(kSortFile, name); replaced != 0) {
-    a.showKitError(replaced);
+  } else if (int status = a.kit().dbCloseReplacing(target, name); status != 0) {
+    a.showKitError(status);
     failure = kSortFileError;
   }
   if (failure.empty()) return;
-  shell.run(std::string("del ") + kSortFile + " > nul");
+  if (target != 0) a.kit().dbDiscard(target);
   showFailure(screen, failure);
 }
 

@@ -59,19 +59,19 @@ void sortMenu(Session& s) {
     a.select(kind.archive);
     int& handle = a.handles.archive;
     if (!a.openArchive(handle)) {
-      holdKitError(screen);
-      return;
+      holdKitError(screen, 24);
+      continue;
     }
     if (a.slot().recordCount == 0) {
       // Over the warning below the menu, which would show through the shorter lines.
       screen.clearRegion(14, 1, 15, 80);
-      showEmptyArchiveNotice(screen, 14, a.currentFile());
+      noRecordsNotice(screen, a.currentFile(), 14);
       a.closeArchive(handle);
       return;
     }
     if (!a.loadDescriptors(handle)) {
-      holdKitError(screen);
-      return;
+      holdKitError(screen, 24);
+      continue;
     }
     sortArchive(s, kind.keyField);
   }

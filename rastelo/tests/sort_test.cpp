@@ -153,7 +153,7 @@ TEST(Sort, OneRecordShowsAHundredPerCentAtOnce) {
 TEST(Sort, AnArchiveWithoutRecordsIsNotSorted) {
   auto r = runRastelo(shippedDisk(), toSortItem(kAthletesBySurname));
   EXPECT_EQ(text(r, 14, 1, 48), "NESSUN RECORD INSERITO NELL'ARCHIVIO ATLETI.SPR ");
-  EXPECT_EQ(r.at(14, 1).attr, 0x1F);
+  EXPECT_EQ(r.at(14, 38).attr, 0x1F) << "the file name";
   EXPECT_EQ(text(r, 15, 1, 49), "Premere un tasto per tornare al menu' principale ");
   EXPECT_EQ(r.sounds.size(), 1u);
   auto after = runRastelo(r.disk, toSortItem(kAthletesBySurname) + "Enter");
