@@ -1,21 +1,20 @@
 #include "rastelo/society_link.hpp"
 
+#include "pc/cp437.hpp"
 #include "pc/number_format.hpp"
+#include "pc/strings.hpp"
 #include "rastelo/search.hpp"
-#include "rastelo/session.hpp"
+#include "rastelo/saved_archive.hpp"
 #include "rastelo/shipped_archives.hpp"
 
 namespace rastelo {
 namespace {
 
+using namespace pc::literals;
+
 // Codes beyond five digits would be cut and link athletes to the wrong society.
 constexpr double kLastCode = 99999;
 
-std::string trimmed(const std::string& s) {
-  auto first = s.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
 
 // The counter file read, raised by one and written back; the new code's text, empty on failure.
 std::string nextSocietyCode(Session& s, int codeWidth) {
@@ -61,7 +60,7 @@ SocietyStep newSociety(Session& s) {
 
 void showChoicePrompt(Screen& screen) {
   screen.clearRegion(2, 1, 24, 80);
-  screen.put(10, 1, "Selezionare la societ\x85 di appartenenza", Colour::Normal);
+  screen.put(10, 1, "Selezionare la società di appartenenza"_cp437, Colour::Normal);
 }
 
 // On the societies archive, open: the society whose name starts with the key, or one picked
@@ -78,15 +77,9 @@ SocietyStep chooseSociety(Session& s, const std::string& key) {
   if (count > 0) {
     a.currentRecord = 1;
     if (searchForward(s)) {
-      const double first = a.currentRecord;
-      bool second = false;
-      if (first < count) {
-        a.currentRecord = first + 1;
-        second = searchForward(s);
-      }
-      a.currentRecord = first;
-      if (!a.readRecord(a.handles.archive, first)) return SocietyStep::Failed;
-      if (!second) return SocietyStep::Chosen;
+      const bool several = anotherMatchFollows(s);
+      if (search.searchFailed) return SocietyStep::Failed;
+      if (!several) return SocietyStep::Chosen;
       showChoicePrompt(screen);
       return selectionList(s) ? SocietyStep::Chosen : SocietyStep::NotChosen;
     }
@@ -107,14 +100,8 @@ SocietyStep chooseSociety(Session& s, const std::string& key) {
 
 SocietyStep linkSociety(Session& s) {
   Archives& a = s.archives;
-  const ArchiveId form = a.current();
-  const std::string file = a.currentFile();
-  const int formHandle = a.handles.archive;
-  const double formRecord = a.currentRecord;
-  const SearchState formSearch = s.search;
-
-  std::string key = a.slot().fieldValues[2].substr(0, 20);
-  key = trimmed(key);
+  const SavedArchive form(s);
+  const std::string key(pc::trim(a.slot().fieldValues[2].substr(0, 20), " "));
   a.select(ArchiveId::Societies);
   int& handle = a.handles.archive;
   SocietyStep result = SocietyStep::Failed;
@@ -122,17 +109,12 @@ SocietyStep linkSociety(Session& s) {
     result = chooseSociety(s, key);
     if (result == SocietyStep::Chosen) {
       const ArchiveSlot& society = a.slot();
-      ArchiveSlot& record = a.slot(slotOf(form));
+      ArchiveSlot& record = a.slot(slotOf(form.id()));
       record.fieldValues[1] = society.fieldValues[1];
       record.fieldValues[2] = society.fieldValues[2];
     }
   }
-  if (handle != 0 && !a.closeArchive(handle) && result == SocietyStep::Chosen) result = SocietyStep::Failed;
-  a.select(form);
-  a.setCurrentFile(file);
-  a.handles.archive = formHandle;
-  a.currentRecord = formRecord;
-  s.search = formSearch;
+  if (!a.closeArchive(handle) && result == SocietyStep::Chosen) result = SocietyStep::Failed;
   return result;
 }
 
