@@ -1,14 +1,13 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
 
+#include "pc/testing/file_size_limit.hpp"
 #include "kit_fixture.hpp"
 
 // Writes can be made to fail one at a time: the kit's writes reach the disk through pwrite, and a
@@ -444,28 +443,12 @@ TEST(KitWriteProtection, ReadsWorkWritesAreRefusedAndTheFileStays) {
   EXPECT_EQ(dbErrorText(19), "Disk is write-protected");
 }
 
-// A file size limit makes the disk fill in the middle of a record.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
-
- private:
-  rlimit saved_{};
-};
-
 TEST(KitFailedWrites, AFullDiskDuringAnAppendLosesNothing) {
   OpenedFile fx;
   auto before = fx.bytes("PROVA.DBF");
   int status = 0;
   {
-    FileSizeLimit limit(before.size() + 10);  // room for a third of the record
+    pc::testing::FileSizeLimit limit(before.size() + 10);  // room for a third of the record
     status = fx.kit.dbWriteRecord(fx.h, 4, kRossi);
   }
   EXPECT_NE(status, 0);
@@ -514,7 +497,7 @@ TEST(KitFailedWrites, AFullDiskDuringCreateLeavesAFileToRetry) {
   ASSERT_EQ(fx.kit.dbDefineField(h, 1, "A", 'C', 3, 0), 0);
   int status = 0;
   {
-    FileSizeLimit limit(40);
+    pc::testing::FileSizeLimit limit(40);
     status = fx.kit.dbCreate(h);
   }
   EXPECT_NE(status, 0);
@@ -584,7 +567,7 @@ TEST(KitReplace, AFullDiskWhileCopyingLeavesTheOldFileAndNoScratch) {
   std::string record;
   int status = 0;
   {
-    FileSizeLimit limit(kHeaderLength + kRecordLength + 10);
+    pc::testing::FileSizeLimit limit(kHeaderLength + kRecordLength + 10);
     for (double r = 1; r <= 3 && status == 0; ++r) {
       fx.kit.dbReadRecord(fx.h, r, record);
       status = fx.kit.dbWriteRecord(scratch, r, record);
