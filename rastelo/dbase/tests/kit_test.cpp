@@ -239,6 +239,28 @@ TEST(KitRecords, AppendRaisesTheCountAndKeepsTheFileWhole) {
   EXPECT_EQ(back, kRossi);
 }
 
+TEST(KitRecords, ManyRecordsReadAndAppendedInOneGo) {
+  OpenedFile fx;
+  std::string records;
+  ASSERT_EQ(fx.kit.dbReadRecords(fx.h, 2, 2, records), 0);
+  EXPECT_EQ(records, kBianchi + kVerdi);
+  ASSERT_EQ(fx.kit.dbReadRecords(fx.h, 1, 0, records), 0);
+  EXPECT_EQ(records, "");
+  for (auto [first, count] : std::vector<std::pair<double, double>>{{0, 1}, {3, 2}, {1, 4}, {1.5, 1}, {1, -1}})
+    EXPECT_EQ(fx.kit.dbReadRecords(fx.h, first, count, records), 113) << first << " " << count;
+  EXPECT_EQ(fx.kit.dbAppendRecords(fx.h, kRossi + kRossi.substr(1)), 114) << "not a whole number of records";
+  ASSERT_EQ(fx.kit.dbAppendRecords(fx.h, kVerdi + kRossi), 0);
+  FileInfo info;
+  fx.kit.dbInfo(fx.h, info);
+  EXPECT_EQ(info.recordCount, 5);
+  auto bytes = fx.bytes("PROVA.DBF");
+  EXPECT_EQ(headerCount(bytes), 5u);
+  EXPECT_EQ(bytes, bytes.substr(0, kHeaderLength) + kRossi + kBianchi + kVerdi + kVerdi + kRossi + "\x1A");
+  fx.disk.setWriteProtected(true);
+  EXPECT_EQ(fx.kit.dbAppendRecords(fx.h, kRossi), 19);
+  EXPECT_EQ(fx.bytes("PROVA.DBF"), bytes);
+}
+
 TEST(KitRecords, AppendAfterStaleBytesCutsThemOff) {
   KitFixture fx;
   fx.create("PROVA.DBF", kFields, {kRossi});
@@ -463,6 +485,18 @@ TEST(KitFailedWrites, AFullDiskDuringAnAppendLosesNothing) {
   ASSERT_EQ(fx.kit.dbReadRecord(h, 3, record), 0);
   EXPECT_EQ(record, kVerdi);
   EXPECT_EQ(fx.kit.dbWriteRecord(h, 4, kRossi), 0) << "with room again the append goes through";
+}
+
+TEST(KitFailedWrites, AFullDiskDuringAnAppendOfManyRecordsLosesNothing) {
+  OpenedFile fx;
+  auto before = fx.bytes("PROVA.DBF");
+  fx.disk.setRoomLeft(kRecordLength + 10);  // the first of the two and a little more
+  EXPECT_EQ(fx.kit.dbAppendRecords(fx.h, kBianchi + kRossi), 29);
+  EXPECT_EQ(fx.bytes("PROVA.DBF"), before);
+  FileInfo info;
+  fx.kit.dbInfo(fx.h, info);
+  EXPECT_EQ(info.recordCount, 3);
+  EXPECT_EQ(fx.kit.dbAppendRecords(fx.h, kBianchi), 0) << "one fits";
 }
 
 TEST(KitFailedWrites, AHeaderThatCannotBeWrittenAfterAnAppendTakesTheRecordBack) {
