@@ -4,8 +4,11 @@
 #include "pastuga/game.hpp"
 #include "pastuga/screen_layout.hpp"
 #include "pastuga/sound_effects.hpp"
+#include "pc/cp437.hpp"
 
 namespace pastuga {
+
+using namespace pc::literals;
 
 namespace {
 
@@ -64,7 +67,7 @@ void pickUp(Game& game) {
     if (!mark) return;
   game.lives += 1;
   game.g.locate(20, 32);
-  game.g.print("    ");
+  game.g.print("    "_cp437);
   game.letters = {};
   showLives(game);
 }

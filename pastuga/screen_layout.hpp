@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 
 namespace pastuga {
 
@@ -17,7 +18,7 @@ void putWalkerMarker(Game& game);
 void drawBonusSign(Game& game);
 void eraseBonusSign(Game& game);
 // "V", "I", "T" or "A" for 1 to 4.
-const char* bonusLetterName(int letter);
+std::string_view bonusLetterName(int letter);
 
 // Frame, map panel, status texts, letters box and energy bar, on a cleared screen.
 void drawFixedLayout(Game& game);
