@@ -11,6 +11,7 @@
 #include "launcher/disk_folder.hpp"
 #include "launcher/exit_prompt.hpp"
 #include "launcher/frontends.hpp"
+#include "launcher/restore.hpp"
 #include "pc/command_interpreter.hpp"
 #include "pc/frontends/headless/headless_host.hpp"
 #include "pc/frontends/headless/screen_dump.hpp"
@@ -36,6 +37,8 @@ struct Options {
   bool printerOffline = false;
   std::string sound = "on";
   double idleLimit = 2.0;
+  std::vector<std::string> restoreFiles;
+  bool force = false;
 };
 
 // Fails early, with one line, when a dump cannot be written.
@@ -75,6 +78,10 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
       ->required()
       ->check(CLI::IsMember(names));
   run->fallthrough();
+  auto* restore = app.add_subcommand("restore", "Copy files the disk ships back into the disk folder (all when none is named)");
+  restore->add_option("files", o.restoreFiles, "The files to copy back, such as quintara.bat");
+  restore->add_flag("--force", o.force, "Copy over a file that is in the disk folder");
+  restore->fallthrough();
   app.add_option("--frontend", o.frontend, "sdl, terminal or headless (default: the window where there is a display)")
       ->check(CLI::IsMember({"sdl", "terminal", "headless"}));
   app.add_option("--disk", o.disk, "The disk folder (default: a per-user data folder seeded with the disk's files)");
@@ -100,6 +107,11 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
   } catch (const CLI::ParseError& e) {
     std::cerr << "quintara: " << e.what() << "\n";
     return 2;
+  }
+
+  if (*restore) {
+    std::filesystem::path folder = o.disk.empty() ? defaultDiskFolder() : std::filesystem::path(o.disk);
+    return restoreShipped(folder, shippedDataFolder(argv[0]), o.restoreFiles, o.force, std::cout, std::cerr);
   }
 
   if (o.frontend.empty()) o.frontend = o.keys.empty() ? defaultFrontend() : "headless";
@@ -202,7 +214,8 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
     } else {
       pc::CommandInterpreter shell(machine, runProgram);
       if (!shell.runBatch("quintara")) {
-        std::cerr << "quintara: the disk folder " << disk.string() << " has no quintara.bat\n";
+        std::cerr << "quintara: the disk folder " << disk.string()
+                  << " has no quintara.bat; 'quintara restore quintara.bat' copies it back\n";
         return 2;
       }
       status = shell.lastStatus();

@@ -17,12 +17,23 @@ namespace {
 
 // DOS names are code page 437; the host folder holds them as UTF-8, so "Citt\x85" is "Città" there.
 std::string hostName(std::string_view dosName) { return cp437ToUtf8(dosName); }
-std::string dosName(const std::filesystem::path& hostPath) { return utf8ToCp437(hostPath.filename().string()); }
+std::string dosNameOf(const std::filesystem::path& hostPath) { return utf8ToCp437(hostPath.filename().string()); }
 
 bool sameName(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
          });
+}
+
+// Characters DOS refuses in a name (the path separators aside); code page 437 letters are fine.
+bool refusedCharacter(char c) {
+  return static_cast<unsigned char>(c) < 32 || std::string_view("*?\"+,;<=>[]|").find(c) != std::string_view::npos;
+}
+
+bool deviceName(std::string_view base) {
+  static constexpr std::string_view kDevices[] = {"CON",  "PRN",  "AUX",  "NUL",  "COM1", "COM2",
+                                                  "COM3", "COM4", "LPT1", "LPT2", "LPT3"};
+  return std::any_of(std::begin(kDevices), std::end(kDevices), [&](std::string_view device) { return sameName(base, device); });
 }
 
 DosError fromErrno(int e) {
@@ -130,32 +141,45 @@ DosError DiskFile::flush() {
 
 Disk::Disk(std::filesystem::path root) : root_(std::move(root)) {}
 
-bool Disk::validName(std::string_view name) {
-  if (name.empty() || name == "." || name == "..") return false;
-  for (char c : name)
-    if (c == '/' || c == '\\' || c == ':' || c == '\0' || static_cast<unsigned char>(c) < 32) return false;
-  return true;
+Disk::DosName Disk::dosName(std::string_view given, bool creating) {
+  if (given.empty() || given == "." || given == ".." || given.find_first_of("/\\:") != std::string_view::npos)
+    return {DosError::PathNotFound, {}};
+  const DosError refused = creating ? DosError::PathNotFound : DosError::FileNotFound;
+  size_t dot = given.find('.');
+  std::string_view base = given.substr(0, dot);
+  std::string_view ext = dot == std::string_view::npos ? std::string_view{} : given.substr(dot + 1);
+  if (base.empty() || ext.find('.') != std::string_view::npos) return {refused, {}};
+  if (std::any_of(given.begin(), given.end(), refusedCharacter)) return {refused, {}};
+  base = base.substr(0, 8);
+  ext = ext.substr(0, 3);
+  if (deviceName(base)) return {DosError::AccessDenied, {}};
+  std::string name(base);
+  if (!ext.empty()) name += "." + std::string(ext);
+  return {DosError::None, std::move(name)};
 }
 
-std::optional<std::filesystem::path> Disk::find(std::string_view name) const {
-  if (!validName(name)) return std::nullopt;
+std::optional<std::filesystem::path> Disk::find(std::string_view given) const {
+  auto dos = dosName(given, false);
+  if (dos.error != DosError::None) return std::nullopt;
+  const std::string& name = dos.name;
   std::error_code ec;
   auto exact = root_ / hostName(name);
   if (std::filesystem::is_regular_file(exact, ec)) return exact;
   for (const auto& entry : std::filesystem::directory_iterator(root_, ec)) {
-    if (entry.is_regular_file(ec) && sameName(dosName(entry.path()), name)) return entry.path();
+    if (entry.is_regular_file(ec) && sameName(dosNameOf(entry.path()), name)) return entry.path();
   }
   return std::nullopt;
 }
 
 std::filesystem::path Disk::pathFor(std::string_view name) const {
   if (auto found = find(name)) return *found;
-  return root_ / hostName(name);
+  return root_ / hostName(dosName(name, true).name);
 }
 
 Disk::ReadResult Disk::readFile(std::string_view name) const {
+  if (auto dos = dosName(name, false); dos.error != DosError::None) return {dos.error, {}};
   auto path = find(name);
-  if (!path) return {validName(name) ? DosError::FileNotFound : DosError::PathNotFound, {}};
+  if (!path) return {DosError::FileNotFound, {}};
   std::ifstream in(*path, std::ios::binary);
   if (!in) return {DosError::AccessDenied, {}};
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -164,7 +188,7 @@ Disk::ReadResult Disk::readFile(std::string_view name) const {
 }
 
 DosError Disk::writeFile(std::string_view name, std::string_view bytes) {
-  if (!validName(name)) return DosError::PathNotFound;
+  if (auto dos = dosName(name, true); dos.error != DosError::None) return dos.error;
   if (writeProtected()) return DosError::WriteProtected;
   auto target = pathFor(name);
   auto temp = target;
@@ -180,7 +204,7 @@ DosError Disk::writeFile(std::string_view name, std::string_view bytes) {
 }
 
 DosError Disk::appendFile(std::string_view name, std::string_view bytes) {
-  if (!validName(name)) return DosError::PathNotFound;
+  if (auto dos = dosName(name, true); dos.error != DosError::None) return dos.error;
   if (writeProtected()) return DosError::WriteProtected;
   int fd = ::open(pathFor(name).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   if (fd < 0) return fromErrno(errno);
@@ -190,6 +214,7 @@ DosError Disk::appendFile(std::string_view name, std::string_view bytes) {
 }
 
 DosError Disk::remove(std::string_view name) {
+  if (auto dos = dosName(name, false); dos.error != DosError::None) return dos.error;
   auto path = find(name);
   if (!path) return DosError::FileNotFound;
   if (writeProtected()) return DosError::WriteProtected;
@@ -197,12 +222,14 @@ DosError Disk::remove(std::string_view name) {
 }
 
 DosError Disk::rename(std::string_view from, std::string_view to) {
+  if (auto dos = dosName(from, false); dos.error != DosError::None) return dos.error;
   auto source = find(from);
   if (!source) return DosError::FileNotFound;
-  if (!validName(to)) return DosError::PathNotFound;
+  auto target = dosName(to, true);
+  if (target.error != DosError::None) return target.error;
   if (writeProtected()) return DosError::WriteProtected;
   if (auto existing = find(to); existing && *existing != *source) return DosError::AccessDenied;
-  return ::rename(source->c_str(), (root_ / hostName(to)).c_str()) == 0 ? DosError::None : fromErrno(errno);
+  return ::rename(source->c_str(), (root_ / hostName(target.name)).c_str()) == 0 ? DosError::None : fromErrno(errno);
 }
 
 DosError Disk::copy(std::string_view from, std::string_view to) {
@@ -215,13 +242,14 @@ std::vector<std::string> Disk::list() const {
   std::vector<std::string> names;
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(root_, ec))
-    if (entry.is_regular_file(ec)) names.push_back(dosName(entry.path()));
+    if (entry.is_regular_file(ec)) names.push_back(dosNameOf(entry.path()));
   std::sort(names.begin(), names.end());
   return names;
 }
 
 Disk::OpenResult Disk::open(std::string_view name, Mode mode) {
-  if (!validName(name)) return {DosError::PathNotFound, {}};
+  bool creating = mode == Mode::Create || mode == Mode::CreateNew;
+  if (auto dos = dosName(name, creating); dos.error != DosError::None) return {dos.error, {}};
   bool writes = mode != Mode::Read;
   if (writes && writeProtected()) return {DosError::WriteProtected, {}};
   auto path = pathFor(name);

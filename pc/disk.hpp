@@ -56,7 +56,8 @@ class DiskFile {
 };
 
 // The files of the current directory of the disk. Names are DOS names: no directories, matched
-// without regard to case; a new file takes the name as given.
+// without regard to case, cut to eight characters and three of extension as DOS cut them; a new
+// file takes the name as given, once cut.
 class Disk {
  public:
   explicit Disk(std::filesystem::path root);
@@ -65,8 +66,16 @@ class Disk {
   void setWriteProtected(bool p) { *writeProtected_ = p; }
   bool writeProtected() const { return *writeProtected_; }
 
-  // A plain file name: not empty, no path separators, no drive, not "." or "..".
-  static bool validName(std::string_view name);
+  // A name as DOS takes it: the name cut to 8 characters and its extension to 3, a trailing dot
+  // meaning none; or the error DOS gives for it: 3 for a path (or, when creating, for wildcards
+  // and the other characters it refuses, which give 2 when looking a file up) and 5 for a device.
+  struct DosName {
+    DosError error = DosError::None;
+    std::string name;
+  };
+  static DosName dosName(std::string_view given, bool creating);
+  // A name DOS takes for a file: no path, no wildcard or refused character, no device.
+  static bool validName(std::string_view name) { return dosName(name, false).error == DosError::None; }
   // The existing file of that name in any case.
   std::optional<std::filesystem::path> find(std::string_view name) const;
   bool exists(std::string_view name) const { return find(name).has_value(); }

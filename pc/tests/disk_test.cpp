@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+
 #include "pc/disk.hpp"
 #include "pc/testing/headless_run.hpp"
 
@@ -77,3 +80,83 @@ TEST(Disk, NamesBeyondAsciiAreUtf8OnTheHost) {
   EXPECT_TRUE(std::filesystem::exists(root / "Cant\xC3\xB9"));
   EXPECT_EQ(d.open("CANT\x97", pc::Disk::Mode::Read).error, pc::DosError::None);
 }
+
+namespace {
+
+std::vector<std::string> hostFiles(const std::filesystem::path& root) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(root)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(Disk, NamesAreCutToEightAndThreeAsDosDid) {
+  struct Case {
+    const char* given;
+    const char* host;
+  };
+  const Case cases[] = {
+      {"serieA.", "serieA"},                        // a trailing dot: no extension
+      {"abcdefghijklmnopqrstuvwxy", "abcdefgh"},   // 25 characters
+      {"nome.testo", "nome.tes"},
+      {"Lunghissimo.DATI", "Lunghiss.DAT"},
+      {"CONSOLE", "CONSOLE"},                       // not a device
+      {"LPT4", "LPT4"},
+      {"Citt\x85 nuova.\x85", "Città nu.à"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.given);
+    auto root = pc::testing::freshDisk();
+    pc::Disk d(root);
+    ASSERT_EQ(d.writeFile(c.given, "x"), pc::DosError::None);
+    EXPECT_EQ(hostFiles(root), std::vector<std::string>{c.host});
+    EXPECT_EQ(d.readFile(c.given).bytes, "x");
+    EXPECT_EQ(d.open(c.given, pc::Disk::Mode::Read).error, pc::DosError::None);
+  }
+  // a host file in lower case, read by the name cut or given with a trailing dot
+  auto root = pc::testing::freshDisk();
+  std::ofstream(root / "seriea") << "y";
+  pc::Disk d(root);
+  EXPECT_EQ(d.readFile("SERIEA.").bytes, "y");
+  EXPECT_EQ(d.readFile("SERIEAXYZ").bytes, "");  // cut to SERIEAXY, another name
+}
+
+TEST(Disk, NamesDosRefusesGiveItsErrors) {
+  using E = pc::DosError;
+  struct Case {
+    const char* name;
+    E lookup;  // open, read, delete
+    E create;  // create, write, rename to
+  };
+  const Case cases[] = {
+      {"a*b", E::FileNotFound, E::PathNotFound},  {"a?b", E::FileNotFound, E::PathNotFound},
+      {"*.*", E::FileNotFound, E::PathNotFound},  {"a<b", E::FileNotFound, E::PathNotFound},
+      {"a|b", E::FileNotFound, E::PathNotFound},  {"a+b", E::FileNotFound, E::PathNotFound},
+      {"a;b", E::FileNotFound, E::PathNotFound},  {"a\"b", E::FileNotFound, E::PathNotFound},
+      {"a.b.c", E::FileNotFound, E::PathNotFound}, {".abc", E::FileNotFound, E::PathNotFound},
+      {"a/b", E::PathNotFound, E::PathNotFound},  {"..", E::PathNotFound, E::PathNotFound},
+      {"", E::PathNotFound, E::PathNotFound},
+      {"CON", E::AccessDenied, E::AccessDenied},  {"prn", E::AccessDenied, E::AccessDenied},
+      {"Nul", E::AccessDenied, E::AccessDenied},  {"AUX", E::AccessDenied, E::AccessDenied},
+      {"COM1", E::AccessDenied, E::AccessDenied}, {"com4", E::AccessDenied, E::AccessDenied},
+      {"LPT1", E::AccessDenied, E::AccessDenied}, {"lpt3", E::AccessDenied, E::AccessDenied},
+      {"CON.TXT", E::AccessDenied, E::AccessDenied}, {"nul.", E::AccessDenied, E::AccessDenied},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto root = pc::testing::freshDisk();
+    pc::Disk d(root);
+    ASSERT_EQ(d.writeFile("a.txt", "x"), E::None);
+    EXPECT_FALSE(pc::Disk::validName(c.name));
+    EXPECT_EQ(d.readFile(c.name).error, c.lookup);
+    EXPECT_EQ(d.open(c.name, pc::Disk::Mode::Read).error, c.lookup);
+    EXPECT_EQ(d.remove(c.name), c.lookup);
+    EXPECT_EQ(d.writeFile(c.name, "x"), c.create);
+    EXPECT_EQ(d.appendFile(c.name, "x"), c.create);
+    EXPECT_EQ(d.open(c.name, pc::Disk::Mode::CreateNew).error, c.create);
+    EXPECT_EQ(d.rename("a.txt", c.name), c.create);
+    EXPECT_EQ(hostFiles(root), std::vector<std::string>{"a.txt"});
+  }
+}
+
+}  // namespace

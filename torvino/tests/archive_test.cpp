@@ -89,6 +89,24 @@ TEST(Archive, ANameStartingWithBlanksCannotBeSaved) {
   EXPECT_EQ(pc::Disk(disk).list(), std::vector<std::string>{});
 }
 
+TEST(Archive, LeagueNamesAreDosNames) {
+  // device names, wildcards and characters DOS refuses are no file
+  for (const char* name : {"CON", "prn", "NUL.DAT", "a*b", "a?b", "a<b"}) {
+    SCOPED_TRACE(name);
+    auto disk = pc::testing::freshDisk();
+    auto r = run(newLeagueKeys(name, "\"Roma\"", ""), disk);
+    EXPECT_EQ(text(r, 10, 22, 30), "Non e' stato possibile salvare");
+    EXPECT_TRUE(std::filesystem::is_empty(disk));
+  }
+  // a long name is cut to eight characters, and a trailing dot names the file without one
+  auto disk = pc::testing::freshDisk();
+  auto saved = run(newLeagueKeys("Campionatoitaliano", "\"Roma\"", ""), disk);
+  EXPECT_EQ(saved.file("Campiona").size(), 4502u);
+  EXPECT_EQ(pc::Disk(disk).list(), std::vector<std::string>{"Campiona"});
+  auto opened = run(menu("A") + "\"a\" Enter \"campiona.\" Enter" + menu("V"), disk);
+  EXPECT_EQ(text(opened, 2, 13, 10), "Giornate  ");
+}
+
 TEST(Archive, ANewLeagueTheDiskRefusedIsSavedOnClose) {
   auto disk = pc::testing::freshDisk();
   auto refused = run("protect " + newLeagueKeys("Lega", "\"Roma\"", ""), disk);

@@ -79,7 +79,7 @@ TEST(Season, CreatedPlayedSavedReopenedAndPrinted) {
                          // keys typed while a print runs are taken by its look for ESC
                          " wait:0.5" + menu("S") + "\"c\" Enter wait:0.01 \"x\"",
                      disk);
-  EXPECT_EQ(pc::Disk(disk).list(), std::vector<std::string>{"Campionato"});
+  EXPECT_EQ(pc::Disk(disk).list(), std::vector<std::string>{"Campiona"});  // cut to eight, as DOS did
 
   struct Match {
     const char *home, *away;

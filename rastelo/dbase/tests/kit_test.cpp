@@ -86,6 +86,19 @@ TEST(KitNames, NamesDosCannotHoldAreRefused) {
   }
 }
 
+TEST(KitNames, DeviceNamesAreTheDisksRefusal) {
+  // names the kit takes but DOS keeps for its devices: the disk's "Access denied", and no file
+  KitFixture fx;
+  for (const char* name : {"CON", "prn.spr", "LPT1", "nul.dbf"}) {
+    for (int mode : {0, 1}) {
+      int h = 99;
+      EXPECT_EQ(fx.kit.dbOpen(h, name, 3, mode), 5) << name << " " << mode;
+      EXPECT_EQ(h, 0);
+    }
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(fx.root));
+}
+
 TEST(KitOpen, ModesAndTheirFailures) {
   KitFixture fx;
   fx.create("PROVA.DBF", kFields, {});
