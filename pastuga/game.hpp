@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 
 #include "pastuga/enemy_state.hpp"
 #include "pastuga/images.hpp"
@@ -71,6 +72,9 @@ struct Game {
   float flyStep = 0;
 
   Enemies enemies;
+
+  // Called as each frame of play begins, for measurements; empty in the game itself.
+  std::function<void()> frameStarted;
 
   Egg& egg(int slot) { return eggs[static_cast<size_t>(slot - 1)]; }
 };

@@ -37,6 +37,7 @@ std::optional<GameEnd> playGame(Game& game) {
   FrameClock clock(game.machine);
   while (true) {
     while (levelGoesOn(game)) {
+      if (game.frameStarted) game.frameStarted();
       switch (playFrame(game)) {
         case FrameEnd::Quit: return GameEnd::Quit;
         case FrameEnd::DemoOver: return GameEnd::DemoOver;

@@ -232,6 +232,21 @@ DosError Disk::rename(std::string_view from, std::string_view to) {
   return ::rename(source->c_str(), (root_ / hostName(target.name)).c_str()) == 0 ? DosError::None : fromErrno(errno);
 }
 
+DosError Disk::replace(std::string_view from, std::string_view to) {
+  auto source = find(from);
+  if (!source) return DosError::FileNotFound;
+  if (!validName(to)) return DosError::PathNotFound;
+  if (writeProtected()) return DosError::WriteProtected;
+  if (::rename(source->c_str(), pathFor(to).c_str()) != 0) return fromErrno(errno);
+  // The rename itself reaches the disk, not only the file's data.
+  int dir = ::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return DosError::None;
+}
+
 DosError Disk::copy(std::string_view from, std::string_view to) {
   auto r = readFile(from);
   if (r.error != DosError::None) return r.error;

@@ -92,6 +92,9 @@ class Disk {
   DosError appendFile(std::string_view name, std::string_view bytes);
   DosError remove(std::string_view name);
   DosError rename(std::string_view from, std::string_view to);
+  // Puts `from` in the place of `to` in one step, replacing it when it exists (which keeps its
+  // name as the directory has it): anyone looking finds the old file or the new one, never neither.
+  DosError replace(std::string_view from, std::string_view to);
   DosError copy(std::string_view from, std::string_view to);
   // File names in the directory, sorted.
   std::vector<std::string> list() const;

@@ -97,15 +97,45 @@ void renderCell(const Video& video, int row, int col, BlinkPhase phase, const Cu
   }
 }
 
-void renderGraphics(const Video& video, Picture& out) {
+// The screen pixels x0..x1-1 of rows y0..y1-1 into the picture.
+void renderGraphics(const Video& video, Picture& out, int x0, int y0, int x1, int y1) {
+  int w = video.width();
+  int sx = Picture::kWidth / w, sy = Picture::kHeight / video.height();
+  const auto& fb = video.framebuffer();
+  for (int y = y0 * sy; y < y1 * sy; ++y) {
+    const uint8_t* src = &fb[static_cast<size_t>((y / sy) * w)];
+    uint32_t* line = &out.pixels[static_cast<size_t>(y * Picture::kWidth)];
+    for (int x = x0 * sx; x < x1 * sx; ++x) line[x] = graphicsColour(video.mode(), src[x / sx]);
+  }
+}
+
+// Bands of consecutive rows that differ from `before`, each as wide as its rows' changes together.
+std::vector<PictureRect> changedBands(const Video& video, const std::vector<uint8_t>& before) {
   int w = video.width(), h = video.height();
   int sx = Picture::kWidth / w, sy = Picture::kHeight / h;
   const auto& fb = video.framebuffer();
-  for (int y = 0; y < Picture::kHeight; ++y) {
-    const uint8_t* src = &fb[static_cast<size_t>((y / sy) * w)];
-    uint32_t* line = &out.pixels[static_cast<size_t>(y * Picture::kWidth)];
-    for (int x = 0; x < Picture::kWidth; ++x) line[x] = graphicsColour(video.mode(), src[x / sx]);
+  std::vector<PictureRect> bands;
+  int top = -1, left = w, right = -1;
+  for (int y = 0; y <= h; ++y) {
+    int first = -1, last = -1;
+    if (y < h) {
+      const uint8_t* a = &fb[static_cast<size_t>(y * w)];
+      const uint8_t* b = &before[static_cast<size_t>(y * w)];
+      if (!std::equal(a, a + w, b)) {
+        for (first = 0; a[first] == b[first]; ++first) {}
+        for (last = w - 1; a[last] == b[last]; --last) {}
+      }
+    }
+    if (first >= 0) {
+      if (top < 0) top = y;
+      left = std::min(left, first);
+      right = std::max(right, last);
+    } else if (top >= 0) {
+      bands.push_back({left * sx, top * sy, (right - left + 1) * sx, (y - top) * sy});
+      top = -1, left = w, right = -1;
+    }
   }
+  return bands;
 }
 
 }  // namespace
@@ -123,9 +153,17 @@ std::vector<PictureRect> ScreenRenderer::update(const Video& video, BlinkPhase p
   std::vector<PictureRect> changed;
   bool sameMode = valid_ && video.mode() == mode_;
   if (video.isGraphics() && !video.framebuffer().empty()) {
-    if (!sameMode || video.version() != version_) {
-      renderGraphics(video, out);
+    const auto& fb = video.framebuffer();
+    if (!sameMode || framebuffer_.size() != fb.size()) {
+      renderGraphics(video, out, 0, 0, video.width(), video.height());
       changed.push_back({0, 0, Picture::kWidth, Picture::kHeight});
+      framebuffer_ = fb;
+    } else if (video.version() != version_) {
+      // Moving figures change a few small parts of the screen: only those are drawn again.
+      int sx = Picture::kWidth / video.width(), sy = Picture::kHeight / video.height();
+      changed = changedBands(video, framebuffer_);
+      for (const PictureRect& r : changed) renderGraphics(video, out, r.x / sx, r.y / sy, (r.x + r.w) / sx, (r.y + r.h) / sy);
+      framebuffer_ = fb;
     }
   } else {
     CursorLook cursor = cursorLook(video, phase);

@@ -43,7 +43,8 @@ struct PictureRect {
 };
 
 // Keeps a picture up to date with the screen, drawing again only the cells that changed (and
-// those the blink or the cursor touched), so a window redraws little while a program waits.
+// those the blink or the cursor touched), or in graphics modes the bands of rows whose pixels
+// changed, so a window redraws little while a program waits or a figure moves.
 class ScreenRenderer {
  public:
   // Brings `picture` (the one given every time) to the screen; returns the parts that changed.
@@ -56,6 +57,7 @@ class ScreenRenderer {
   int mode_ = -1;
   uint64_t version_ = 0;
   std::array<Cell, Video::kRows * Video::kMaxColumns> cells_{};
+  std::vector<uint8_t> framebuffer_;  // graphics modes: the pixels the picture shows
   bool blinkShown_ = true;
   bool cursorShown_ = false;
   int cursorRow_ = -1, cursorCol_ = -1, cursorFirst_ = 0, cursorLast_ = -1;

@@ -5,6 +5,7 @@
 
 #include "pc/cp437.hpp"
 #include "pc/number_format.hpp"
+#include "rastelo/consultation.hpp"
 #include "rastelo/field_editor.hpp"
 #include "rastelo/session.hpp"
 #include "rastelo/society_link.hpp"
@@ -143,6 +144,11 @@ bool submit(Session& s, bool newRecord) {
     // The kit's line is on row 25 and the form's redraw would wipe it at once.
     holdMessage(screen);
     return false;
+  }
+  if (!newRecord && a.current() == ArchiveId::Societies && !updateCascade(s)) {
+    // Saved, but not every athlete or official has the new name yet: saving again finishes it.
+    holdMessage(screen);
+    return true;
   }
   screen.put(23, 1, "I DATI SONO STATI REGISTRATI", Colour::Accent);
   screen.timedPause(2);
@@ -289,7 +295,7 @@ bool saveRecord(Session& s, bool newRecord) {
 }
 
 bool checkDate(std::string_view text) {
-  if (text.size() < 8) return false;
+  if (text.size() != 8) return false;
   auto separator = [](char c) { return c == '/' || c == '-' || c == '.'; };
   if (!separator(text[2]) || !separator(text[5])) return false;
   const double day = pc::answerValue(text.substr(0, 2));

@@ -1,7 +1,9 @@
 #include <array>
 
+#include "rastelo/consultation.hpp"
 #include "rastelo/entry_form.hpp"
 #include "rastelo/menu_panel.hpp"
+#include "rastelo/notices.hpp"
 #include "rastelo/session.hpp"
 
 namespace rastelo {
@@ -74,12 +76,6 @@ void notYetAvailable(Screen& screen) {
   screen.waitKey();
 }
 
-// The kit's error line does not wait, and the menu's redraw would wipe it unread.
-void holdKitError(Screen& screen) {
-  screen.put(22, 1, "Premere un tasto per continuare", Colour::Normal);
-  screen.waitKey();
-}
-
 void enterNewRecords(Session& s, ArchiveId id) {
   Archives& a = s.archives;
   a.select(id);
@@ -87,7 +83,7 @@ void enterNewRecords(Session& s, ArchiveId id) {
   if (a.openArchive(handle) && a.loadDescriptors(handle)) {
     entryForm(s, true);
   } else {
-    holdKitError(s.screen);
+    holdKitError(s.screen, 22);
   }
   a.closeArchive(handle);
 }
@@ -105,6 +101,9 @@ void runMainMenu(Session& s) {
       case 1:
       case 2:
       case 3: enterNewRecords(s, static_cast<ArchiveId>(choice)); break;
+      case 5:
+      case 6:
+      case 7: searchMenu(s, static_cast<ArchiveId>(choice - 4)); break;
       case kColourItem:
         screen.setColourMode(!screen.colourMode());
         menu.setItem(kColourItem, colourItem(screen.colourMode()));

@@ -16,9 +16,13 @@ bool scan(Session& s, int step) {
   SearchState& search = s.search;
   const double count = a.slot().recordCount;
   search.searchFound = false;
+  search.searchFailed = false;
   const double start = a.currentRecord;
   while (a.currentRecord >= 1 && a.currentRecord <= count) {
-    if (!a.readRecord(a.handles.archive, a.currentRecord)) return false;
+    if (!a.readRecord(a.handles.archive, a.currentRecord)) {
+      search.searchFailed = true;
+      return false;
+    }
     const auto& value = a.slot().fieldValues[static_cast<size_t>(search.searchField)];
     if (fieldMatches(value, search.searchKey, search.exactMatch)) {
       search.searchFound = true;

@@ -11,6 +11,7 @@ struct SearchState {
   int searchField = 2;
   bool exactMatch = false;  // whole value instead of prefix (society codes)
   bool searchFound = false;
+  bool searchFailed = false;  // the last scan stopped on a kit error, not at the end
   int listLayout = 1;  // the columns of the selection list, 1 to 4
 };
 

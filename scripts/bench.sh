@@ -15,4 +15,6 @@ status=0
 # program and of torvino, which polls while it waits.
 quintara=$(sed -n 2p "$b/commands.txt" | cut -d' ' -f1)
 "$b/frontend_cost" 30 "$quintara" "$b/probe_quintara" prova "$quintara" torvino || status=1
+# pastuga's frame pacing in the window, the CPU meanwhile, and one frame's work.
+if [ -x "$b/pastuga_frames" ]; then "$b/pastuga_frames" 30 || status=1; fi
 exit $status

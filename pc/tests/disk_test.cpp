@@ -26,6 +26,22 @@ TEST(Disk, RefusesNamesThatLeaveTheDirectory) {
   }
 }
 
+TEST(Disk, ReplaceRenamesOverAFileAndKeepsItsName) {
+  pc::Disk d(pc::testing::freshDisk());
+  ASSERT_EQ(d.writeFile("Atleti.SPR", "old"), pc::DosError::None);
+  ASSERT_EQ(d.writeFile("NEW.TMP", "new"), pc::DosError::None);
+  EXPECT_EQ(d.rename("NEW.TMP", "ATLETI.SPR"), pc::DosError::AccessDenied) << "a DOS rename does not replace";
+  EXPECT_EQ(d.replace("new.tmp", "ATLETI.SPR"), pc::DosError::None);
+  EXPECT_EQ(d.list(), std::vector<std::string>{"Atleti.SPR"});
+  EXPECT_EQ(d.readFile("atleti.spr").bytes, "new");
+  EXPECT_EQ(d.replace("NEW.TMP", "ATLETI.SPR"), pc::DosError::FileNotFound);
+  ASSERT_EQ(d.writeFile("B.TMP", "b"), pc::DosError::None);
+  EXPECT_EQ(d.replace("B.TMP", "C.DAT"), pc::DosError::None) << "or takes a name that is free";
+  d.setWriteProtected(true);
+  EXPECT_EQ(d.replace("C.DAT", "ATLETI.SPR"), pc::DosError::WriteProtected);
+  EXPECT_EQ(d.readFile("ATLETI.SPR").bytes, "new");
+}
+
 TEST(Disk, WriteProtectionRefusesEveryWrite) {
   pc::Disk d(pc::testing::freshDisk());
   ASSERT_EQ(d.writeFile("a.txt", "1"), pc::DosError::None);

@@ -164,3 +164,26 @@ TEST(ScreenRendererTest, RedrawsOnlyWhatChangedAndEndsLikeAFreshPicture) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ScreenRendererTest, GraphicsRedrawOnlyTheBandsOfRowsThatChanged) {
+  pc::Video v(pc::Adapter::Colour, 3);
+  ASSERT_TRUE(v.setMode(4));
+  pc::ScreenRenderer renderer;
+  pc::Picture picture;
+  EXPECT_EQ(renderer.update(v, {}, picture), (std::vector<pc::PictureRect>{{0, 0, 640, 400}})) << "a new mode: all";
+  EXPECT_TRUE(renderer.update(v, {}, picture).empty());
+  // Two figures far apart and a pixel set to the colour it had: two bands, each as wide as its rows' changes.
+  for (int y = 10; y < 13; ++y) v.setPixel(100 + y, y, 3);
+  v.setPixel(5, 150, 1);
+  v.setPixel(300, 151, 2);
+  v.setPixel(0, 0, 0);
+  EXPECT_EQ(renderer.update(v, {}, picture), (std::vector<pc::PictureRect>{{220, 20, 6, 6}, {10, 300, 592, 4}}));
+  EXPECT_TRUE(picture == pc::renderScreen(v));
+  v.setPixel(110, 10, 0);  // back to what the picture showed before
+  EXPECT_EQ(renderer.update(v, {}, picture), (std::vector<pc::PictureRect>{{220, 20, 2, 2}}));
+  EXPECT_TRUE(picture == pc::renderScreen(v));
+}
+
+}  // namespace

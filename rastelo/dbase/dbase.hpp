@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -94,9 +95,21 @@ class Kit {
   // Sets the handle to 0 whatever the outcome.
   int dbClose(int& handle);
 
+  // Rewriting a file whole without ever leaving it half done: the new contents go into a scratch
+  // file, which then takes the old file's place in one step.
+  // Creates the scratch file (a leftover of that name is replaced) with the fields of the open
+  // file `source`, ready for records.
+  int dbCreateLike(int& handle, int source, std::string_view scratchName);
+  // Writes the scratch file out to the disk and puts it in the place of `target`, which must not be
+  // open. On any failure the scratch file goes and `target` stays as it was. Sets the handle to 0.
+  int dbCloseReplacing(int& handle, std::string_view target);
+  // Closes a scratch file and removes it. Sets the handle to 0.
+  int dbDiscard(int& handle);
+
  private:
   struct OpenFile;
   OpenFile* find(int handle) const;
+  bool isOpen(const std::filesystem::path& path) const;
 
   pc::Disk& disk_;
   Today today_;

@@ -333,3 +333,79 @@ int Kit::dbClose(int& handle) {
 }
 
 }  // namespace rastelo::dbase
+
+namespace rastelo::dbase {
+
+bool Kit::isOpen(const std::filesystem::path& path) const {
+  return std::any_of(files_.begin(), files_.end(), [&](const auto& f) { return f && f->path == path; });
+}
+
+int Kit::dbCreateLike(int& handle, int source, std::string_view scratchName) {
+  handle = 0;
+  const OpenFile* from = find(source);
+  if (!from) return kInvalidHandle;
+  if (from->defining) return kBadMode;
+  std::string name = dbFileName(scratchName);
+  if (name.empty()) return kBadFileName;
+  if (disk_.exists(name)) {
+    if (isOpen(disk_.pathFor(name))) return kAccessDenied;
+    if (auto e = disk_.remove(name); e != pc::DosError::None) return dosStatus(e);
+  }
+  const auto fields = from->header().fields;
+  if (int status = dbOpen(handle, name, kFileTypeDbase3, kModeCreate); status != kOk) return status;
+  find(handle)->header().fields = fields;
+  if (int status = dbCreate(handle); status != kOk) {
+    dbDiscard(handle);
+    return status;
+  }
+  return kOk;
+}
+
+int Kit::dbCloseReplacing(int& handle, std::string_view target) {
+  OpenFile* f = find(handle);
+  const int number = handle;
+  if (!f) {
+    handle = 0;
+    return kInvalidHandle;
+  }
+  std::string name = dbFileName(target);
+  int status = kOk;
+  if (f->defining) {
+    status = kBadMode;
+  } else if (name.empty()) {
+    status = kBadFileName;
+  } else if (isOpen(disk_.pathFor(name))) {
+    status = kAccessDenied;
+  } else {
+    f->header().lastUpdate = today_();
+    status = f->writeDateAndCount();
+    if (auto e = f->file.flush(); status == kOk) status = dosStatus(e);
+  }
+  if (status != kOk) {
+    dbDiscard(handle);
+    return status;
+  }
+  const std::string scratch = f->name;
+  f->file.close();
+  files_[static_cast<size_t>(number - 1)].reset();
+  handle = 0;
+  if (auto e = disk_.replace(scratch, name); e != pc::DosError::None) {
+    disk_.remove(scratch);
+    return dosStatus(e);
+  }
+  return kOk;
+}
+
+int Kit::dbDiscard(int& handle) {
+  OpenFile* f = find(handle);
+  const int number = handle;
+  handle = 0;
+  if (!f) return kInvalidHandle;
+  f->file.close();
+  std::string name = f->name;
+  files_[static_cast<size_t>(number - 1)].reset();
+  auto e = disk_.remove(name);
+  return e == pc::DosError::FileNotFound ? kOk : dosStatus(e);
+}
+
+}  // namespace rastelo::dbase

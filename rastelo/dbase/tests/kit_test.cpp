@@ -524,6 +524,88 @@ TEST(KitFailedWrites, AFullDiskDuringCreateLeavesAFileToRetry) {
   EXPECT_EQ(fx.bytes("NUOVO.DBF").size(), 32u + 32 + 1 + 1);
 }
 
+// The file as a fresh kit reads it: its fields' names and its records, in order.
+std::vector<std::string> contents(KitFixture& fx, const std::string& name) {
+  std::vector<std::string> out;
+  int h = 0;
+  EXPECT_EQ(fx.kit.dbOpen(h, name, 3, 0), 0);
+  FileInfo info;
+  fx.kit.dbInfo(h, info);
+  for (int n = 1; n <= info.fieldCount; ++n) {
+    FieldInfo f;
+    fx.kit.dbFieldInfo(h, n, f);
+    out.push_back(f.name);
+  }
+  for (double r = 1; r <= info.recordCount; ++r) {
+    std::string record;
+    EXPECT_EQ(fx.kit.dbReadRecord(h, r, record), 0);
+    out.push_back(record);
+  }
+  fx.kit.dbClose(h);
+  return out;
+}
+
+TEST(KitReplace, AScratchFileTakesThePlaceOfTheOldOne) {
+  OpenedFile fx;
+  fx.write("SCRATCH.TMP", "a leftover of an earlier run");
+  int scratch = 0;
+  ASSERT_EQ(fx.kit.dbCreateLike(scratch, fx.h, "scratch.tmp"), 0);
+  std::string record;
+  for (double r : {3.0, 1.0}) {
+    ASSERT_EQ(fx.kit.dbReadRecord(fx.h, r, record), 0);
+    FileInfo info;
+    fx.kit.dbInfo(scratch, info);
+    ASSERT_EQ(fx.kit.dbWriteRecord(scratch, info.recordCount + 1, record), 0);
+  }
+  // Not over a file still open.
+  int again = 0;
+  ASSERT_EQ(fx.kit.dbCreateLike(again, fx.h, "OTHER.TMP"), 0);
+  EXPECT_EQ(fx.kit.dbCloseReplacing(again, "PROVA"), 5);
+  EXPECT_EQ(again, 0);
+  EXPECT_FALSE(std::filesystem::exists(fx.path("OTHER.TMP")));
+  EXPECT_EQ(contents(fx, "PROVA").size(), 5u + 3);
+
+  ASSERT_EQ(fx.kit.dbClose(fx.h), 0);
+  ASSERT_EQ(fx.kit.dbCloseReplacing(scratch, "prova"), 0);
+  EXPECT_EQ(scratch, 0);
+  EXPECT_FALSE(std::filesystem::exists(fx.path("SCRATCH.TMP")));
+  EXPECT_EQ(contents(fx, "PROVA"), (std::vector<std::string>{"CODICE", "NOME", "NATO", "PESO", "SOCIO", kVerdi, kRossi}));
+  auto bytes = fx.bytes("PROVA.DBF");
+  EXPECT_EQ(bytes.size(), kHeaderLength + 2 * kRecordLength + 1);
+  EXPECT_EQ(headerCount(bytes), 2u);
+  EXPECT_EQ(bytes.back(), '\x1A');
+}
+
+TEST(KitReplace, AFullDiskWhileCopyingLeavesTheOldFileAndNoScratch) {
+  OpenedFile fx;
+  auto before = fx.bytes("PROVA.DBF");
+  int scratch = 0;
+  ASSERT_EQ(fx.kit.dbCreateLike(scratch, fx.h, "SCRATCH.TMP"), 0);
+  std::string record;
+  int status = 0;
+  {
+    FileSizeLimit limit(kHeaderLength + kRecordLength + 10);
+    for (double r = 1; r <= 3 && status == 0; ++r) {
+      fx.kit.dbReadRecord(fx.h, r, record);
+      status = fx.kit.dbWriteRecord(scratch, r, record);
+    }
+  }
+  EXPECT_NE(status, 0);
+  EXPECT_EQ(fx.kit.dbDiscard(scratch), 0);
+  EXPECT_FALSE(std::filesystem::exists(fx.path("SCRATCH.TMP")));
+  EXPECT_EQ(fx.bytes("PROVA.DBF"), before);
+  EXPECT_EQ(fx.kit.dbCloseReplacing(scratch, "PROVA"), 104) << "the handle is gone";
+}
+
+TEST(KitReplace, AWriteProtectedDiskRefusesTheScratchFile) {
+  OpenedFile fx;
+  fx.disk.setWriteProtected(true);
+  int scratch = 0;
+  EXPECT_EQ(fx.kit.dbCreateLike(scratch, fx.h, "SCRATCH.TMP"), 19);
+  EXPECT_EQ(scratch, 0);
+  EXPECT_FALSE(std::filesystem::exists(fx.path("SCRATCH.TMP")));
+}
+
 TEST(KitErrorText, TextsOfTheCodes) {
   const std::vector<std::pair<int, std::string>> texts = {{2, "File not found"},
                                                          {3, "Path not found"},

@@ -1,0 +1,136 @@
+// The pacing of pastuga's game: in the window (under Xvfb) the interval between frame starts over
+// a span of play at speed setting 1 and the CPU of the process meanwhile; then, on a virtual clock
+// without a front-end, what one frame's own work costs.
+//
+// usage: pastuga_frames [SECONDS]   (default 30)
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "pastuga/game.hpp"
+#include "pastuga/pacing.hpp"
+#include "pastuga/play.hpp"
+#include "pc/frontends/sdl/sdl_host.hpp"
+#include "pc/machine.hpp"
+#include "pc/testing/xvfb.hpp"
+
+namespace {
+
+using Steady = std::chrono::steady_clock;
+
+double percentile(std::vector<double> v, double p) {
+  std::sort(v.begin(), v.end());
+  return v[std::min(v.size() - 1, static_cast<size_t>(std::ceil(p * static_cast<double>(v.size()))) - 1)];
+}
+
+double cpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// A player that walks, kicks, stops, turns and climbs, one key now and then.
+void play(pastuga::Game& game, long frame) {
+  static constexpr struct {
+    int at;
+    uint8_t ch, scan;
+  } kScript[] = {{0, 0, pc::keys::kRight}, {9, ' ', 0}, {21, 0, pc::keys::kDown}, {30, ' ', 0}, {41, 0, pc::keys::kLeft},
+                 {43, 0, pc::keys::kLeft}, {52, ' ', 0}, {60, 0, pc::keys::kUp}, {70, 0, pc::keys::kRight}};
+  if (game.manState == 20) game.machine.keyboard().push({0, pc::keys::kRight});
+  for (const auto& k : kScript)
+    if (frame % 80 == k.at) game.machine.keyboard().push({k.ch, k.scan});
+}
+
+bool windowPacing(double seconds) {
+  pc::testing::Xvfb xvfb;
+  if (!xvfb.running()) {
+    std::printf("window: %s\n", xvfb.problem().c_str());
+    return false;
+  }
+  auto disk = std::filesystem::temp_directory_path() / "quintara-bench-pastuga";
+  std::filesystem::create_directories(disk);
+  pc::Machine machine(pc::Profile{}, pc::Clock::real(), disk);
+  std::string error;
+  auto host = pc::sdl::SdlHost::open(machine, error);
+  if (!host) {
+    std::printf("window: %s\n", error.c_str());
+    return false;
+  }
+  machine.setHost(host.get());
+  pastuga::Game game(machine);
+  game.g.setMode(4);
+  game.images = pastuga::createImages(game.g);
+
+  std::vector<double> starts;
+  double cpuAtStart = 0, cpuAtEnd = 0;
+  long frame = 0;
+  constexpr long kWarmUp = 25;  // the first second: the window settles
+  game.frameStarted = [&] {
+    double now = machine.clock().elapsed();
+    if (frame == kWarmUp) cpuAtStart = cpuSeconds();
+    if (frame >= kWarmUp) starts.push_back(now);
+    if (frame > kWarmUp && now - starts.front() >= seconds) {
+      cpuAtEnd = cpuSeconds();
+      machine.keyboard().clear();
+      machine.keyboard().push({'f', 0});
+    } else {
+      play(game, frame);
+    }
+    ++frame;
+  };
+  pastuga::startGame(game);
+  starts.pop_back();  // the frame that quits has no end
+
+  std::vector<double> intervals;
+  for (size_t i = 1; i < starts.size(); ++i) intervals.push_back(1000 * (starts[i] - starts[i - 1]));
+  const double target = 1000 * pastuga::framePeriod(1);
+  double median = percentile(intervals, 0.5), p99 = percentile(intervals, 0.99);
+  double wall = starts.back() - starts.front();
+  double cpu = 100 * (cpuAtEnd - cpuAtStart) / wall;
+  bool medianOk = std::fabs(median - target) <= 0.02 * target, p99Ok = std::fabs(p99 - target) <= 5, cpuOk = cpu < 3;
+  std::printf("window, pastuga at speed 1: %zu frames over %.1f s, interval median %.2f ms (target %.1f ms within 2%%): %s\n",
+              intervals.size(), wall, median, target, medianOk ? "ok" : "OFF");
+  std::printf("window, pastuga at speed 1: interval 99th percentile %.2f ms, min %.2f ms, max %.2f ms (within 5 ms): %s\n",
+              p99, *std::min_element(intervals.begin(), intervals.end()), *std::max_element(intervals.begin(), intervals.end()), p99Ok ? "ok" : "OFF");
+  std::printf("window, pastuga at speed 1: CPU of the process %.2f%% of a core (target < 3%%): %s\n", cpu,
+              cpuOk ? "ok" : "OVER");
+  return medianOk && p99Ok && cpuOk;
+}
+
+bool frameWork() {
+  pc::Machine machine(pc::Profile{}, pc::Clock::virtualAt(0), std::filesystem::temp_directory_path());
+  pastuga::Game game(machine);
+  game.g.setMode(4);
+  game.images = pastuga::createImages(game.g);
+  game.level = 1;
+  pastuga::setUpLevel(game);
+  std::vector<double> ms;
+  for (long frame = 0; frame < 20000; ++frame) {
+    if (!pastuga::levelGoesOn(game)) pastuga::endOfLoop(game);
+    play(game, frame);
+    auto t0 = Steady::now();
+    pastuga::playFrame(game);
+    ms.push_back(std::chrono::duration<double, std::milli>(Steady::now() - t0).count());
+  }
+  double p99 = percentile(ms, 0.99);
+  bool ok = p99 < 0.5;
+  std::printf("pastuga, one frame's work: %zu frames, median %.4f ms, 99th percentile %.4f ms, max %.3f ms (target < 0.5 ms): %s\n",
+              ms.size(), percentile(ms, 0.5), p99, *std::max_element(ms.begin(), ms.end()), ok ? "ok" : "OVER");
+  return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  double seconds = argc > 1 ? std::atof(argv[1]) : 30;
+  bool ok = frameWork();
+  ok &= windowPacing(seconds);
+  return ok ? 0 : 1;
+}

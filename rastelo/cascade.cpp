@@ -1,0 +1,54 @@
+#include "rastelo/consultation.hpp"
+#include "rastelo/entry_form.hpp"
+#include "rastelo/session.hpp"
+
+namespace rastelo {
+
+bool updateCascade(Session& s) {
+  Archives& a = s.archives;
+  Screen& screen = s.screen;
+  const ArchiveId society = a.current();
+  const std::string file = a.currentFile();
+  const int societyHandle = a.handles.archive;
+  const double societyRecord = a.currentRecord;
+  const SearchState saved = s.search;
+  const std::string code = a.slot().fieldValues[1];
+  const std::string name = a.slot().fieldValues[2];
+
+  bool ok = true;
+  for (ArchiveId members : {ArchiveId::Athletes, ArchiveId::Officials}) {
+    a.select(members);
+    int& handle = a.handles.archive;
+    handle = 0;
+    ok = a.openArchive(handle) && a.loadDescriptors(handle);
+    if (ok) {
+      screen.put(23, 1, std::string("AGGIORNAMENTO ") + (members == ArchiveId::Athletes ? "ATLETI" : "DIRIGENTI") + " IN CORSO",
+                 Colour::Normal);
+      s.search.searchKey = code;
+      s.search.searchField = 1;
+      s.search.exactMatch = true;
+      a.currentRecord = 1;
+      bool found = searchForward(s);
+      ok = !s.search.searchFailed;
+      while (found && ok) {
+        a.slot().fieldValues[2] = name;
+        ok = saveRecord(s, false);
+        if (!ok || a.currentRecord >= a.slot().recordCount) break;
+        a.currentRecord += 1;
+        found = searchForward(s);
+        if (s.search.searchFailed) ok = false;
+      }
+    }
+    if (!a.closeArchive(handle)) ok = false;
+    if (!ok) break;
+  }
+  screen.clearRegion(23, 1, 24, 80);
+  a.select(society);
+  a.setCurrentFile(file);
+  a.handles.archive = societyHandle;
+  a.currentRecord = societyRecord;
+  s.search = saved;
+  return ok;
+}
+
+}  // namespace rastelo

@@ -1,0 +1,196 @@
+#include "rastelo/consultation.hpp"
+
+#include "pc/keyboard.hpp"
+#include "rastelo/entry_form.hpp"
+#include "rastelo/notices.hpp"
+#include "rastelo/session.hpp"
+
+namespace rastelo {
+namespace {
+
+namespace k = pc::keys;
+
+constexpr uint8_t kF2 = k::kF1 + 1, kF3 = k::kF1 + 2, kF4 = k::kF1 + 3, kF5 = k::kF1 + 4, kF6 = k::kF1 + 5,
+                  kF7 = k::kF1 + 6;
+
+void drawKeyHelp(Session& s) {
+  Screen& screen = s.screen;
+  screen.clearRegion(25, 1, 25, 80);
+  screen.writer().locate(25, 1);
+  std::vector<std::pair<const char*, const char*>> parts;
+  if (s.archives.current() == ArchiveId::Societies)
+    parts = {{"F1 ", "Corr. "},     {"F2/F3 ", "Av./Ind. "}, {"F4 ", "Stampa "}, {"F5 ", "Cancell. "},
+             {" F6 ", "Atleti "}, {"F7 ", "Dirigenti "}, {" F10 ", "term."}};
+  else
+    parts = {{"F1 ", "Correzione.  "}, {"F2/F3 ", "Avanti/Indietro. "}, {"F4 ", "Stampa. "},
+             {"F5 ", "Cancell. "},     {"F10 ", "per terminare."}};
+  for (const auto& [key, text] : parts) {
+    screen.put(key, Colour::Accent);
+    screen.put(text, Colour::Normal);
+  }
+}
+
+// F2 / F3 found nothing: the notice, and the record that was shown stays.
+void notFound(Session& s, double shown) {
+  Screen& screen = s.screen;
+  Archives& a = s.archives;
+  screen.beep();
+  screen.put(23, 1, "CHIAVE DI RICERCA NON TROVATA", Colour::Accent);
+  screen.put(24, 1, "Premere un tasto per continuare", Colour::Accent);
+  screen.waitKey();
+  a.currentRecord = shown;
+  a.readRecord(a.handles.archive, shown);
+  screen.clearRegion(23, 1, 25, 80);
+  drawKeyHelp(s);
+}
+
+void nextMatch(Session& s, int step) {
+  Archives& a = s.archives;
+  const double shown = a.currentRecord;
+  const bool room = step > 0 ? shown < a.slot().recordCount : shown > 1;
+  if (room) {
+    a.currentRecord = shown + step;
+    if (step > 0 ? searchForward(s) : searchBackward(s)) {
+      showConsultedRecord(s);
+      return;
+    }
+  }
+  notFound(s, shown);
+}
+
+// S or N, in either case; other keys beep.
+bool confirmed(Screen& screen) {
+  for (;;) {
+    std::string key = screen.waitKey();
+    if (key.size() == 1) {
+      char c = static_cast<char>(key[0] & ~0x20);
+      if (c == 'S') return true;
+      if (c == 'N') return false;
+    }
+    screen.beep();
+  }
+}
+
+// F5. True when the record was deleted: the consultation ends.
+bool deletion(Session& s) {
+  Screen& screen = s.screen;
+  Archives& a = s.archives;
+  screen.put(23, 27, "CONFERMA CANCELLAZIONE (S/N)?", Colour::Accent);
+  if (!confirmed(screen)) {
+    screen.clearRegion(23, 1, 25, 80);
+    drawKeyHelp(s);
+    return false;
+  }
+  screen.put(23, 27, "  CANCELLAZIONE IN CORSO...  ", Colour::Accent);
+  int& handle = a.handles.archive;
+  if (!deleteRecord(s, a.currentRecord)) holdKitError(screen, 24);
+  a.closeArchive(handle);
+  if (a.openArchive(handle)) a.loadDescriptors(handle);
+  return true;
+}
+
+// F6 / F7: the athletes or officials whose code is the society's, one of them on its form.
+void showMembers(Session& s, ArchiveId members) {
+  Screen& screen = s.screen;
+  Archives& a = s.archives;
+  const ArchiveId society = a.current();
+  const std::string file = a.currentFile();
+  const int societyHandle = a.handles.archive;
+  const double societyRecord = a.currentRecord;
+  const SearchState saved = s.search;
+  const std::string code = a.slot().fieldValues[1];
+  const bool athletes = members == ArchiveId::Athletes;
+
+  a.select(members);
+  int& handle = a.handles.archive;
+  if (a.openArchive(handle) && a.loadDescriptors(handle)) {
+    s.search.searchKey = code;
+    s.search.searchField = 1;
+    s.search.exactMatch = true;
+    s.search.listLayout = 1;
+    a.currentRecord = 1;
+    if (searchForward(s)) {
+      screen.clearRegion(2, 1, 24, 80);
+      screen.put(10, 1, std::string("Selezionare ") + (athletes ? "l'atleta" : "il dirigente") + " da visualizzare",
+                 Colour::Normal);
+      if (selectionList(s)) {
+        drawForm(s);
+        screen.put(25, 1, "Premere un tasto qualsiasi per tornare alla societ\x85, S per stampare i dati", Colour::Normal);
+        std::string key = screen.waitKey();
+        if (key == "S" || key == "s") {
+          // Printing one record comes with the print menu's code; until then the key says no.
+          screen.beep();
+          screen.clearRegion(25, 1, 25, 80);
+          screen.put(25, 1, "Premere un tasto per tornare alla societ\x85", Colour::Normal);
+          screen.waitKey();
+        }
+      }
+    } else if (!s.search.searchFailed) {
+      screen.beep();
+      screen.put(23, 1, std::string("NESSUN ") + (athletes ? "ATLETA" : "DIRIGENTE") + " REGISTRATO APPARTIENE ALLA SOCIETA'",
+                 Colour::Accent);
+      screen.put(24, 1, "Premere un tasto per continuare", Colour::Accent);
+      screen.waitKey();
+      screen.clearRegion(23, 1, 24, 80);
+    } else {
+      holdKitError(screen, 24);
+    }
+  } else {
+    holdKitError(screen, 24);
+  }
+  a.closeArchive(handle);
+  a.select(society);
+  a.setCurrentFile(file);
+  a.handles.archive = societyHandle;
+  a.currentRecord = societyRecord;
+  s.search = saved;
+  showConsultedRecord(s);
+}
+
+}  // namespace
+
+void showConsultedRecord(Session& s) {
+  drawForm(s);
+  drawKeyHelp(s);
+}
+
+void consultRecord(Session& s) {
+  Screen& screen = s.screen;
+  Archives& a = s.archives;
+  for (;;) {
+    screen.waitKey();
+    const pc::Key key = screen.lastKey();
+    if (!key.extended()) {
+      screen.beep();
+      continue;
+    }
+    switch (key.scan) {
+      case k::kF1:
+        entryForm(s, false);
+        // What the file holds, whether the correction was saved or left.
+        a.readRecord(a.handles.archive, a.currentRecord);
+        showConsultedRecord(s);
+        break;
+      case kF2: nextMatch(s, 1); break;
+      case kF3: nextMatch(s, -1); break;
+      case kF4:
+        // Printing one record comes with the print menu's code.
+        screen.beep();
+        break;
+      case kF5:
+        if (deletion(s)) return;
+        break;
+      case kF6:
+      case kF7:
+        if (a.current() == ArchiveId::Societies)
+          showMembers(s, key.scan == kF6 ? ArchiveId::Athletes : ArchiveId::Officials);
+        else
+          screen.beep();
+        break;
+      case k::kF10: return;
+      default: screen.beep(); break;
+    }
+  }
+}
+
+}  // namespace rastelo

@@ -1,0 +1,83 @@
+#include "rastelo/key_entry.hpp"
+
+#include "pc/text_writer.hpp"
+#include "rastelo/entry_form.hpp"
+#include "rastelo/session.hpp"
+
+namespace rastelo {
+namespace {
+
+struct PromptLayout {
+  const char* text;
+  int column;
+  std::string initial;
+};
+
+PromptLayout layoutOf(KeyPrompt prompt) {
+  switch (prompt) {
+    case KeyPrompt::SocietyName: return {"Inserire il nome della societ\x85", 41, std::string(20, ' ')};
+    case KeyPrompt::Surname: return {"Inserire il cognome", 30, std::string(20, ' ')};
+    case KeyPrompt::Sport: return {"Inserire lo sport", 28, std::string(20, ' ')};
+    case KeyPrompt::BirthDate: return {"Inserire la data di nascita", 38, "  -  -  "};
+    case KeyPrompt::Card: break;
+  }
+  return {"Inserire il Numero Cartellino", 40, std::string(10, ' ')};
+}
+
+std::string upperCased(std::string s) {
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return s;
+}
+
+void refuse(Screen& screen, const std::vector<const char*>& lines) {
+  screen.beep();
+  int row = 21;
+  for (const char* line : lines) screen.put(row++, 1, line, Colour::Normal);
+  screen.put(row, 1, "Premere un tasto per continuare", Colour::Normal);
+  screen.waitKey();
+}
+
+void drawBox(Screen& screen, const PromptLayout& layout) {
+  screen.clearRegion(13, 1, 25, 80);
+  const std::string line(67, '\xCD');
+  screen.put(13, 7, "\xC9" + line + "\xBB", Colour::Normal);
+  screen.put(14, 7, "\xBA" + std::string(67, ' ') + "\xBA", Colour::Normal);
+  screen.put(15, 7, "\xC8" + line + "\xBC", Colour::Normal);
+  screen.put(14, 9, layout.text, Colour::Normal);
+  screen.put(14, layout.column, layout.initial, Colour::Highlight);
+}
+
+}  // namespace
+
+std::string keyEntry(Session& s, KeyPrompt prompt) {
+  Screen& screen = s.screen;
+  const PromptLayout layout = layoutOf(prompt);
+  for (;;) {
+    drawBox(screen, layout);
+    screen.writer().locate(14, layout.column);
+    screen.use(Colour::Highlight);
+    // Room to the end of the row: a key too long must be typed to be refused.
+    std::string key = upperCased(pc::inputLine(s.machine, screen.writer(), static_cast<size_t>(80 - layout.column)));
+    screen.writer().showCursor(false);
+    switch (prompt) {
+      case KeyPrompt::BirthDate:
+        if (checkDate(key)) {
+          key[2] = key[5] = '-';
+          return key;
+        }
+        refuse(screen, {"ERRORE: LA DATA NON E' CORRETTA", "IL FORMATO DEVE ESSERE GG/MM/AA OPPURE GG-MM-AA OPPURE GG.MM.AA"});
+        break;
+      case KeyPrompt::Card:
+        if (!key.empty() && key.size() <= 10) return key;
+        refuse(screen, {"ERRORE: LA LUNGHEZZA DELLA CHIAVE DI RICERCA DEVE ESSERE > 0 E < 11"});
+        break;
+      default:
+        if (!key.empty() && key.size() <= 20) return key;
+        refuse(screen, {"ERRORE: LA LUNGHEZZA DELLA CHIAVE DI RICERCA DEVE ESSERE > 0 E < 21"});
+        break;
+    }
+  }
+}
+
+}  // namespace rastelo

@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+namespace rastelo {
+
+class Screen;
+
+// An archive without records: the notice at the row and the key that takes the user back to
+// the main menu.
+void noRecordsNotice(Screen& screen, const std::string& fileName, int row);
+
+// No record matches the key: the notice on rows 21-22, a key, rows 13-25 cleared.
+void keyNotFoundNotice(Screen& screen);
+
+// Keeps the kit's error line of row 25 on the screen until a key, where a redraw would wipe it.
+void holdKitError(Screen& screen, int row);
+
+}  // namespace rastelo

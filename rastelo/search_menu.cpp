@@ -1,0 +1,101 @@
+#include <optional>
+#include <vector>
+
+#include "rastelo/consultation.hpp"
+#include "rastelo/key_entry.hpp"
+#include "rastelo/menu_panel.hpp"
+#include "rastelo/notices.hpp"
+#include "rastelo/session.hpp"
+
+namespace rastelo {
+namespace {
+
+struct SearchKind {
+  std::string item;
+  std::optional<KeyPrompt> prompt;  // none: the key is empty, every record matches
+  int field;
+  int listLayout;
+};
+
+std::vector<SearchKind> kindsOf(ArchiveId id) {
+  if (id == ArchiveId::Societies)
+    return {{" Societ\x85                    ", KeyPrompt::SocietyName, 2, 1},
+            {" Sport                      ", KeyPrompt::Sport, 3, 2},
+            {" Tutti i dati               ", std::nullopt, 10, 3}};
+  return {{" Cognome                    ", KeyPrompt::Surname, 3, 1},
+          {" Data di Nascita            ", KeyPrompt::BirthDate, 5, 2},
+          {" Numero Cartellino          ", KeyPrompt::Card, fieldNumber(id, "N_CARTELL"), 3},
+          {" Tutti i dati               ", std::nullopt, 3, 4}};
+}
+
+void showPanel(Screen& screen, ArchiveId id) {
+  const char* archive = id == ArchiveId::Societies ? "Societ\x85" : id == ArchiveId::Athletes ? "Atleti" : "Dirigenti";
+  screen.put(3, 1, std::string("Men\x97 Ricerca ") + archive, Colour::Accent);
+  screen.put(4, 1, std::string(45, '\xC4'), Colour::Accent);
+  screen.put(5, 1, "Selezionare il tipo di ricerca desiderato", Colour::Normal);
+}
+
+// One search of the chosen kind, from the key to the end of the consultation. False when the
+// archive has no records: back to the main menu.
+bool search(Session& s, ArchiveId id, const SearchKind& kind) {
+  Screen& screen = s.screen;
+  Archives& a = s.archives;
+  a.select(id);
+  int& handle = a.handles.archive;
+  if (!a.openArchive(handle)) {
+    holdKitError(screen, 24);
+    return true;
+  }
+  if (a.slot().recordCount == 0) {
+    noRecordsNotice(screen, a.currentFile(), 13);
+    a.closeArchive(handle);
+    return false;
+  }
+  if (!a.loadDescriptors(handle)) {
+    holdKitError(screen, 24);
+    return true;
+  }
+  SearchState& st = s.search;
+  st.searchKey = kind.prompt ? keyEntry(s, *kind.prompt) : std::string();
+  st.searchField = kind.field;
+  st.listLayout = kind.listLayout;
+  st.exactMatch = false;
+  a.currentRecord = 1;
+  const double count = a.slot().recordCount;
+  if (!searchForward(s)) {
+    if (st.searchFailed)
+      holdKitError(screen, 24);
+    else
+      keyNotFoundNotice(screen);
+  } else {
+    const double first = a.currentRecord;
+    bool second = false;
+    if (first < count) {
+      a.currentRecord = first + 1;
+      second = searchForward(s);
+    }
+    a.currentRecord = first;
+    if (a.readRecord(handle, first) && (!second || selectionList(s))) {
+      showConsultedRecord(s);
+      consultRecord(s);
+    }
+  }
+  a.closeArchive(handle);
+  return true;
+}
+
+}  // namespace
+
+void searchMenu(Session& s, ArchiveId id) {
+  const std::vector<SearchKind> kinds = kindsOf(id);
+  std::vector<std::string> items;
+  for (const auto& k : kinds) items.push_back(k.item);
+  MenuPanel menu(s.screen, items);
+  int selected = 1;
+  for (;;) {
+    const int choice = menu.choose(selected, [&](int) { showPanel(s.screen, id); });
+    if (choice == 0 || !search(s, id, kinds[static_cast<size_t>(choice - 1)])) return;
+  }
+}
+
+}  // namespace rastelo
