@@ -7,6 +7,7 @@
 #include "bremola/screen.hpp"
 #include "bremola/session.hpp"
 #include "bremola/wait_for_key.hpp"
+#include "pc/frame.hpp"
 #include "pc/machine.hpp"
 
 namespace bremola {
@@ -24,24 +25,15 @@ struct Rows {
 
 void drawFrame(Session& s) {
   setColour(s, colour::kRed);
-  const int inner = kFrameRight - kFrameLeft - 1;
-  printAt(s, kFrameTop, kFrameLeft, "╔");
-  repeatAt(s, kFrameTop, kFrameLeft + 1, 205, inner);
-  printAt(s, kFrameTop, kFrameRight, "╗");
-  for (int row = kFrameTop + 1; row < kFrameBottom; ++row) {
-    printAt(s, row, kFrameLeft, "║");
-    printAt(s, row, kFrameRight, "║");
-  }
-  printAt(s, kFrameBottom, kFrameLeft, "╚");
-  repeatAt(s, kFrameBottom, kFrameLeft + 1, 205, inner);
-  printAt(s, kFrameBottom, kFrameRight, "╝");
+  s.writer.frame({kFrameTop, kFrameLeft, kFrameBottom, kFrameRight}, pc::FrameLine::Double);
 }
 
 // One prompt on its row inside the frame; an answer asked again starts from a clean row (a long
 // answer may have run over the frame's right side).
 float ask(Session& s, int row, std::string_view prompt, int width) {
   printAt(s, row, kPromptColumn, std::string(80 - kPromptColumn + 1, ' '));
-  printAt(s, row, kFrameRight, "║", colour::kRed);
+  setColour(s, colour::kRed);
+  s.writer.writeCell(row, kFrameRight, static_cast<uint8_t>(pc::frameGlyphs(pc::FrameLine::Double).vertical));
   printAt(s, row, kPromptColumn, padded(prompt, width), colour::kCyan);
   return typedValue(pc::inputLine(s.machine, s.writer, kAnswerLength));
 }

@@ -8,6 +8,7 @@
 #include "bremola/session.hpp"
 #include "bremola/titration_graph.hpp"
 #include "bremola/wait_for_key.hpp"
+#include "pc/answer_key.hpp"
 #include "pc/graphics/graphics.hpp"
 #include "pc/machine.hpp"
 #include "pc/number_format.hpp"
@@ -68,8 +69,7 @@ bool showCurveComparison(Session& s, Titration titration) {
     setColour(s, colour::kRed);
     print(s, " curve");
     printAt(s, 12, 20, "Vuoi vedere solo queste ? (s/n)  ");
-    pc::Key key = s.machine.readKey();
-    if (key.ch != 's' && key.ch != 'S') return true;
+    if (pc::answerOf(s.machine.readKey(), "S") != 'S') return true;
   }
 
   pc::Graphics g(s.machine);

@@ -1,6 +1,9 @@
 #include "rastelo/consultation.hpp"
 
+#include "pc/answer_key.hpp"
+#include "pc/cp437.hpp"
 #include "pc/keyboard.hpp"
+#include "pc/machine.hpp"
 #include "rastelo/entry_form.hpp"
 #include "rastelo/notices.hpp"
 #include "rastelo/session.hpp"
@@ -10,8 +13,9 @@ namespace {
 
 namespace k = pc::keys;
 
-constexpr uint8_t kF2 = k::kF1 + 1, kF3 = k::kF1 + 2, kF4 = k::kF1 + 3, kF5 = k::kF1 + 4, kF6 = k::kF1 + 5,
-                  kF7 = k::kF1 + 6;
+using namespace pc::literals;
+using pc::PcKey;
+using pc::scanCode;
 
 void drawKeyHelp(Session& s) {
   Screen& screen = s.screen;
@@ -60,15 +64,7 @@ void nextMatch(Session& s, int step) {
 
 // S or N, in either case; other keys beep.
 bool confirmed(Screen& screen) {
-  for (;;) {
-    std::string key = screen.waitKey();
-    if (key.size() == 1) {
-      char c = static_cast<char>(key[0] & ~0x20);
-      if (c == 'S') return true;
-      if (c == 'N') return false;
-    }
-    screen.beep();
-  }
+  return pc::waitForAnswer(screen.machine(), "SN", [&] { screen.beep(); }) == 'S';
 }
 
 // F5. True when the record was deleted: the consultation ends.
@@ -115,13 +111,13 @@ void showMembers(Session& s, ArchiveId members) {
                  Colour::Normal);
       if (selectionList(s)) {
         drawForm(s);
-        screen.put(25, 1, "Premere un tasto qualsiasi per tornare alla societ\x85, S per stampare i dati", Colour::Normal);
-        std::string key = screen.waitKey();
-        if (key == "S" || key == "s") {
+        screen.put(25, 1, "Premere un tasto qualsiasi per tornare alla società, S per stampare i dati"_cp437, Colour::Normal);
+        screen.waitKey();
+        if (pc::answerOf(screen.lastKey(), "S")) {
           // Printing one record comes with the print menu's code; until then the key says no.
           screen.beep();
           screen.clearRegion(25, 1, 25, 80);
-          screen.put(25, 1, "Premere un tasto per tornare alla societ\x85", Colour::Normal);
+          screen.put(25, 1, "Premere un tasto per tornare alla società"_cp437, Colour::Normal);
           screen.waitKey();
         }
       }
@@ -171,19 +167,19 @@ void consultRecord(Session& s) {
         a.readRecord(a.handles.archive, a.currentRecord);
         showConsultedRecord(s);
         break;
-      case kF2: nextMatch(s, 1); break;
-      case kF3: nextMatch(s, -1); break;
-      case kF4:
+      case scanCode(PcKey::F2): nextMatch(s, 1); break;
+      case scanCode(PcKey::F3): nextMatch(s, -1); break;
+      case scanCode(PcKey::F4):
         // Printing one record comes with the print menu's code.
         screen.beep();
         break;
-      case kF5:
+      case scanCode(PcKey::F5):
         if (deletion(s)) return;
         break;
-      case kF6:
-      case kF7:
+      case scanCode(PcKey::F6):
+      case scanCode(PcKey::F7):
         if (a.current() == ArchiveId::Societies)
-          showMembers(s, key.scan == kF6 ? ArchiveId::Athletes : ArchiveId::Officials);
+          showMembers(s, key.scan == scanCode(PcKey::F6) ? ArchiveId::Athletes : ArchiveId::Officials);
         else
           screen.beep();
         break;

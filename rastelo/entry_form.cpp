@@ -1,9 +1,11 @@
 #include "rastelo/entry_form.hpp"
 
-#include <cctype>
 #include <cmath>
 
+#include "pc/answer_key.hpp"
 #include "pc/cp437.hpp"
+#include "pc/frame.hpp"
+#include "pc/machine.hpp"
 #include "pc/number_format.hpp"
 #include "rastelo/consultation.hpp"
 #include "rastelo/field_editor.hpp"
@@ -14,6 +16,8 @@ namespace rastelo {
 namespace {
 
 namespace k = pc::keys;
+using namespace pc::literals;
+using pc::scanCode;
 
 constexpr int kMaxShown = 76;
 
@@ -23,7 +27,7 @@ int fieldsOnForm(const Archives& a) { return static_cast<int>(a.expectedLayout()
 
 void drawFormKeyHelp(Screen& screen) {
   screen.clearRegion(25, 1, 25, 80);
-  screen.put(25, 1, "\x18\x19", Colour::Accent);
+  screen.put(25, 1, "↑↓"_cp437, Colour::Accent);
   screen.put(" per muovere il cursore. ", Colour::Normal);
   screen.put("F1", Colour::Accent);
   screen.put(" Aiuto. ", Colour::Normal);
@@ -39,15 +43,15 @@ void showValue(Screen& screen, const FieldLayout& f, const std::string& value) {
 
 void showHelp(Screen& screen) {
   screen.clearRegion(6, 1, 23, 80);
-  screen.put(6, 1, std::string(80, '\xDC'), Colour::Normal);
+  screen.put(6, 1, std::string(80, pc::cp437(U'▄')), Colour::Normal);
   for (int row = 7; row <= 20; ++row) {
-    screen.put(row, 1, "\xDD", Colour::Normal);
-    screen.put(row, 80, "\xDE", Colour::Normal);
+    screen.put(row, 1, "▌"_cp437, Colour::Normal);
+    screen.put(row, 80, "▐"_cp437, Colour::Normal);
   }
-  screen.put(21, 1, std::string(80, '\xDF'), Colour::Normal);
-  const std::pair<const char*, const char*> keys[] = {
-      {"\x1B\x1A     ", "Spostamento cursore a destra e a sinistra."},
-      {"\x18\x19     ", "Spostamento cursore di un campo."},
+  screen.put(21, 1, std::string(80, pc::cp437(U'▀')), Colour::Normal);
+  const std::pair<std::string_view, const char*> keys[] = {
+      {"←→     "_cp437, "Spostamento cursore a destra e a sinistra."},
+      {"↑↓     "_cp437, "Spostamento cursore di un campo."},
       {"Home   ", "Spostamento cursore a inizio campo."},
       {"End    ", "Spostamento cursore a fine campo."},
       {"Del    ", "Cancellazione carattere sotto il cursore."},
@@ -57,7 +61,7 @@ void showHelp(Screen& screen) {
     screen.put(row++, 18, key, Colour::Accent);
     screen.put(text, Colour::Normal);
   }
-  screen.put(15, 2, std::string(78, '\xC4'), Colour::Normal);
+  screen.put(15, 2, std::string(78, pc::cp437(U'─')), Colour::Normal);
   auto item = [&](int r, int c, const char* key, const char* text) {
     screen.put(r, c, key, Colour::Accent);
     screen.put(text, Colour::Normal);
@@ -98,15 +102,7 @@ Check checkRecord(Archives& a) {
 
 // C (do not save) or I (save all the same), in either case; other keys beep.
 bool insertAllTheSame(Screen& screen) {
-  for (;;) {
-    std::string key = screen.waitKey();
-    if (key.size() == 1) {
-      char c = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
-      if (c == 'C') return false;
-      if (c == 'I') return true;
-    }
-    screen.beep();
-  }
+  return pc::waitForAnswer(screen.machine(), "CI", [&] { screen.beep(); }) == 'I';
 }
 
 // F2: the checks, the society, the save. True when the record was written.
@@ -161,11 +157,10 @@ void drawForm(Session& s) {
   Screen& screen = s.screen;
   Archives& a = s.archives;
   screen.clearRegion(1, 1, 25, 80);
-  screen.put(1, 1, std::string(80, '\xB1'), Colour::Normal);
+  screen.put(1, 1, std::string(80, pc::cp437(U'▒')), Colour::Normal);
   screen.put(1, 30, " SOCIETA' SPORTIVE ", Colour::Highlight);
-  screen.put(3, 1, "\xC9" + std::string(78, '\xCD') + "\xBB", Colour::Normal);
-  for (int row = 4; row <= 21; ++row) screen.put(row, 1, "\xBA" + std::string(78, ' ') + "\xBA", Colour::Normal);
-  screen.put(22, 1, "\xC8" + std::string(78, '\xCD') + "\xBC", Colour::Normal);
+  screen.use(Colour::Normal);
+  screen.writer().frame({3, 1, 22, 80}, pc::FrameLine::Double, pc::TextWriter::Fill::Blank);
   const auto& fields = a.expectedLayout().fields;
   for (size_t i = 1; i < fields.size(); ++i) screen.put(fields[i].row, fields[i].labelColumn, fields[i].label, Colour::Normal);
   for (size_t i = 1; i < fields.size(); ++i) showValue(screen, fields[i], a.slot().fieldValues[i + 1]);
@@ -226,13 +221,13 @@ void entryForm(Session& s, bool newRecord) {
         showHelp(screen);
         redraw();
         break;
-      case k::kF1 + 1:
+      case scanCode(pc::PcKey::F2):
         store();
         if (submit(s, newRecord) && newRecord) field = 2;
         redraw();
         break;
-      case k::kF1 + 2: slot.fieldValues[n].clear(); break;
-      case k::kF1 + 3:
+      case scanCode(pc::PcKey::F3): slot.fieldValues[n].clear(); break;
+      case scanCode(pc::PcKey::F4):
         for (int i = 2; i <= last; ++i) slot.fieldValues[static_cast<size_t>(i)].clear();
         field = 2;
         redraw();

@@ -1,11 +1,13 @@
 #include "rastelo/field_editor.hpp"
 
+#include "pc/strings.hpp"
 #include "rastelo/screen.hpp"
 
 namespace rastelo {
 namespace {
 
 namespace k = pc::keys;
+using pc::scanCode;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isDateSeparator(char c) { return c == '/' || c == '-' || c == '.'; }
@@ -24,12 +26,12 @@ bool accepted(char type, const std::string& text, int position, char c) {
 bool endsEditing(pc::Key key) {
   if (!key.extended()) return key.ch == k::kEnter || key.ch == 10;
   switch (key.scan) {
-    case k::kF1:
-    case k::kF1 + 1:
-    case k::kF1 + 2:
-    case k::kF1 + 3:
-    case k::kF1 + 4:
-    case k::kF1 + 5:
+    case scanCode(pc::PcKey::F1):
+    case scanCode(pc::PcKey::F2):
+    case scanCode(pc::PcKey::F3):
+    case scanCode(pc::PcKey::F4):
+    case scanCode(pc::PcKey::F5):
+    case scanCode(pc::PcKey::F6):
     case k::kF10:
     case k::kUp:
     case k::kDown:
@@ -80,7 +82,7 @@ pc::Key editField(Screen& screen, std::string& text, int row, int column, char t
         text = original;
         position = 1;
       } else if (key.ch >= 32 && key.ch <= 126) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        c = pc::upper(std::string(1, c))[0];
         if (position >= width) {
           screen.beep();
           position = width;

@@ -1,5 +1,8 @@
 #include "rastelo/key_entry.hpp"
 
+#include "pc/cp437.hpp"
+#include "pc/frame.hpp"
+#include "pc/strings.hpp"
 #include "pc/text_writer.hpp"
 #include "rastelo/entry_form.hpp"
 #include "rastelo/session.hpp"
@@ -7,27 +10,23 @@
 namespace rastelo {
 namespace {
 
+using namespace pc::literals;
+
 struct PromptLayout {
-  const char* text;
+  std::string_view text;
   int column;
   std::string initial;
 };
 
 PromptLayout layoutOf(KeyPrompt prompt) {
   switch (prompt) {
-    case KeyPrompt::SocietyName: return {"Inserire il nome della societ\x85", 41, std::string(20, ' ')};
+    case KeyPrompt::SocietyName: return {"Inserire il nome della società"_cp437, 41, std::string(20, ' ')};
     case KeyPrompt::Surname: return {"Inserire il cognome", 30, std::string(20, ' ')};
     case KeyPrompt::Sport: return {"Inserire lo sport", 28, std::string(20, ' ')};
     case KeyPrompt::BirthDate: return {"Inserire la data di nascita", 38, "  -  -  "};
     case KeyPrompt::Card: break;
   }
   return {"Inserire il Numero Cartellino", 40, std::string(10, ' ')};
-}
-
-std::string upperCased(std::string s) {
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return s;
 }
 
 void refuse(Screen& screen, const std::vector<const char*>& lines) {
@@ -40,10 +39,8 @@ void refuse(Screen& screen, const std::vector<const char*>& lines) {
 
 void drawBox(Screen& screen, const PromptLayout& layout) {
   screen.clearRegion(13, 1, 25, 80);
-  const std::string line(67, '\xCD');
-  screen.put(13, 7, "\xC9" + line + "\xBB", Colour::Normal);
-  screen.put(14, 7, "\xBA" + std::string(67, ' ') + "\xBA", Colour::Normal);
-  screen.put(15, 7, "\xC8" + line + "\xBC", Colour::Normal);
+  screen.use(Colour::Normal);
+  screen.writer().frame({13, 7, 15, 75}, pc::FrameLine::Double, pc::TextWriter::Fill::Blank);
   screen.put(14, 9, layout.text, Colour::Normal);
   screen.put(14, layout.column, layout.initial, Colour::Highlight);
 }
@@ -58,7 +55,7 @@ std::string keyEntry(Session& s, KeyPrompt prompt) {
     screen.writer().locate(14, layout.column);
     screen.use(Colour::Highlight);
     // Room to the end of the row: a key too long must be typed to be refused.
-    std::string key = upperCased(pc::inputLine(s.machine, screen.writer(), static_cast<size_t>(80 - layout.column)));
+    std::string key = pc::upper(pc::inputLine(s.machine, screen.writer(), static_cast<size_t>(80 - layout.column)));
     screen.writer().showCursor(false);
     switch (prompt) {
       case KeyPrompt::BirthDate:

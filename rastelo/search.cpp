@@ -1,15 +1,10 @@
 #include "rastelo/search.hpp"
 
+#include "pc/strings.hpp"
 #include "rastelo/session.hpp"
 
 namespace rastelo {
 namespace {
-
-std::string trimmed(const std::string& s) {
-  auto first = s.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
 
 bool scan(Session& s, int step) {
   Archives& a = s.archives;
@@ -39,7 +34,7 @@ bool scan(Session& s, int step) {
 
 bool fieldMatches(const std::string& value, const std::string& key, bool exact) {
   if (exact) return value == key;
-  return trimmed(value.substr(0, key.size())) == key;
+  return pc::trim(std::string_view(value).substr(0, key.size()), " ") == key;
 }
 
 bool searchForward(Session& s) { return scan(s, 1); }

@@ -1,6 +1,7 @@
 #include <optional>
 #include <vector>
 
+#include "pc/cp437.hpp"
 #include "rastelo/consultation.hpp"
 #include "rastelo/key_entry.hpp"
 #include "rastelo/menu_panel.hpp"
@@ -10,8 +11,10 @@
 namespace rastelo {
 namespace {
 
+using namespace pc::literals;
+
 struct SearchKind {
-  std::string item;
+  std::string_view item;
   std::optional<KeyPrompt> prompt;  // none: the key is empty, every record matches
   int field;
   int listLayout;
@@ -19,7 +22,7 @@ struct SearchKind {
 
 std::vector<SearchKind> kindsOf(ArchiveId id) {
   if (id == ArchiveId::Societies)
-    return {{" Societ\x85                    ", KeyPrompt::SocietyName, 2, 1},
+    return {{" Società                    "_cp437, KeyPrompt::SocietyName, 2, 1},
             {" Sport                      ", KeyPrompt::Sport, 3, 2},
             {" Tutti i dati               ", std::nullopt, 10, 3}};
   return {{" Cognome                    ", KeyPrompt::Surname, 3, 1},
@@ -29,9 +32,10 @@ std::vector<SearchKind> kindsOf(ArchiveId id) {
 }
 
 void showPanel(Screen& screen, ArchiveId id) {
-  const char* archive = id == ArchiveId::Societies ? "Societ\x85" : id == ArchiveId::Athletes ? "Atleti" : "Dirigenti";
-  screen.put(3, 1, std::string("Men\x97 Ricerca ") + archive, Colour::Accent);
-  screen.put(4, 1, std::string(45, '\xC4'), Colour::Accent);
+  const std::string_view archive =
+      id == ArchiveId::Societies ? "Società"_cp437 : id == ArchiveId::Athletes ? "Atleti" : "Dirigenti";
+  screen.put(3, 1, std::string("Menù Ricerca "_cp437) + std::string(archive), Colour::Accent);
+  screen.put(4, 1, std::string(45, pc::cp437(U'─')), Colour::Accent);
   screen.put(5, 1, "Selezionare il tipo di ricerca desiderato", Colour::Normal);
 }
 
@@ -89,7 +93,7 @@ bool search(Session& s, ArchiveId id, const SearchKind& kind) {
 void searchMenu(Session& s, ArchiveId id) {
   const std::vector<SearchKind> kinds = kindsOf(id);
   std::vector<std::string> items;
-  for (const auto& k : kinds) items.push_back(k.item);
+  for (const auto& k : kinds) items.emplace_back(k.item);
   MenuPanel menu(s.screen, items);
   int selected = 1;
   for (;;) {

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "pc/cp437.hpp"
+#include "pc/frame.hpp"
 #include "pc/keyboard.hpp"
 #include "rastelo/search.hpp"
 #include "rastelo/session.hpp"
@@ -13,17 +14,19 @@ constexpr int kEntries = 8;
 constexpr int kFirstRow = 14;  // entry 1
 constexpr int kLastRow = kFirstRow + kEntries - 1;
 
+using namespace pc::literals;
+
 struct Column {
-  const char* title;  // UTF-8, as wide as the field
-  const char* field;
+  std::string_view title;  // as wide as the field
+  std::string_view field;
 };
 
-constexpr Column kSociety{"Società             ", "SOCIETA"};
-constexpr Column kSport{"Sport               ", "SPORT"};
-constexpr Column kSurname{"Cognome             ", "COGNOME"};
-constexpr Column kName{"Nome                ", "NOME"};
-constexpr Column kBirth{"Data N. ", "DATA_NASC"};
-constexpr Column kCard{"Cartellino", "N_CARTELL"};
+constexpr Column kSociety{"Società             "_cp437, "SOCIETA"};
+constexpr Column kSport{"Sport               "_cp437, "SPORT"};
+constexpr Column kSurname{"Cognome             "_cp437, "COGNOME"};
+constexpr Column kName{"Nome                "_cp437, "NOME"};
+constexpr Column kBirth{"Data N. "_cp437, "DATA_NASC"};
+constexpr Column kCard{"Cartellino"_cp437, "N_CARTELL"};
 
 std::vector<Column> columnsOf(ArchiveId id, int layout) {
   if (id == ArchiveId::Societies) {
@@ -54,23 +57,21 @@ class ListScreen {
 
   void drawFrame() {
     Screen& screen = s_.screen;
-    const std::string line(static_cast<size_t>(width_), '\xCD');
-    const std::string blank(static_cast<size_t>(width_), ' ');
-    screen.put(11, 1, "\xC9" + line + "\xBB", Colour::Normal);
-    screen.put(12, 1, "\xBA" + blank + "\xBA", Colour::Normal);
-    screen.put(13, 1, "\xCC" + line + "\xB9", Colour::Normal);
-    for (int row = kFirstRow; row <= kLastRow; ++row) screen.put(row, 1, "\xBA" + blank + "\xBA", Colour::Normal);
-    screen.put(22, 1, "\xC8" + line + "\xBC", Colour::Normal);
+    screen.use(Colour::Normal);
+    screen.writer().frame({11, 1, 22, width_ + 2}, pc::FrameLine::Double, pc::TextWriter::Fill::Blank);
+    // The titles' row is closed off from the entries.
+    screen.put(13, 1, std::string("╠"_cp437) + std::string(static_cast<size_t>(width_), pc::cp437(U'═')) + std::string("╣"_cp437),
+               Colour::Normal);
     std::string titles;
-    for (size_t i = 0; i < columns_.size(); ++i) titles += (i ? " " : "") + pc::utf8ToCp437(columns_[i].title);
+    for (size_t i = 0; i < columns_.size(); ++i) titles += (i ? " " : "") + std::string(columns_[i].title);
     screen.put(12, 2, titles, Colour::Normal);
   }
 
   void drawKeyHelp() {
     Screen& screen = s_.screen;
-    screen.put(25, 1, "\x18 \x19", Colour::Accent);
+    screen.put(25, 1, "↑ ↓"_cp437, Colour::Accent);
     screen.put("  per muoveve il cursore.     ", Colour::Normal);
-    screen.put("ENTER\x11\xD9", Colour::Accent);
+    screen.put("ENTER◄┘"_cp437, Colour::Accent);
     screen.put(" per scegliere.     ", Colour::Normal);
     screen.put("F10 - ", Colour::Accent);
     screen.put("per terminare.", Colour::Normal);
@@ -83,7 +84,7 @@ class ListScreen {
     for (size_t i = 0; i < columns_.size(); ++i) {
       const int n = fieldNumber(a_.current(), columns_[i].field);
       std::string value = slot.fieldValues[static_cast<size_t>(n)];
-      value.resize(pc::utf8ToCp437(columns_[i].title).size(), ' ');
+      value.resize(columns_[i].title.size(), ' ');
       line += (i ? " " : "") + value;
     }
     s_.screen.put(kFirstRow + k - 1, 2, line, colour);

@@ -1,6 +1,8 @@
 #include "rastelo/society_link.hpp"
 
+#include "pc/cp437.hpp"
 #include "pc/number_format.hpp"
+#include "pc/strings.hpp"
 #include "rastelo/search.hpp"
 #include "rastelo/session.hpp"
 #include "rastelo/shipped_archives.hpp"
@@ -8,14 +10,11 @@
 namespace rastelo {
 namespace {
 
+using namespace pc::literals;
+
 // Codes beyond five digits would be cut and link athletes to the wrong society.
 constexpr double kLastCode = 99999;
 
-std::string trimmed(const std::string& s) {
-  auto first = s.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
 
 // The counter file read, raised by one and written back; the new code's text, empty on failure.
 std::string nextSocietyCode(Session& s, int codeWidth) {
@@ -61,7 +60,7 @@ SocietyStep newSociety(Session& s) {
 
 void showChoicePrompt(Screen& screen) {
   screen.clearRegion(2, 1, 24, 80);
-  screen.put(10, 1, "Selezionare la societ\x85 di appartenenza", Colour::Normal);
+  screen.put(10, 1, "Selezionare la società di appartenenza"_cp437, Colour::Normal);
 }
 
 // On the societies archive, open: the society whose name starts with the key, or one picked
@@ -113,8 +112,7 @@ SocietyStep linkSociety(Session& s) {
   const double formRecord = a.currentRecord;
   const SearchState formSearch = s.search;
 
-  std::string key = a.slot().fieldValues[2].substr(0, 20);
-  key = trimmed(key);
+  const std::string key(pc::trim(a.slot().fieldValues[2].substr(0, 20), " "));
   a.select(ArchiveId::Societies);
   int& handle = a.handles.archive;
   SocietyStep result = SocietyStep::Failed;

@@ -69,6 +69,13 @@ TEST(TitrationRun, StrongCurveAxesPointsAndIndicators) {
   ScriptedRun run;
   run.start(kStrong + kTenthNormals + run.screen("data") + "Space" + run.picture("axes") + "Space" + run.picture("curve") + run.screen("curve") +
             "\"8\"" + run.picture("congo") + "Space" + run.picture("removed") + "\"2\" Space" + run.picture("removed2") + "\"9\"");
+  // The double frame from row 7, column 20 to row 19, column 60.
+  std::string edge;
+  for (int i = 0; i < 39; ++i) edge += "═";
+  EXPECT_EQ(run.row("data", 7), std::string(19, ' ') + "╔" + edge + "╗" + std::string(20, ' '));
+  EXPECT_EQ(run.row("data", 19), std::string(19, ' ') + "╚" + edge + "╝" + std::string(20, ' '));
+  EXPECT_EQ(run.row("data", 11), std::string(19, ' ') + "║" + std::string(39, ' ') + "║" + std::string(20, ' '));
+  EXPECT_EQ(run.row("data", 3).substr(26, 26), " Acido Forte - Base Forte ");
   EXPECT_EQ(run.row("data", 20).substr(29, 20), "pH iniziale =  1    ");
   EXPECT_EQ(run.row("data", 21).substr(29, 20), "pH finale   =  12.52");
 

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "rastelo/shipped_archives.hpp"
+#include "pc/testing/outside_tool.hpp"
 #include "rastelo_fixture.hpp"
 
 namespace {
@@ -20,12 +21,6 @@ std::string repeat(const std::string& key, int times) {
   std::string s;
   for (int i = 0; i < times; ++i) s += key + " ";
   return s;
-}
-
-void expectAt(const pc::testing::RunResult& r, int row, int column, const std::string& expected) {
-  int length = 0;
-  for (unsigned char c : expected) length += (c & 0xC0) != 0x80;
-  EXPECT_EQ(text(r, row, column, length), expected) << "row " << row << " column " << column;
 }
 
 // Three societies, five athletes, two officials.
@@ -76,39 +71,39 @@ std::vector<std::string> people(const std::filesystem::path& file, int cardField
 
 TEST(SearchMenu, ItemsPanelAndTheEmptyArchive) {
   auto r = runRastelo(shippedDisk(), kSocieties);
-  expectAt(r, 2, 51, "║ Società                    ║");
-  expectAt(r, 4, 51, "║ Tutti i dati               ║");
-  expectAt(r, 5, 51, "╚════════════════════════════╝");
-  expectAt(r, 3, 1, "Menù Ricerca Società");
+  expectText(r, 2, 51, "║ Società                    ║");
+  expectText(r, 4, 51, "║ Tutti i dati               ║");
+  expectText(r, 5, 51, "╚════════════════════════════╝");
+  expectText(r, 3, 1, "Menù Ricerca Società");
   EXPECT_EQ(r.at(3, 1).attr, 0x1F);
-  expectAt(r, 5, 1, "Selezionare il tipo di ricerca desiderato");
+  expectText(r, 5, 1, "Selezionare il tipo di ricerca desiderato");
   auto officials = runRastelo(shippedDisk(), kOfficials + "End");
-  expectAt(officials, 3, 1, "Menù Ricerca Dirigenti");
-  expectAt(officials, 5, 52, " Tutti i dati               ");
+  expectText(officials, 3, 1, "Menù Ricerca Dirigenti");
+  expectText(officials, 5, 52, " Tutti i dati               ");
   EXPECT_EQ(officials.at(5, 52).attr, 0x17) << "the fourth item selected";
 
   auto empty = runRastelo(shippedDisk(), kOfficials + "Enter");
-  expectAt(empty, 13, 1, "NESSUN RECORD INSERITO NELL'ARCHIVIO DIRIGENT.SPR");
+  expectText(empty, 13, 1, "NESSUN RECORD INSERITO NELL'ARCHIVIO DIRIGENT.SPR");
   EXPECT_EQ(empty.at(13, 38).attr, 0x1F);
-  expectAt(empty, 14, 1, "Premere un tasto per tornare al menu' principale");
+  expectText(empty, 14, 1, "Premere un tasto per tornare al menu' principale");
   EXPECT_EQ(empty.sounds.size(), 1u);
   auto back = runRastelo(shippedDisk(), kOfficials + "Enter Enter");
   EXPECT_EQ(selectedItem(back), 7) << "back on the main menu";
-  expectAt(back, 3, 1, "Consultazione Archivio Dirigenti");
+  expectText(back, 3, 1, "Consultazione Archivio Dirigenti");
 }
 
 TEST(SearchMenu, KeyEntryAndItsTests) {
   auto disk = registerDisk();
   auto box = runRastelo(disk, kAthletes + "Enter \"ro\"");
-  expectAt(box, 13, 7, "╔═══");
-  expectAt(box, 14, 7, "║ Inserire il cognome  ro");  // echoed as typed, upper-cased after
+  expectText(box, 13, 7, "╔═══");
+  expectText(box, 14, 7, "║ Inserire il cognome  ro");  // echoed as typed, upper-cased after
   EXPECT_EQ(box.at(14, 30).attr, 0x71);
   EXPECT_EQ(box.at(14, 49).attr, 0x71);
   EXPECT_EQ(box.at(14, 50).attr, 0x17);
-  expectAt(box, 15, 75, "╝");
+  expectText(box, 15, 75, "╝");
   auto date = runRastelo(disk, kAthletes + "Down Enter");
-  expectAt(date, 14, 9, "Inserire la data di nascita");
-  expectAt(date, 14, 38, "  -  -  ");
+  expectText(date, 14, 9, "Inserire la data di nascita");
+  expectText(date, 14, 38, "  -  -  ");
 
   struct Case {
     std::string keys;
@@ -126,11 +121,11 @@ TEST(SearchMenu, KeyEntryAndItsTests) {
        }) {
     SCOPED_TRACE(c.keys);
     auto r = runRastelo(disk, c.keys);
-    for (size_t i = 0; i < c.lines.size(); ++i) expectAt(r, 21 + static_cast<int>(i), 1, c.lines[i]);
-    expectAt(r, 21 + static_cast<int>(c.lines.size()), 1, "Premere un tasto per continuare");
+    for (size_t i = 0; i < c.lines.size(); ++i) expectText(r, 21 + static_cast<int>(i), 1, c.lines[i]);
+    expectText(r, 21 + static_cast<int>(c.lines.size()), 1, "Premere un tasto per continuare");
     EXPECT_EQ(r.sounds.size(), 1u);
     auto again = runRastelo(disk, c.keys + " Enter");
-    expectAt(again, 21, 1, std::string(40, ' '));
+    expectText(again, 21, 1, std::string(40, ' '));
     EXPECT_EQ(again.at(14, 30).attr == 0x71 || again.at(14, 38).attr == 0x71 || again.at(14, 40).attr == 0x71 ||
                   again.at(14, 28).attr == 0x71,
               true)
@@ -138,15 +133,15 @@ TEST(SearchMenu, KeyEntryAndItsTests) {
   }
   // A key of 20 characters is taken.
   auto twenty = runRastelo(disk, kAthletes + "Enter \"abcdefghijklmnopqrst\" Enter");
-  expectAt(twenty, 21, 1, "CHIAVE DI RICERCA NON TROVATA");
+  expectText(twenty, 21, 1, "CHIAVE DI RICERCA NON TROVATA");
 }
 
 TEST(Consultation, ASurnameFindsItsPrefixOnly) {
   auto r = runRastelo(registerDisk(), kAthletes + "Enter \"ross\" Enter");
-  expectAt(r, 12, 1, "║Cognome              Nome                 Data N.  Cartellino║");
-  expectAt(r, 14, 2, "ROSSI                UGO                  12-05-75 A1        ");
-  expectAt(r, 15, 2, "ROSSINI              ADA                  12-05-75 A3        ");
-  expectAt(r, 16, 2, std::string(61, ' '));
+  expectText(r, 12, 1, "║Cognome              Nome                 Data N.  Cartellino║");
+  expectText(r, 14, 2, "ROSSI                UGO                  12-05-75 A1        ");
+  expectText(r, 15, 2, "ROSSINI              ADA                  12-05-75 A3        ");
+  expectText(r, 16, 2, std::string(61, ' '));
   EXPECT_EQ(r.at(14, 2).attr, 0x71);
 }
 
@@ -156,7 +151,7 @@ TEST(Consultation, DatesWithAnySeparatorFindTheSameAthletes) {
   for (const char* date : {"12/05/75", "12.05.75", "12-05-75"}) {
     auto r = runRastelo(disk, kAthletes + "Down Enter \"" + date + "\" Enter");
     std::string rows;
-    for (int row = 12; row <= 17; ++row) rows += text(r, row, 1, 63) + "\n";
+    for (int row = 12; row <= 17; ++row) rows += r.text(row, 1, 63) + "\n";
     lists.push_back(rows);
   }
   EXPECT_EQ(lists[0],
@@ -172,32 +167,32 @@ TEST(Consultation, DatesWithAnySeparatorFindTheSameAthletes) {
 
 TEST(Consultation, OneMatchIsShownOnItsForm) {
   auto r = runRastelo(registerDisk(), kAthletes + "Down Down Enter \"a5\" Enter");
-  expectAt(r, 6, 3, "Cognome      VERDI");
-  expectAt(r, 9, 16, "03-03-15");
-  expectAt(r, 25, 1, "F1 Correzione.  F2/F3 Avanti/Indietro. F4 Stampa. F5 Cancell. F10 per terminare.");
+  expectText(r, 6, 3, "Cognome      VERDI");
+  expectText(r, 9, 16, "03-03-15");
+  expectText(r, 25, 1, "F1 Correzione.  F2/F3 Avanti/Indietro. F4 Stampa. F5 Cancell. F10 per terminare.");
   EXPECT_EQ(r.at(25, 1).attr, 0x1F);
   EXPECT_EQ(r.at(25, 4).attr, 0x17);
   auto society = runRastelo(registerDisk(), kSocieties + "Enter \"velox\" Enter");
-  expectAt(society, 4, 12, "VELOX");
-  expectAt(society, 25, 1, "F1 Corr. F2/F3 Av./Ind. F4 Stampa F5 Cancell.  F6 Atleti F7 Dirigenti  F10 term.");
+  expectText(society, 4, 12, "VELOX");
+  expectText(society, 25, 1, "F1 Corr. F2/F3 Av./Ind. F4 Stampa F5 Cancell.  F6 Atleti F7 Dirigenti  F10 term.");
 }
 
 TEST(Consultation, NextAndPreviousMatchAndTheNotice) {
   auto disk = registerDisk();
   const std::string second = kAthletes + "Enter \"ross\" Enter Down Enter ";
   auto atLast = runRastelo(disk, second + "F2");
-  expectAt(atLast, 23, 1, "CHIAVE DI RICERCA NON TROVATA");
-  expectAt(atLast, 24, 1, "Premere un tasto per continuare");
+  expectText(atLast, 23, 1, "CHIAVE DI RICERCA NON TROVATA");
+  expectText(atLast, 24, 1, "Premere un tasto per continuare");
   auto kept = runRastelo(disk, second + "F2 Enter");
-  expectAt(kept, 6, 16, "ROSSINI");
-  expectAt(kept, 23, 1, std::string(29, ' '));
-  expectAt(kept, 25, 1, "F1 Correzione.");
+  expectText(kept, 6, 16, "ROSSINI");
+  expectText(kept, 23, 1, std::string(29, ' '));
+  expectText(kept, 25, 1, "F1 Correzione.");
   auto back = runRastelo(disk, second + "F2 Enter F3");
-  expectAt(back, 6, 16, "ROSSI ");
+  expectText(back, 6, 16, "ROSSI ");
   auto first = runRastelo(disk, second + "F3 F3");
-  expectAt(first, 23, 1, "CHIAVE DI RICERCA NON TROVATA");
+  expectText(first, 23, 1, "CHIAVE DI RICERCA NON TROVATA");
   auto next = runRastelo(disk, kAthletes + "Enter \"ross\" Enter Enter F2");
-  expectAt(next, 6, 16, "ROSSINI");
+  expectText(next, 6, 16, "ROSSINI");
   // Keys that do nothing here beep; F6 is for societies only.
   EXPECT_EQ(runRastelo(disk, second + "\"x\" F6 PgDn").sounds.size(), 3u);
 }
@@ -206,17 +201,17 @@ TEST(Consultation, DeletingTheThirdOfFiveRecords) {
   auto disk = registerDisk();
   const std::string third = kAthletes + "End Enter Down Down Enter F5 ";
   auto asked = runRastelo(disk, third);
-  expectAt(asked, 23, 27, "CONFERMA CANCELLAZIONE (S/N)?");
+  expectText(asked, 23, 27, "CONFERMA CANCELLAZIONE (S/N)?");
   auto kept = runRastelo(disk, third + "\"x\" \"n\"");
   EXPECT_EQ(kept.sounds.size(), 1u);
-  expectAt(kept, 23, 27, std::string(29, ' '));
-  expectAt(kept, 25, 1, "F1 Correzione.");
+  expectText(kept, 23, 27, std::string(29, ' '));
+  expectText(kept, 25, 1, "F1 Correzione.");
   auto deleted = runRastelo(disk, third + "\"s\"");
-  expectAt(deleted, 3, 1, "Menù Ricerca Atleti");
+  expectText(deleted, 3, 1, "Menù Ricerca Atleti");
   auto bytes = deleted.file("ATLETI.SPR");
   EXPECT_EQ(bytes.size(), 32u * 17 + 1 + 4 * 242 + 1);
   EXPECT_EQ(deleted.file("CANCELLA.TMP"), "");
-  if (!dbfreadMissing().empty()) GTEST_SKIP() << dbfreadMissing();
+  QUINTARA_SKIP_IF_MISSING(pc::testing::missingPythonModule("dbfread", "python3-dbfread"));
   EXPECT_EQ(people(disk / "ATLETI.SPR", 11),
             (std::vector<std::string>{"count 4 4", " 1|POLISPORTIVA ARNO|ROSSI|UGO|19750512|A1",
                                       " 2|VELOX|DE ROSSI|IVO|19800101|B2", " 3|ARNO NUOTO|BIANCHI|LEA|19750512|C4",
@@ -247,8 +242,8 @@ TEST(Consultation, ADeletionStoppedHalfWayLeavesTheArchiveWhole) {
     FileSizeLimit limit(32 * 17 + 1 + 2 * 242 + 100);  // the copy fails on its third record
     r = runRastelo(disk, kAthletes + "End Enter Enter F5 \"s\"");
   }
-  expectAt(r, 25, 1, "ERROR:");
-  expectAt(r, 24, 1, "Premere un tasto per continuare");
+  expectText(r, 25, 1, "ERROR:");
+  expectText(r, 24, 1, "Premere un tasto per continuare");
   EXPECT_EQ(r.file("ATLETI.SPR"), before);
   EXPECT_EQ(r.file("CANCELLA.TMP"), "");
   // With room again the same deletion goes through.
@@ -259,7 +254,7 @@ TEST(Consultation, ADeletionStoppedHalfWayLeavesTheArchiveWhole) {
 TEST(Consultation, CorrectingASocietysNameReachesItsAthletesAndOfficials) {
   auto disk = registerDisk();
   auto r = runRastelo(disk, kSocieties + "Enter \"poli\" Enter F1 F3 \"nuova arno\" F2 \"i\" wait:3 F10 F10 F10 F10");
-  if (!dbfreadMissing().empty()) GTEST_SKIP() << dbfreadMissing();
+  QUINTARA_SKIP_IF_MISSING(pc::testing::missingPythonModule("dbfread", "python3-dbfread"));
   EXPECT_EQ(people(disk / "ATLETI.SPR", 11),
             (std::vector<std::string>{"count 5 5", " 1|NUOVA ARNO|ROSSI|UGO|19750512|A1", " 2|VELOX|DE ROSSI|IVO|19800101|B2",
                                       " 1|NUOVA ARNO|ROSSINI|ADA|19750512|A3", " 3|ARNO NUOTO|BIANCHI|LEA|19750512|C4",
@@ -284,10 +279,10 @@ TEST(Consultation, TheAthletesOfASocietyInTheList) {
   addRecords(disk, ArchiveId::Athletes, athletes);
   const std::string velox = kSocieties + "Enter \"velox\" Enter F6 ";
   auto list = runRastelo(disk, velox);
-  expectAt(list, 10, 1, "Selezionare l'atleta da visualizzare");
+  expectText(list, 10, 1, "Selezionare l'atleta da visualizzare");
   auto names = [](const pc::testing::RunResult& r) {
     std::string s;
-    for (int row = 14; row <= 21; ++row) s += text(r, row, 2, 8) + ",";
+    for (int row = 14; row <= 21; ++row) s += r.text(row, 2, 8) + ",";
     return s;
   };
   EXPECT_EQ(names(list), "ATLETA 1,ATLETA 2,ATLETA 3,ATLETA 4,ATLETA 5,ATLETA 6,ATLETA 7,ATLETA 8,");
@@ -299,20 +294,20 @@ TEST(Consultation, TheAthletesOfASocietyInTheList) {
   EXPECT_EQ(up.at(14, 2).attr, 0x71);
 
   auto shown = runRastelo(disk, velox + repeat("Down", 8) + "Enter");
-  expectAt(shown, 6, 16, "ATLETA 9");
-  expectAt(shown, 25, 1, "Premere un tasto qualsiasi per tornare alla società, S per stampare i dati");
+  expectText(shown, 6, 16, "ATLETA 9");
+  expectText(shown, 25, 1, "Premere un tasto qualsiasi per tornare alla società, S per stampare i dati");
   auto society = runRastelo(disk, velox + "Enter Enter");
-  expectAt(society, 4, 12, "VELOX");
-  expectAt(society, 25, 1, "F1 Corr.");
+  expectText(society, 4, 12, "VELOX");
+  expectText(society, 25, 1, "F1 Corr.");
   // F10 in the list goes straight back to the society.
   auto left = runRastelo(disk, velox + "F10");
-  expectAt(left, 4, 12, "VELOX");
+  expectText(left, 4, 12, "VELOX");
 
   auto none = runRastelo(disk, velox + "Enter Enter F7");
-  expectAt(none, 23, 1, "NESSUN DIRIGENTE REGISTRATO APPARTIENE ALLA SOCIETA'");
-  expectAt(none, 24, 1, "Premere un tasto per continuare");
+  expectText(none, 23, 1, "NESSUN DIRIGENTE REGISTRATO APPARTIENE ALLA SOCIETA'");
+  expectText(none, 24, 1, "Premere un tasto per continuare");
   auto after = runRastelo(disk, velox + "Enter Enter F7 Enter F2");
-  expectAt(after, 23, 1, "CHIAVE DI RICERCA NON TROVATA");  // the society's own search is back
+  expectText(after, 23, 1, "CHIAVE DI RICERCA NON TROVATA");  // the society's own search is back
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "rastelo/dbase/dbase.hpp"
 #include "rastelo/entry_form.hpp"
 #include "rastelo/shipped_archives.hpp"
+#include "pc/testing/outside_tool.hpp"
 #include "rastelo_fixture.hpp"
 
 namespace {
@@ -60,13 +61,6 @@ std::filesystem::path diskWithSocieties(const std::vector<std::string>& names) {
   return disk;
 }
 
-// The text at a row and column is the expected one, as long as it.
-void expectAt(const pc::testing::RunResult& r, int row, int column, const std::string& expected) {
-  int length = 0;
-  for (unsigned char c : expected) length += (c & 0xC0) != 0x80;
-  EXPECT_EQ(text(r, row, column, length), expected) << "row " << row << " column " << column;
-}
-
 std::string counterValue(const std::filesystem::path& disk) {
   std::string f = pc::testing::RunResult{.disk = disk}.file("CODICE.SPR");
   // One field of 5 after the header (32 + 32 + 1) and the deletion flag.
@@ -75,14 +69,14 @@ std::string counterValue(const std::filesystem::path& disk) {
 
 TEST(EntryForm, ScreenOfTheAthleteForm) {
   auto r = runRastelo(shippedDisk(), kAthleteForm);
-  expectAt(r, 1, 29, "▒ SOCIETA' SPORTIVE ▒");
+  expectText(r, 1, 29, "▒ SOCIETA' SPORTIVE ▒");
   EXPECT_EQ(r.at(1, 30).attr, 0x71);
-  EXPECT_EQ(text(r, 3, 1, 2) + text(r, 22, 80, 1), "╔═╝");
-  expectAt(r, 4, 3, "Società");
-  expectAt(r, 9, 27, "Città Nascita");
-  expectAt(r, 19, 27, "Visita medica");
-  expectAt(r, 21, 3, "Note");
-  expectAt(r, 25, 1, "↑↓ per muovere il cursore. F1 Aiuto. F2 Registrazione dati. F10 per terminare.");
+  EXPECT_EQ(r.text(3, 1, 2) + r.text(22, 80, 1), "╔═╝");
+  expectText(r, 4, 3, "Società");
+  expectText(r, 9, 27, "Città Nascita");
+  expectText(r, 19, 27, "Visita medica");
+  expectText(r, 21, 3, "Note");
+  expectText(r, 25, 1, "↑↓ per muovere il cursore. F1 Aiuto. F2 Registrazione dati. F10 per terminare.");
   EXPECT_EQ(r.at(25, 1).attr, 0x1F);
   EXPECT_EQ(r.at(25, 4).attr, 0x17);
   // The society field is being edited: a highlighted blank field with the cursor at its start.
@@ -98,10 +92,10 @@ TEST(EntryForm, SocietiesTakeTheirCodesFromTheCounterFile) {
                                 fieldKeys({"Canottieri", "canoa"}) + kSaveAnyway);
   EXPECT_EQ(counterValue(disk), " 2   ");
   // The form is empty again after a new record, on the society field.
-  EXPECT_EQ(text(r, 4, 12, 20), std::string(20, ' '));
-  EXPECT_EQ(text(r, 4, 40, 20), std::string(20, ' '));
+  EXPECT_EQ(r.text(4, 12, 20), std::string(20, ' '));
+  EXPECT_EQ(r.text(4, 40, 20), std::string(20, ' '));
   EXPECT_EQ(r.at(4, 12).attr, 0x71);
-  if (!dbfreadMissing().empty()) GTEST_SKIP() << dbfreadMissing();
+  QUINTARA_SKIP_IF_MISSING(pc::testing::missingPythonModule("dbfread", "python3-dbfread"));
   const std::string rest = std::string("|") + pad("", 50) + "|" + pad("", 15) + "|" + pad("", 50) + "|" + pad("", 15) +
                            "|" + pad("", 50) + "|" + pad("", 15) + "|" + pad("", 50) + "|" + pad("", 15) + "|" +
                            pad("", 50) + "|" + pad("", 15) + "|" + pad("", 15) + "\n";
@@ -126,8 +120,8 @@ TEST(EntryForm, CodesOfFiveDigitsAndTheLastCode) {
     ASSERT_EQ(kit.dbClose(h), 0);
   }
   auto r = runRastelo(disk, kSocietyForm + fieldKeys({"ultima"}) + kSaveAnyway + fieldKeys({"troppe"}) + "F2 \"i\"");
-  expectAt(r, 23, 1, "NUMERO MASSIMO DI SOCIETA' RAGGIUNTO: NON E' POSSIBILE EFFETTUARE L'INSERIMENTO");
-  expectAt(r, 24, 1, "Premere un tasto per continuare");
+  expectText(r, 23, 1, "NUMERO MASSIMO DI SOCIETA' RAGGIUNTO: NON E' POSSIBILE EFFETTUARE L'INSERIMENTO");
+  expectText(r, 24, 1, "Premere un tasto per continuare");
   EXPECT_EQ(counterValue(disk), "99999");
   auto societies = r.file("SOCIETA.SPR");
   EXPECT_EQ(societies.size(), 32u * 16 + 1 + 390 + 1) << "one society, the second not written";
@@ -137,7 +131,7 @@ TEST(EntryForm, CodesOfFiveDigitsAndTheLastCode) {
 TEST(EntryForm, AnAthleteIsLinkedToTheOnlySocietyItsNameStarts) {
   auto disk = diskWithSocieties({"CANOTTIERI", "POLISPORTIVA ARNO", "POLO CLUB"});
   runRastelo(disk, kAthleteForm + fieldKeys(athlete("polisportiva", "rossi")) + "F2 wait:3");
-  if (!dbfreadMissing().empty()) GTEST_SKIP() << dbfreadMissing();
+  QUINTARA_SKIP_IF_MISSING(pc::testing::missingPythonModule("dbfread", "python3-dbfread"));
   // The society's code and whole name; the birth date of the last century, the visit of this one.
   EXPECT_EQ(dbfread(disk / "ATLETI.SPR"),
             "count 1 1\n" + athleteLine(" 2", "POLISPORTIVA ARNO", "ROSSI", "19750512", "20200110"));
@@ -147,28 +141,28 @@ TEST(EntryForm, TwoMatchingSocietiesBringTheListAndF10SavesNothing) {
   auto disk = diskWithSocieties({"ARNO NUOTO", "CANOTTIERI", "ARNO CALCIO", "ARNOLDI"});
   const std::string keys = kAthleteForm + fieldKeys(athlete("arno ", "bianchi")) + "F2 ";
   auto list = runRastelo(disk, keys);
-  expectAt(list, 10, 1, "Selezionare la società di appartenenza");
-  EXPECT_EQ(text(list, 11, 1, 43), "╔" + [] {
+  expectText(list, 10, 1, "Selezionare la società di appartenenza");
+  EXPECT_EQ(list.text(11, 1, 43), "╔" + [] {
     std::string s;
     for (int i = 0; i < 41; ++i) s += "═";
     return s;
   }() + "╗");
-  expectAt(list, 12, 1, "║Società              Sport               ║");
-  expectAt(list, 14, 2, "ARNO NUOTO           SPORT 1             ");
-  expectAt(list, 15, 2, "ARNO CALCIO          SPORT 3             ");
-  EXPECT_EQ(text(list, 16, 2, 41), "ARNOLDI              SPORT 4             ") << "the key is trimmed";
-  EXPECT_EQ(text(list, 17, 2, 41), std::string(41, ' '));
+  expectText(list, 12, 1, "║Società              Sport               ║");
+  expectText(list, 14, 2, "ARNO NUOTO           SPORT 1             ");
+  expectText(list, 15, 2, "ARNO CALCIO          SPORT 3             ");
+  EXPECT_EQ(list.text(16, 2, 41), "ARNOLDI              SPORT 4             ") << "the key is trimmed";
+  EXPECT_EQ(list.text(17, 2, 41), std::string(41, ' '));
   EXPECT_EQ(list.at(14, 2).attr, 0x71);
   EXPECT_EQ(list.at(15, 2).attr, 0x17);
-  expectAt(list, 25, 1, "↑ ↓  per muoveve il cursore.     ENTER◄┘ per scegliere.     F10 - per terminare.");
+  expectText(list, 25, 1, "↑ ↓  per muoveve il cursore.     ENTER◄┘ per scegliere.     F10 - per terminare.");
 
   auto refused = runRastelo(disk, keys + "F10");
-  expectAt(refused, 23, 1, "SOCIETA' NON SELEZIONATA: NON E' POSSIBILE EFFETTUARE L'INSERIMENTO");
-  expectAt(refused, 24, 1, "Premere un tasto per continuare");
+  expectText(refused, 23, 1, "SOCIETA' NON SELEZIONATA: NON E' POSSIBILE EFFETTUARE L'INSERIMENTO");
+  expectText(refused, 24, 1, "Premere un tasto per continuare");
   EXPECT_EQ(refused.file("ATLETI.SPR").size(), 32u * 17 + 1 + 1) << "nothing written";
 
   runRastelo(disk, keys + "Down Enter wait:3");
-  if (!dbfreadMissing().empty()) GTEST_SKIP() << dbfreadMissing();
+  QUINTARA_SKIP_IF_MISSING(pc::testing::missingPythonModule("dbfread", "python3-dbfread"));
   EXPECT_EQ(dbfread(disk / "ATLETI.SPR"),
             "count 1 1\n" + athleteLine(" 3", "ARNO CALCIO", "BIANCHI", "19750512", "20200110"));
 }
@@ -178,13 +172,13 @@ TEST(EntryForm, NoMatchingSocietyBringsTheListOfAll) {
   const std::string keys = kOfficialForm + fieldKeys({"velox", "verdi", "anna", "01/01/50", "pisa", "via roma",
                                                       "050", "presidente", "D9", "-"}) + "F2 ";
   auto notice = runRastelo(disk, keys);
-  expectAt(notice, 23, 1, "SOCIETA' DI APPARTENENZA NON TROVATA");
-  expectAt(notice, 24, 1, "Premere un tasto per continuare");
+  expectText(notice, 23, 1, "SOCIETA' DI APPARTENENZA NON TROVATA");
+  expectText(notice, 24, 1, "Premere un tasto per continuare");
   EXPECT_EQ(notice.sounds.size(), 2u) << "the date's last place and the notice";
   auto list = runRastelo(disk, keys + "Enter");
-  EXPECT_EQ(text(list, 23, 1, 36), std::string(36, ' '));
-  expectAt(list, 14, 2, "CANOTTIERI");
-  expectAt(list, 15, 2, "POLISPORTIVA ARNO");
+  EXPECT_EQ(list.text(23, 1, 36), std::string(36, ' '));
+  expectText(list, 14, 2, "CANOTTIERI");
+  expectText(list, 15, 2, "POLISPORTIVA ARNO");
   runRastelo(disk, keys + "Enter Down Enter wait:3");
   auto officials = pc::testing::RunResult{.disk = disk}.file("DIRIGENT.SPR");
   ASSERT_EQ(officials.size(), 32u * 12 + 1 + 209 + 1);
@@ -195,7 +189,7 @@ TEST(EntryForm, NoMatchingSocietyBringsTheListOfAll) {
 TEST(EntryForm, NoSocietyAtAllRefusesTheAthlete) {
   auto disk = shippedDisk();
   auto r = runRastelo(disk, kAthleteForm + fieldKeys(athlete("arno", "neri")) + "F2 Enter");
-  expectAt(r, 23, 1, "SOCIETA' NON SELEZIONATA: NON E' POSSIBILE EFFETTUARE L'INSERIMENTO");
+  expectText(r, 23, 1, "SOCIETA' NON SELEZIONATA: NON E' POSSIBILE EFFETTUARE L'INSERIMENTO");
   EXPECT_EQ(r.file("ATLETI.SPR").size(), 32u * 17 + 1 + 1);
 }
 
@@ -203,18 +197,18 @@ TEST(EntryForm, MissingDataAsksCorrectOrInsert) {
   auto disk = diskWithSocieties({"ARNO"});
   const std::string keys = kAthleteForm + fieldKeys({"arno", "rossi"}) + "F2 ";
   auto asked = runRastelo(disk, keys);
-  expectAt(asked, 23, 1, "MANCANO UNO O PIU' DATI");
-  expectAt(asked, 24, 1, "Battere  C  per correggere i dati -  I  per inserire ugualmente");
+  expectText(asked, 23, 1, "MANCANO UNO O PIU' DATI");
+  expectText(asked, 24, 1, "Battere  C  per correggere i dati -  I  per inserire ugualmente");
   EXPECT_EQ(asked.at(23, 1).attr, 0x1F);
   // Other keys beep; "c" goes back to the form and saves nothing.
   auto corrected = runRastelo(disk, keys + "\"x\" \"c\"");
   EXPECT_EQ(corrected.sounds.size(), 2u);
-  EXPECT_EQ(text(corrected, 23, 1, 23), std::string(23, ' '));
-  EXPECT_EQ(text(corrected, 6, 16, 5), "ROSSI") << "the values stay";
+  EXPECT_EQ(corrected.text(23, 1, 23), std::string(23, ' '));
+  EXPECT_EQ(corrected.text(6, 16, 5), "ROSSI") << "the values stay";
   EXPECT_EQ(corrected.at(7, 16).attr, 0x71) << "on the field where F2 was pressed";
   EXPECT_EQ(corrected.file("ATLETI.SPR").size(), 32u * 17 + 1 + 1);
   auto inserted = runRastelo(disk, keys + "\"i\"", 1.0);
-  expectAt(inserted, 23, 1, "I DATI SONO STATI REGISTRATI");
+  expectText(inserted, 23, 1, "I DATI SONO STATI REGISTRATI");
   EXPECT_EQ(inserted.file("ATLETI.SPR").size(), 32u * 17 + 1 + 242 + 1);
 }
 
@@ -222,8 +216,8 @@ TEST(EntryForm, BadDatesAreRefusedWithTheDateMessage) {
   auto disk = diskWithSocieties({"ARNO"});
   // A bad birth date and a good visit date.
   auto r = runRastelo(disk, kAthleteForm + fieldKeys(athlete("arno", "rossi", "31/04/89", "01/01/90")) + "F2");
-  expectAt(r, 23, 1, "ERRORE: FORMATO DATA NON CORRETTO - DEVE ESSERE GG/MM/AA O GG-MM-AA O GG.MM.AA");
-  expectAt(r, 24, 1, "Premere un tasto per correggere");
+  expectText(r, 23, 1, "ERRORE: FORMATO DATA NON CORRETTO - DEVE ESSERE GG/MM/AA O GG-MM-AA O GG.MM.AA");
+  expectText(r, 24, 1, "Premere un tasto per correggere");
   EXPECT_EQ(r.file("ATLETI.SPR").size(), 32u * 17 + 1 + 1);
 }
 
@@ -270,7 +264,7 @@ void expectEdits(const std::string& form, const std::vector<EditCase>& cases) {
   for (const auto& c : cases) {
     auto r = runRastelo(shippedDisk(), form + c.keys + " Enter");
     const std::string shown = c.shown;
-    EXPECT_EQ(text(r, c.row, c.column, static_cast<int>(shown.size())), shown) << c.keys;
+    EXPECT_EQ(r.text(c.row, c.column, static_cast<int>(shown.size())), shown) << c.keys;
     EXPECT_EQ(r.sounds.size(), c.beeps) << c.keys;
   }
 }
@@ -316,34 +310,34 @@ TEST(EntryForm, NumberAndDateCharacterRules) {
 TEST(EntryForm, F3ClearsTheFieldF4ClearsTheForm) {
   const std::string typed = kSocietyForm + fieldKeys({"arno", "nuoto", "1950"});
   auto f3 = runRastelo(shippedDisk(), typed + "Up \"12\" F3");
-  expectAt(f3, 4, 74, "    ");
-  expectAt(f3, 4, 40, "NUOTO");
+  expectText(f3, 4, 74, "    ");
+  expectText(f3, 4, 40, "NUOTO");
   EXPECT_EQ(f3.at(4, 74).attr, 0x71) << "the same field entered again";
   auto f4 = runRastelo(shippedDisk(), typed + "F4");
-  for (int column : {12, 40, 74}) EXPECT_EQ(text(f4, 4, column, 4), "    ") << column;
+  for (int column : {12, 40, 74}) EXPECT_EQ(f4.text(4, column, 4), "    ") << column;
   EXPECT_EQ(f4.at(4, 12).attr, 0x71) << "back on the first field";
   auto wrapped = runRastelo(shippedDisk(), typed + "Up Up Up Up");
   EXPECT_EQ(wrapped.at(21, 28).attr, 0x71) << "Up from the first field goes to the last";
-  expectAt(wrapped, 4, 12, "ARNO");
+  expectText(wrapped, 4, 12, "ARNO");
 }
 
 TEST(EntryForm, F1ShowsTheHelpAndComesBack) {
   const std::string typed = kSocietyForm + fieldKeys({"arno"}) + "\"nuo\" F1";
   auto help = runRastelo(shippedDisk(), typed);
-  expectAt(help, 6, 1, "▄▄▄");
-  EXPECT_EQ(text(help, 7, 1, 1) + text(help, 7, 80, 1), "▌▐");
-  expectAt(help, 8, 18, "←→     Spostamento cursore a destra e a sinistra.");
-  expectAt(help, 13, 18, "Ins    Modo Inserimento On/Off.");
-  expectAt(help, 17, 8, "F1 - Visualizza Aiuto.");
-  expectAt(help, 18, 42, "F4 - Cancella tutti i campi.");
+  expectText(help, 6, 1, "▄▄▄");
+  EXPECT_EQ(help.text(7, 1, 1) + help.text(7, 80, 1), "▌▐");
+  expectText(help, 8, 18, "←→     Spostamento cursore a destra e a sinistra.");
+  expectText(help, 13, 18, "Ins    Modo Inserimento On/Off.");
+  expectText(help, 17, 8, "F1 - Visualizza Aiuto.");
+  expectText(help, 18, 42, "F4 - Cancella tutti i campi.");
   EXPECT_EQ(help.at(18, 56).attr, 0x1F) << "\"tutti\" in the accent colour";
-  expectAt(help, 19, 8, "F10- Ritorna al menu' principale.");
-  expectAt(help, 21, 80, "▀");
-  expectAt(help, 25, 1, "Battere un tasto per continuare");
+  expectText(help, 19, 8, "F10- Ritorna al menu' principale.");
+  expectText(help, 21, 80, "▀");
+  expectText(help, 25, 1, "Battere un tasto per continuare");
   auto back = runRastelo(shippedDisk(), typed + " Enter");
-  expectAt(back, 4, 3, "Società");
-  expectAt(back, 4, 12, "ARNO");
-  EXPECT_EQ(text(back, 4, 40, 3), "   ") << "what was typed since entering the field is dropped";
+  expectText(back, 4, 3, "Società");
+  expectText(back, 4, 12, "ARNO");
+  EXPECT_EQ(back.text(4, 40, 3), "   ") << "what was typed since entering the field is dropped";
   EXPECT_EQ(back.at(4, 40).attr, 0x71);
 }
 
@@ -351,7 +345,7 @@ TEST(EntryForm, F10ReturnsToTheMainMenuWithoutSaving) {
   auto disk = shippedDisk();
   auto r = runRastelo(disk, kSocietyForm + fieldKeys({"arno"}) + "F10");
   EXPECT_EQ(selectedItem(r), 1);
-  expectAt(r, 3, 1, "Inserimento Dati Società");
+  expectText(r, 3, 1, "Inserimento Dati Società");
   EXPECT_EQ(r.file("SOCIETA.SPR").size(), 32u * 16 + 1 + 1);
   EXPECT_EQ(counterValue(disk), " 0   ");
 }
@@ -360,17 +354,17 @@ TEST(EntryForm, AKitErrorWhileSavingIsShownAndLosesNothing) {
   auto disk = diskWithSocieties({"ARNO"});
   auto r = runRastelo(disk, kAthleteForm + fieldKeys(athlete("arno", "primo")) + "F2 wait:3 " +
                                 fieldKeys(athlete("arno", "secondo")) + "protect F2");
-  expectAt(r, 25, 1, "ERROR: 19 Disk is write-protected");
-  expectAt(r, 24, 1, "Premere un tasto per continuare");
-  EXPECT_EQ(text(r, 23, 1, 28), std::string(28, ' ')) << "no word of success";
+  expectText(r, 25, 1, "ERROR: 19 Disk is write-protected");
+  expectText(r, 24, 1, "Premere un tasto per continuare");
+  EXPECT_EQ(r.text(23, 1, 28), std::string(28, ' ')) << "no word of success";
   auto after = runRastelo(disk, kAthleteForm + fieldKeys(athlete("arno", "primo")) + "F2 wait:3 " +
                                     fieldKeys(athlete("arno", "secondo")) + "protect F2 Enter");
-  EXPECT_EQ(text(after, 6, 16, 7), "SECONDO") << "the values stay in the form";
+  EXPECT_EQ(after.text(6, 16, 7), "SECONDO") << "the values stay in the form";
   // A new society: the counter cannot be written, so no code is given and nothing saved.
   auto society = runRastelo(disk, kSocietyForm + fieldKeys({"nuova"}) + "protect F2 \"i\"");
-  expectAt(society, 25, 1, "ERROR: 19 Disk is write-protected");
+  expectText(society, 25, 1, "ERROR: 19 Disk is write-protected");
   EXPECT_EQ(counterValue(disk), " 1   ");
-  if (!dbfreadMissing().empty()) GTEST_SKIP() << dbfreadMissing();
+  QUINTARA_SKIP_IF_MISSING(pc::testing::missingPythonModule("dbfread", "python3-dbfread"));
   EXPECT_EQ(dbfread(disk / "ATLETI.SPR").substr(0, 10), "count 2 2\n") << "the two of the first runs";
   EXPECT_EQ(dbfread(disk / "SOCIETA.SPR").substr(0, 10), "count 1 1\n");
 }

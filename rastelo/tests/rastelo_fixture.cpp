@@ -82,17 +82,7 @@ for r in table.records:
 
 }  // namespace
 
-std::string dbfreadMissing() {
-  static const std::string why = [] {
-    int status = -1;
-    runCommand(std::string(kPython) + " -c 'import dbfread' 2>/dev/null", status);
-    return status == 0 ? std::string() : std::string("python3-dbfread is not installed (apt-get install python3-dbfread)");
-  }();
-  return why;
-}
-
 std::string dbfread(const std::filesystem::path& file) {
-  if (!dbfreadMissing().empty()) return {};
   auto script = file.parent_path() / "read_archive.py";
   std::ofstream(script) << kDbfreadScript;
   int status = -1;
@@ -127,6 +117,12 @@ std::string text(const pc::testing::RunResult& r, int row, int column, int lengt
     ++index;
   }
   return out;
+}
+
+void expectText(const pc::testing::RunResult& r, int row, int column, const std::string& expected) {
+  int length = 0;
+  for (unsigned char c : expected) length += (c & 0xC0) != 0x80;
+  EXPECT_EQ(r.text(row, column, length), expected) << "row " << row << " column " << column;
 }
 
 int selectedItem(const pc::testing::RunResult& r) {

@@ -18,10 +18,8 @@ void writeArchive(const std::filesystem::path& disk, const ArchiveLayout& layout
 void addRecords(const std::filesystem::path& disk, ArchiveId id, const std::vector<std::vector<std::string>>& records);
 
 // An archive as Debian's python3-dbfread reads it: "count N" and one line per record with its
-// fields joined by "|". Empty when dbfread cannot be run (see dbfreadMissing).
+// fields joined by "|". Tests skip first when dbfread is missing (pc/testing/outside_tool.hpp).
 std::string dbfread(const std::filesystem::path& file);
-// Why the archives cannot be read back with dbfread here; empty when they can.
-std::string dbfreadMissing();
 
 // Runs the program on the disk with the key script.
 pc::testing::RunResult runRastelo(const std::filesystem::path& disk, const std::string& keys, double idleLimit = 2.0,
@@ -32,6 +30,8 @@ inline const std::string kToMainMenu = "\"c\" Enter ";
 
 // The text of a row from a column (1-based), `length` characters, as UTF-8.
 std::string text(const pc::testing::RunResult& r, int row, int column, int length);
+// The screen shows `expected` (UTF-8) at the row and column.
+void expectText(const pc::testing::RunResult& r, int row, int column, const std::string& expected);
 // The menu item shown selected (normal colours on the panel), 0 when none.
 int selectedItem(const pc::testing::RunResult& r);
 

@@ -2,6 +2,7 @@
 
 #include "rastelo/search.hpp"
 #include "rastelo/shipped_archives.hpp"
+#include "pc/testing/outside_tool.hpp"
 #include "rastelo_fixture.hpp"
 
 namespace {
@@ -64,7 +65,7 @@ std::string repeat(const std::string& key, int times) {
 // The society names in the list's rows 14-21 and the row shown selected (0 when none).
 std::vector<std::string> names(const pc::testing::RunResult& r) {
   std::vector<std::string> out;
-  for (int row = 14; row <= 21; ++row) out.push_back(text(r, row, 2, 6));
+  for (int row = 14; row <= 21; ++row) out.push_back(r.text(row, 2, 6));
   return out;
 }
 int selectedRow(const pc::testing::RunResult& r) {
@@ -88,12 +89,12 @@ TEST(SelectionList, ScrollsOnPastTheEighthAndBackPastTheFirst) {
   EXPECT_EQ(names(r), (std::vector<std::string>{"SOC 03", "SOC 04", "SOC 05", "SOC 06", "SOC 07", "SOC 08", "SOC 09",
                                                 "SOC 10"}));
   EXPECT_EQ(selectedRow(r), 21);
-  EXPECT_EQ(text(r, 21, 2, 41), "SOC 10               NUOTO               ");
+  EXPECT_EQ(r.text(21, 2, 41), "SOC 10               NUOTO               ");
   EXPECT_EQ(r.sounds.size(), kTypingBeeps);
 
   r = listAfter(10, repeat("Down", 10));
   EXPECT_EQ(r.sounds.size(), kTypingBeeps + 1) << "no match after the last";
-  EXPECT_EQ(text(r, 21, 2, 6), "SOC 10");
+  EXPECT_EQ(r.text(21, 2, 6), "SOC 10");
 
   // Back up: seven moves to the top line, then two lines scroll back in, then a beep.
   r = listAfter(10, repeat("Down", 9) + repeat("Up", 8));
@@ -115,7 +116,7 @@ TEST(SelectionList, ScrollsOnPastTheEighthAndBackPastTheFirst) {
 TEST(SelectionList, EightMatchesDoNotScroll) {
   auto r = listAfter(8, repeat("Down", 8));
   EXPECT_EQ(selectedRow(r), 21);
-  EXPECT_EQ(text(r, 21, 2, 6), "SOC 08");
+  EXPECT_EQ(r.text(21, 2, 6), "SOC 08");
   EXPECT_EQ(r.sounds.size(), kTypingBeeps + 1);
   auto up = listAfter(8, "Up");
   EXPECT_EQ(up.sounds.size(), kTypingBeeps + 1) << "nothing above the first";
