@@ -1,6 +1,5 @@
 #include "bremola/titration_module.hpp"
 
-#include <optional>
 #include <string>
 
 #include "bremola/colours.hpp"
@@ -103,10 +102,10 @@ void runTitrationModule(Session& s, Titration titration) {
     drawModuleMenu(s, titration);
     bool stay = true;
     for (bool chosen = false; !chosen;) {
-      std::optional<pc::Key> key;
-      while (!(key = s.machine.pollKey())) showClock(s, 23, 70);
+      // The clock goes on in the menu's last colour while no key is there.
+      const pc::Key key = keyShowingClock(s, 23, 70, colour::kMagenta);
       chosen = true;
-      switch (keyValue(*key)) {
+      switch (keyValue(key)) {
         case 1: stay = runTitration(s, titration); break;
         case 2: stay = showCurveComparison(s, titration); break;
         case 3: showValueTable(s); break;
