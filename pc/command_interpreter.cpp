@@ -75,6 +75,7 @@ void CommandInterpreter::out(std::string_view text) {
 
 void CommandInterpreter::refuse() {
   refused_ = true;
+  failed_ = true;
   machine_.dosWrite(std::string(kBadCommand) + "\r\n");
 }
 
@@ -110,6 +111,7 @@ bool CommandInterpreter::runBatch(std::string_view name) {
 
 std::optional<std::string> CommandInterpreter::execute(std::string_view rawLine) {
   refused_ = false;
+  failed_ = false;
   quiet_ = false;
   std::string_view line = trim(rawLine);
   if (!line.empty() && line.front() == '@') line = trim(line.substr(1));
@@ -133,7 +135,9 @@ std::optional<std::string> CommandInterpreter::execute(std::string_view rawLine)
   args.erase(args.begin());
   Disk& disk = machine_.disk();
   auto report = [&](DosError e) {
-    if (e != DosError::None) out(std::string(dosMessage(e)) + "\r\n");
+    if (e == DosError::None) return;
+    failed_ = true;
+    out(std::string(dosMessage(e)) + "\r\n");
   };
 
   if (verb == "TYPE" && args.size() == 1) {
@@ -145,6 +149,7 @@ std::optional<std::string> CommandInterpreter::execute(std::string_view rawLine)
   } else if ((verb == "REN" || verb == "RENAME") && args.size() == 2) {
     DosError e = disk.rename(args[0], args[1]);
     if (e == DosError::FileNotFound || e == DosError::AccessDenied) {
+      failed_ = true;
       out("File duplicato o file non trovato\r\n");
     } else {
       report(e);
@@ -168,6 +173,7 @@ void CommandInterpreter::echo(std::string_view text) {
 void CommandInterpreter::type(const std::vector<std::string>& args) {
   auto r = machine_.disk().readFile(args[0]);
   if (r.error != DosError::None) {
+    failed_ = true;
     out(std::string(dosMessage(r.error)) + "\r\n");
     return;
   }
@@ -182,11 +188,13 @@ void CommandInterpreter::copy(const std::vector<std::string>& args) {
   if (target.rfind("*.", 0) == 0) target = withExtension(args[0], target.substr(2));
   auto from = disk.find(args[0]);
   if (from && from == disk.find(target)) {
+    failed_ = true;
     out("Impossibile copiare un file su se stesso\r\n        0 file copiati\r\n");
     return;
   }
   DosError e = disk.copy(args[0], target);
   if (e != DosError::None) {
+    failed_ = true;
     out(std::string(dosMessage(e)) + "\r\n        0 file copiati\r\n");
     return;
   }

@@ -34,6 +34,9 @@ class CommandInterpreter {
 
   // True when the last line was refused.
   bool lastRefused() const { return refused_; }
+  // True when the last line was refused or its command failed (a file not copied, deleted or
+  // renamed), even when "> nul" kept the message off the screen.
+  bool lastFailed() const { return failed_; }
   int lastStatus() const { return status_; }
 
  private:
@@ -51,6 +54,7 @@ class CommandInterpreter {
   ProgramRunner runProgram_;
   bool quiet_ = false;
   bool refused_ = false;
+  bool failed_ = false;
   bool programRan_ = false;
   int status_ = 0;
 };

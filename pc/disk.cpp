@@ -65,10 +65,31 @@ DosError writeAll(int fd, const char* data, size_t size) {
   return DosError::None;
 }
 
+// A full disk: growing files take room, deleting or shortening them gives it back.
+DosError takeRoom(std::optional<uint64_t>& room, uint64_t bytes) {
+  if (!room) return DosError::None;
+  if (bytes > *room) return DosError::WriteFault;
+  *room -= bytes;
+  return DosError::None;
+}
+
+void giveRoom(std::optional<uint64_t>& room, uint64_t bytes) {
+  if (room) *room += bytes;
+}
+
+uint64_t sizeOf(const std::filesystem::path& path) {
+  std::error_code ec;
+  auto size = std::filesystem::file_size(path, ec);
+  return ec ? 0 : size;
+}
+
 }  // namespace
 
 DiskFile::DiskFile(DiskFile&& other) noexcept
-    : fd_(other.fd_), writable_(other.writable_), diskProtected_(std::move(other.diskProtected_)) {
+    : fd_(other.fd_),
+      writable_(other.writable_),
+      diskProtected_(std::move(other.diskProtected_)),
+      room_(std::move(other.room_)) {
   other.fd_ = -1;
 }
 
@@ -78,6 +99,7 @@ DiskFile& DiskFile::operator=(DiskFile&& other) noexcept {
     fd_ = other.fd_;
     writable_ = other.writable_;
     diskProtected_ = std::move(other.diskProtected_);
+    room_ = std::move(other.room_);
     other.fd_ = -1;
   }
   return *this;
@@ -109,6 +131,11 @@ DosError DiskFile::write(uint64_t offset, std::span<const uint8_t> bytes) {
   if (fd_ < 0) return DosError::InvalidHandle;
   if (!writable_) return DosError::AccessDenied;
   if (diskProtected()) return DosError::WriteProtected;
+  if (room_ && *room_) {
+    uint64_t end = offset + bytes.size();
+    uint64_t now = size().value_or(0);
+    if (auto e = takeRoom(*room_, end > now ? end - now : 0); e != DosError::None) return e;
+  }
   size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::pwrite(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
@@ -125,7 +152,13 @@ DosError DiskFile::truncate(uint64_t size) {
   if (fd_ < 0) return DosError::InvalidHandle;
   if (!writable_) return DosError::AccessDenied;
   if (diskProtected()) return DosError::WriteProtected;
-  return ::ftruncate(fd_, static_cast<off_t>(size)) == 0 ? DosError::None : fromErrno(errno);
+  uint64_t now = this->size().value_or(0);
+  if (room_ && *room_ && size > now) {
+    if (auto e = takeRoom(*room_, size - now); e != DosError::None) return e;
+  }
+  if (::ftruncate(fd_, static_cast<off_t>(size)) != 0) return fromErrno(errno);
+  if (room_ && size < now) giveRoom(*room_, now - size);
+  return DosError::None;
 }
 
 std::optional<uint64_t> DiskFile::size() const {
@@ -193,23 +226,33 @@ DosError Disk::writeFile(std::string_view name, std::string_view bytes) {
   auto target = pathFor(name);
   auto temp = target;
   temp += ".new~";
+  // The new file needs its room while the old one is still there.
+  if (auto e = takeRoom(*room_, bytes.size()); e != DosError::None) return e;
+  uint64_t oldSize = sizeOf(target);
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return fromErrno(errno);
-  DosError err = writeAll(fd, bytes.data(), bytes.size());
-  if (err == DosError::None && ::fsync(fd) != 0) err = fromErrno(errno);
-  ::close(fd);
+  DosError err = fd < 0 ? fromErrno(errno) : writeAll(fd, bytes.data(), bytes.size());
+  if (fd >= 0) {
+    if (err == DosError::None && ::fsync(fd) != 0) err = fromErrno(errno);
+    ::close(fd);
+  }
   if (err == DosError::None && ::rename(temp.c_str(), target.c_str()) != 0) err = fromErrno(errno);
-  if (err != DosError::None) ::unlink(temp.c_str());
+  if (err != DosError::None) {
+    ::unlink(temp.c_str());
+    giveRoom(*room_, bytes.size());
+  } else {
+    giveRoom(*room_, oldSize);
+  }
   return err;
 }
 
 DosError Disk::appendFile(std::string_view name, std::string_view bytes) {
   if (auto dos = dosName(name, true); dos.error != DosError::None) return dos.error;
   if (writeProtected()) return DosError::WriteProtected;
+  if (auto e = takeRoom(*room_, bytes.size()); e != DosError::None) return e;
   int fd = ::open(pathFor(name).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-  if (fd < 0) return fromErrno(errno);
-  DosError err = writeAll(fd, bytes.data(), bytes.size());
-  ::close(fd);
+  DosError err = fd < 0 ? fromErrno(errno) : writeAll(fd, bytes.data(), bytes.size());
+  if (fd >= 0) ::close(fd);
+  if (err != DosError::None) giveRoom(*room_, bytes.size());
   return err;
 }
 
@@ -218,7 +261,10 @@ DosError Disk::remove(std::string_view name) {
   auto path = find(name);
   if (!path) return DosError::FileNotFound;
   if (writeProtected()) return DosError::WriteProtected;
-  return ::unlink(path->c_str()) == 0 ? DosError::None : fromErrno(errno);
+  uint64_t size = sizeOf(*path);
+  if (::unlink(path->c_str()) != 0) return fromErrno(errno);
+  giveRoom(*room_, size);
+  return DosError::None;
 }
 
 DosError Disk::rename(std::string_view from, std::string_view to) {
@@ -237,7 +283,11 @@ DosError Disk::replace(std::string_view from, std::string_view to) {
   if (!source) return DosError::FileNotFound;
   if (!validName(to)) return DosError::PathNotFound;
   if (writeProtected()) return DosError::WriteProtected;
-  if (::rename(source->c_str(), pathFor(to).c_str()) != 0) return fromErrno(errno);
+  auto target = pathFor(to);
+  if (target == *source) return DosError::None;
+  uint64_t replaced = sizeOf(target);
+  if (::rename(source->c_str(), target.c_str()) != 0) return fromErrno(errno);
+  giveRoom(*room_, replaced);
   // The rename itself reaches the disk, not only the file's data.
   int dir = ::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
@@ -278,7 +328,7 @@ Disk::OpenResult Disk::open(std::string_view name, Mode mode) {
   if (mode == Mode::CreateNew && exists(name)) return {DosError::FileExists, {}};
   int fd = ::open(path.c_str(), flags, 0644);
   if (fd < 0) return {fromErrno(errno), {}};
-  return {DosError::None, DiskFile(fd, writes, writeProtected_)};
+  return {DosError::None, DiskFile(fd, writes, writeProtected_, room_)};
 }
 
 }  // namespace pc

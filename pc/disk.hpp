@@ -46,13 +46,14 @@ class DiskFile {
 
  private:
   friend class Disk;
-  DiskFile(int fd, bool writable, std::shared_ptr<const bool> diskProtected)
-      : fd_(fd), writable_(writable), diskProtected_(std::move(diskProtected)) {}
+  DiskFile(int fd, bool writable, std::shared_ptr<const bool> diskProtected, std::shared_ptr<std::optional<uint64_t>> room)
+      : fd_(fd), writable_(writable), diskProtected_(std::move(diskProtected)), room_(std::move(room)) {}
   bool diskProtected() const { return diskProtected_ && *diskProtected_; }
   int fd_ = -1;
   bool writable_ = false;
   // The disk's write protection as it is now: a file opened before the disk was protected no longer writes.
   std::shared_ptr<const bool> diskProtected_;
+  std::shared_ptr<std::optional<uint64_t>> room_;  // the disk's room left, shared with the disk
 };
 
 // The files of the current directory of the disk. Names are DOS names: no directories, matched
@@ -65,6 +66,11 @@ class Disk {
   const std::filesystem::path& root() const { return root_; }
   void setWriteProtected(bool p) { *writeProtected_ = p; }
   bool writeProtected() const { return *writeProtected_; }
+  // A disk with this many bytes of room left (nullopt: room enough): files grow into it, and
+  // deleting or shortening them gives it back. A write that needs more writes nothing and fails
+  // with a write fault, as on a full disk.
+  void setRoomLeft(std::optional<uint64_t> bytes) { *room_ = bytes; }
+  std::optional<uint64_t> roomLeft() const { return *room_; }
 
   // A name as DOS takes it: the name cut to 8 characters and its extension to 3, a trailing dot
   // meaning none; or the error DOS gives for it: 3 for a path (or, when creating, for wildcards
@@ -109,6 +115,7 @@ class Disk {
  private:
   std::filesystem::path root_;
   std::shared_ptr<bool> writeProtected_ = std::make_shared<bool>(false);  // shared with the open files
+  std::shared_ptr<std::optional<uint64_t>> room_ = std::make_shared<std::optional<uint64_t>>();
 };
 
 }  // namespace pc

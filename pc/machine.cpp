@@ -13,6 +13,7 @@ Machine::Machine(const Profile& profile, Clock clock, std::filesystem::path disk
       speaker_(*this),
       disk_(std::move(diskRoot)) {
   disk_.setWriteProtected(profile.writeProtected);
+  disk_.setRoomLeft(profile.diskRoom);
   printer_.setReady(profile.printerReady);
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 
 namespace pc {
 
@@ -10,6 +12,7 @@ struct Profile {
   Adapter adapter = Adapter::Colour;
   int initialVideoMode = -1;  // -1: 7 on a monochrome adapter, 3 otherwise
   bool writeProtected = false;
+  std::optional<uint64_t> diskRoom;  // bytes the disk can still take; none: room enough
   bool printerReady = true;
   bool sound = true;
 

@@ -1,17 +1,13 @@
 #include "rastelo/consultation.hpp"
 #include "rastelo/entry_form.hpp"
-#include "rastelo/session.hpp"
+#include "rastelo/saved_archive.hpp"
 
 namespace rastelo {
 
 bool updateCascade(Session& s) {
   Archives& a = s.archives;
   Screen& screen = s.screen;
-  const ArchiveId society = a.current();
-  const std::string file = a.currentFile();
-  const int societyHandle = a.handles.archive;
-  const double societyRecord = a.currentRecord;
-  const SearchState saved = s.search;
+  const SavedArchive society(s);
   const std::string code = a.slot().fieldValues[1];
   const std::string name = a.slot().fieldValues[2];
 
@@ -43,11 +39,6 @@ bool updateCascade(Session& s) {
     if (!ok) break;
   }
   screen.clearRegion(23, 1, 24, 80);
-  a.select(society);
-  a.setCurrentFile(file);
-  a.handles.archive = societyHandle;
-  a.currentRecord = societyRecord;
-  s.search = saved;
   return ok;
 }
 

@@ -6,7 +6,7 @@
 #include "pc/machine.hpp"
 #include "rastelo/entry_form.hpp"
 #include "rastelo/notices.hpp"
-#include "rastelo/session.hpp"
+#include "rastelo/saved_archive.hpp"
 
 namespace rastelo {
 namespace {
@@ -85,61 +85,58 @@ bool deletion(Session& s) {
   return true;
 }
 
-// F6 / F7: the athletes or officials whose code is the society's, one of them on its form.
-void showMembers(Session& s, ArchiveId members) {
+// The athletes or officials with the society's code, on the archive opened in the society's place.
+void viewMembers(Session& s, ArchiveId members, const std::string& code) {
   Screen& screen = s.screen;
   Archives& a = s.archives;
-  const ArchiveId society = a.current();
-  const std::string file = a.currentFile();
-  const int societyHandle = a.handles.archive;
-  const double societyRecord = a.currentRecord;
-  const SearchState saved = s.search;
-  const std::string code = a.slot().fieldValues[1];
   const bool athletes = members == ArchiveId::Athletes;
-
   a.select(members);
   int& handle = a.handles.archive;
-  if (a.openArchive(handle) && a.loadDescriptors(handle)) {
-    s.search.searchKey = code;
-    s.search.searchField = 1;
-    s.search.exactMatch = true;
-    s.search.listLayout = 1;
-    a.currentRecord = 1;
-    if (searchForward(s)) {
-      screen.clearRegion(2, 1, 24, 80);
-      screen.put(10, 1, std::string("Selezionare ") + (athletes ? "l'atleta" : "il dirigente") + " da visualizzare",
-                 Colour::Normal);
-      if (selectionList(s)) {
-        drawForm(s);
-        screen.put(25, 1, "Premere un tasto qualsiasi per tornare alla società, S per stampare i dati"_cp437, Colour::Normal);
-        screen.waitKey();
-        if (pc::answerOf(screen.lastKey(), "S")) {
-          // Printing one record comes with the print menu's code; until then the key says no.
-          screen.beep();
-          screen.clearRegion(25, 1, 25, 80);
-          screen.put(25, 1, "Premere un tasto per tornare alla società"_cp437, Colour::Normal);
-          screen.waitKey();
-        }
-      }
-    } else if (!s.search.searchFailed) {
-      screen.beep();
-      screen.put(23, 1, std::string("NESSUN ") + (athletes ? "ATLETA" : "DIRIGENTE") + " REGISTRATO APPARTIENE ALLA SOCIETA'",
-                 Colour::Accent);
-      screen.put(24, 1, "Premere un tasto per continuare", Colour::Accent);
-      screen.waitKey();
-      screen.clearRegion(23, 1, 24, 80);
-    } else {
-      holdKitError(screen, 24);
-    }
-  } else {
+  if (!a.openArchive(handle) || !a.loadDescriptors(handle)) {
     holdKitError(screen, 24);
+    return;
+  }
+  s.search.searchKey = code;
+  s.search.searchField = 1;
+  s.search.exactMatch = true;
+  s.search.listLayout = 1;
+  a.currentRecord = 1;
+  if (searchForward(s)) {
+    screen.clearRegion(2, 1, 24, 80);
+    screen.put(10, 1, std::string("Selezionare ") + (athletes ? "l'atleta" : "il dirigente") + " da visualizzare",
+               Colour::Normal);
+    if (selectionList(s)) {
+      drawForm(s);
+      screen.put(25, 1, "Premere un tasto qualsiasi per tornare alla società, S per stampare i dati"_cp437, Colour::Normal);
+      screen.waitKey();
+      if (pc::answerOf(screen.lastKey(), "S")) {
+        // Printing one record comes with the print menu's code; until then the key says no.
+        screen.beep();
+        screen.clearRegion(25, 1, 25, 80);
+        screen.put(25, 1, "Premere un tasto per tornare alla società"_cp437, Colour::Normal);
+        screen.waitKey();
+      }
+    }
+  } else if (s.search.searchFailed) {
+    holdKitError(screen, 24);
+  } else {
+    screen.beep();
+    screen.put(23, 1, std::string("NESSUN ") + (athletes ? "ATLETA" : "DIRIGENTE") + " REGISTRATO APPARTIENE ALLA SOCIETA'",
+               Colour::Accent);
+    screen.put(24, 1, "Premere un tasto per continuare", Colour::Accent);
+    screen.waitKey();
+    screen.clearRegion(23, 1, 24, 80);
   }
   a.closeArchive(handle);
-  a.select(society);
-  a.setCurrentFile(file);
-  a.handles.archive = societyHandle;
-  a.currentRecord = societyRecord;
-  s.search = saved;
+}
+
+// F6 / F7: the athletes or officials of the society shown, one of them on its form.
+void showMembers(Session& s, ArchiveId members) {
+  const std::string code = s.archives.slot().fieldValues[1];
+  {
+    const SavedArchive society(s);
+    viewMembers(s, members, code);
+  }
   showConsultedRecord(s);
 }
 

@@ -188,17 +188,9 @@ void entryForm(Session& s, bool newRecord) {
       slot.fieldValues[n] = text;
       showValue(screen, f, text);
     };
-    if (!key.extended() && key.ch == k::kEnter) {
-      store();
-      if (field == last) {
-        field = 2;
-        redraw();
-      } else {
-        ++field;
-      }
-      continue;
-    }
-    switch (key.extended() ? key.scan : 0) {
+    // Enter moves on as Down does.
+    const int scan = key.extended() ? key.scan : key.ch == k::kEnter ? k::kDown : 0;
+    switch (scan) {
       case k::kDown:
         store();
         if (field == last) {

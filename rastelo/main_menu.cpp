@@ -5,6 +5,7 @@
 #include "rastelo/menu_panel.hpp"
 #include "rastelo/notices.hpp"
 #include "rastelo/session.hpp"
+#include "rastelo/sorting.hpp"
 
 namespace rastelo {
 namespace {
@@ -104,6 +105,7 @@ void runMainMenu(Session& s) {
       case 5:
       case 6:
       case 7: searchMenu(s, static_cast<ArchiveId>(choice - 4)); break;
+      case 11: sortMenu(s); break;
       case kColourItem:
         screen.setColourMode(!screen.colourMode());
         menu.setItem(kColourItem, colourItem(screen.colourMode()));

@@ -40,4 +40,18 @@ bool fieldMatches(const std::string& value, const std::string& key, bool exact) 
 bool searchForward(Session& s) { return scan(s, 1); }
 bool searchBackward(Session& s) { return scan(s, -1); }
 
+bool anotherMatchFollows(Session& s) {
+  Archives& a = s.archives;
+  const double found = a.currentRecord;
+  bool another = false;
+  if (found < a.slot().recordCount) {
+    a.currentRecord = found + 1;
+    another = searchForward(s);
+  }
+  a.currentRecord = found;
+  const bool failed = s.search.searchFailed || !a.readRecord(a.handles.archive, found);
+  s.search.searchFailed = failed;
+  return another && !failed;
+}
+
 }  // namespace rastelo

@@ -24,6 +24,9 @@ bool fieldMatches(const std::string& value, const std::string& key, bool exact);
 // Callers start within 1 to the record count. A kit error ends the scan as not found.
 bool searchForward(Session& s);
 bool searchBackward(Session& s);
+// After a scan that found: whether a further match follows; the found record is current and read
+// again either way (searchFailed when a read failed).
+bool anotherMatchFollows(Session& s);
 
 // The eight-line list of the matches from the current record (which must match) on. True with
 // the chosen record current and read; false when the user left with F10 (no choice).

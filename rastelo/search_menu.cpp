@@ -65,21 +65,16 @@ bool search(Session& s, ArchiveId id, const SearchKind& kind) {
   st.listLayout = kind.listLayout;
   st.exactMatch = false;
   a.currentRecord = 1;
-  const double count = a.slot().recordCount;
   if (!searchForward(s)) {
     if (st.searchFailed)
       holdKitError(screen, 24);
     else
       keyNotFoundNotice(screen);
   } else {
-    const double first = a.currentRecord;
-    bool second = false;
-    if (first < count) {
-      a.currentRecord = first + 1;
-      second = searchForward(s);
-    }
-    a.currentRecord = first;
-    if (a.readRecord(handle, first) && (!second || selectionList(s))) {
+    const bool several = anotherMatchFollows(s);
+    if (st.searchFailed) {
+      holdKitError(screen, 24);
+    } else if (!several || selectionList(s)) {
       showConsultedRecord(s);
       consultRecord(s);
     }

@@ -4,7 +4,7 @@
 #include "pc/number_format.hpp"
 #include "pc/strings.hpp"
 #include "rastelo/search.hpp"
-#include "rastelo/session.hpp"
+#include "rastelo/saved_archive.hpp"
 #include "rastelo/shipped_archives.hpp"
 
 namespace rastelo {
@@ -77,15 +77,9 @@ SocietyStep chooseSociety(Session& s, const std::string& key) {
   if (count > 0) {
     a.currentRecord = 1;
     if (searchForward(s)) {
-      const double first = a.currentRecord;
-      bool second = false;
-      if (first < count) {
-        a.currentRecord = first + 1;
-        second = searchForward(s);
-      }
-      a.currentRecord = first;
-      if (!a.readRecord(a.handles.archive, first)) return SocietyStep::Failed;
-      if (!second) return SocietyStep::Chosen;
+      const bool several = anotherMatchFollows(s);
+      if (search.searchFailed) return SocietyStep::Failed;
+      if (!several) return SocietyStep::Chosen;
       showChoicePrompt(screen);
       return selectionList(s) ? SocietyStep::Chosen : SocietyStep::NotChosen;
     }
@@ -106,12 +100,7 @@ SocietyStep chooseSociety(Session& s, const std::string& key) {
 
 SocietyStep linkSociety(Session& s) {
   Archives& a = s.archives;
-  const ArchiveId form = a.current();
-  const std::string file = a.currentFile();
-  const int formHandle = a.handles.archive;
-  const double formRecord = a.currentRecord;
-  const SearchState formSearch = s.search;
-
+  const SavedArchive form(s);
   const std::string key(pc::trim(a.slot().fieldValues[2].substr(0, 20), " "));
   a.select(ArchiveId::Societies);
   int& handle = a.handles.archive;
@@ -120,17 +109,12 @@ SocietyStep linkSociety(Session& s) {
     result = chooseSociety(s, key);
     if (result == SocietyStep::Chosen) {
       const ArchiveSlot& society = a.slot();
-      ArchiveSlot& record = a.slot(slotOf(form));
+      ArchiveSlot& record = a.slot(slotOf(form.id()));
       record.fieldValues[1] = society.fieldValues[1];
       record.fieldValues[2] = society.fieldValues[2];
     }
   }
-  if (handle != 0 && !a.closeArchive(handle) && result == SocietyStep::Chosen) result = SocietyStep::Failed;
-  a.select(form);
-  a.setCurrentFile(file);
-  a.handles.archive = formHandle;
-  a.currentRecord = formRecord;
-  s.search = formSearch;
+  if (!a.closeArchive(handle) && result == SocietyStep::Chosen) result = SocietyStep::Failed;
   return result;
 }
 

@@ -86,6 +86,27 @@ TEST_F(Shell, CopyDelRen) {
   EXPECT_EQ(disk.readFile("X.BAK").bytes, "x");
 }
 
+TEST_F(Shell, AFailedCommandSaysSoEvenWhenItsMessageGoesToNul) {
+  write("a.txt", "1");
+  struct Case {
+    std::string line;
+    bool failed;
+  };
+  const std::vector<Case> cases = {
+      {"copy a.txt *.bak > nul", false}, {"copy manca.txt *.bak > nul", true}, {"copy a.txt A.TXT", true},
+      {"ren a.txt a.bak", true},         {"ren a.txt b.txt", false},           {"del manca.txt", true},
+      {"del b.txt", false},              {"type manca.txt", true},              {"echo x", false},
+      {"format c:", true},
+  };
+  for (const auto& c : cases) {
+    shell.run(c.line);
+    EXPECT_EQ(shell.lastFailed(), c.failed) << c.line;
+  }
+  machine.setWriteProtected(true);
+  shell.run("copy a.bak *.old > nul");
+  EXPECT_TRUE(shell.lastFailed());
+}
+
 TEST_F(Shell, WriteProtectionRefusesEveryChange) {
   write("a.txt", "1");
   machine.setWriteProtected(true);

@@ -83,6 +83,32 @@ TEST(Disk, RandomAccessFiles) {
   EXPECT_EQ(d.open("data.dbf", pc::Disk::Mode::CreateNew).error, pc::DosError::FileExists);
 }
 
+TEST(Disk, AFullDiskRefusesWritesThatNeedMoreRoomAndDeletionGivesItBack) {
+  pc::Disk d(pc::testing::freshDisk());
+  ASSERT_EQ(d.writeFile("a.txt", "12345"), pc::DosError::None);
+  d.setRoomLeft(4);
+  // A whole file needs its room while the old one is still there; nothing is written.
+  EXPECT_EQ(d.writeFile("a.txt", "abcde"), pc::DosError::WriteFault);
+  EXPECT_EQ(d.copy("a.txt", "b.txt"), pc::DosError::WriteFault);
+  EXPECT_EQ(d.list(), std::vector<std::string>{"a.txt"});
+  EXPECT_EQ(d.readFile("a.txt").bytes, "12345");
+  // Overwriting in place takes no room; growing takes what it adds.
+  auto opened = d.open("a.txt", pc::Disk::Mode::ReadWrite);
+  const std::vector<uint8_t> three{'x', 'y', 'z'};
+  EXPECT_EQ(opened.file.write(0, three), pc::DosError::None);
+  EXPECT_EQ(opened.file.write(4, three), pc::DosError::None);  // two bytes more
+  EXPECT_EQ(d.roomLeft(), 2u);
+  EXPECT_EQ(opened.file.write(7, three), pc::DosError::WriteFault);
+  EXPECT_EQ(d.readFile("a.txt").bytes, "xyz4xyz");
+  EXPECT_EQ(opened.file.truncate(3), pc::DosError::None);
+  EXPECT_EQ(d.roomLeft(), 6u);
+  opened.file.close();
+  EXPECT_EQ(d.copy("a.txt", "b.txt"), pc::DosError::None);
+  EXPECT_EQ(d.roomLeft(), 3u);
+  EXPECT_EQ(d.remove("b.txt"), pc::DosError::None);
+  EXPECT_EQ(d.roomLeft(), 6u);
+}
+
 }  // namespace
 
 TEST(Disk, NamesBeyondAsciiAreUtf8OnTheHost) {

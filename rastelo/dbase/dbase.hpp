@@ -84,6 +84,10 @@ class Kit {
   int dbReadRecord(int handle, double recordNumber, std::string& buffer);
   // Record count + 1 appends.
   int dbWriteRecord(int handle, double recordNumber, std::string_view buffer);
+  // Many records in one go, for work on a whole file: `count` records from `first` one after
+  // another in the buffer, and records (a whole number of them) appended after the last.
+  int dbReadRecords(int handle, double first, double count, std::string& buffer);
+  int dbAppendRecords(int handle, std::string_view records);
   // The field is chosen by name when one is given, else by number.
   int dbGetField(int handle, int fieldNumber, std::string_view fieldName, std::string& value,
                  std::string_view buffer) const;
@@ -109,6 +113,7 @@ class Kit {
  private:
   struct OpenFile;
   OpenFile* find(int handle) const;
+  int append(OpenFile& f, std::string_view records);
   bool isOpen(const std::filesystem::path& path) const;
 
   pc::Disk& disk_;

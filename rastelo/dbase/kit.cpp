@@ -199,34 +199,67 @@ int Kit::dbWriteRecord(int handle, double recordNumber, std::string_view buffer)
   if (!wholeIn(recordNumber, 1, static_cast<double>(h.recordCount) + 1)) return kBadRecordNumber;
   if (!f->writable) return f->writeStatus;
   auto number = static_cast<uint64_t>(recordNumber);
-  uint64_t at = h.recordOffset(number);
+  if (number > h.recordCount) return append(*f, buffer);
   std::span<const uint8_t> bytes{reinterpret_cast<const uint8_t*>(buffer.data()), buffer.size()};
-  if (number <= h.recordCount) {
-    f->dirty = true;
-    return dosStatus(f->file.write(at, bytes));
+  f->dirty = true;
+  return dosStatus(f->file.write(h.recordOffset(number), bytes));
+}
+
+int Kit::dbReadRecords(int handle, double first, double count, std::string& buffer) {
+  OpenFile* f = find(handle);
+  if (!f) return kInvalidHandle;
+  if (f->defining) return kBadMode;
+  const auto& h = f->header();
+  if (!wholeIn(count, 0, h.recordCount) || (count > 0 && !wholeIn(first, 1, h.recordCount - count + 1)))
+    return kBadRecordNumber;
+  std::string records(static_cast<size_t>(count) * h.recordLength, ' ');
+  if (count == 0) {
+    buffer.clear();
+    return kOk;
   }
-  // Appending: the record and a new end byte go beyond the counted data first, then the count.
-  // On any failure the file is put back to its old end, which the header still describes.
+  auto got = f->file.read(h.recordOffset(static_cast<uint64_t>(first)),
+                          {reinterpret_cast<uint8_t*>(records.data()), records.size()});
+  if (!got || *got != records.size()) return dosStatus(pc::DosError::ReadFault);
+  buffer = std::move(records);
+  return kOk;
+}
+
+int Kit::dbAppendRecords(int handle, std::string_view records) {
+  OpenFile* f = find(handle);
+  if (!f) return kInvalidHandle;
+  if (f->defining) return kBadMode;
+  if (records.size() % f->header().recordLength != 0) return kBadRecordLength;
+  if (!f->writable) return f->writeStatus;
+  if (records.empty()) return kOk;
+  return append(*f, records);
+}
+
+int Kit::append(OpenFile& f, std::string_view records) {
+  // The records and a new end byte go beyond the counted data first, then the count. On any
+  // failure the file is put back to its old end, which the header still describes.
+  auto& h = f.header();
+  uint64_t at = h.dataEnd();
   auto restoreEnd = [&] {
-    f->file.truncate(at);
+    f.file.truncate(at);
     const uint8_t eof = DbfHeader::kEndOfFile;
-    f->file.write(at, {&eof, 1});
+    f.file.write(at, {&eof, 1});
   };
-  std::vector<uint8_t> appended(bytes.begin(), bytes.end());
+  std::vector<uint8_t> appended(records.begin(), records.end());
   appended.push_back(DbfHeader::kEndOfFile);
-  if (auto e = f->file.write(at, appended); e != pc::DosError::None) {
+  if (auto e = f.file.write(at, appended); e != pc::DosError::None) {
     restoreEnd();
     return dosStatus(e);
   }
   uint64_t end = at + appended.size();
-  if (auto size = f->file.size(); size && *size > end) f->file.truncate(end);  // stale bytes after the data
-  ++h.recordCount;
-  if (int s = f->writeDateAndCount(); s != kOk) {
-    --h.recordCount;
+  if (auto size = f.file.size(); size && *size > end) f.file.truncate(end);  // stale bytes after the data
+  const auto added = static_cast<uint32_t>(records.size() / h.recordLength);
+  h.recordCount += added;
+  if (int s = f.writeDateAndCount(); s != kOk) {
+    h.recordCount -= added;
     restoreEnd();
     return s;
   }
-  f->dirty = true;
+  f.dirty = true;
   return kOk;
 }
 

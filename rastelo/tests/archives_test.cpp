@@ -11,32 +11,6 @@ namespace {
 using namespace rastelo;
 using namespace rastelo::testing;
 
-// Runs `work` on a session over the disk, in colour, and gives back the screen.
-pc::testing::RunResult withSession(const std::filesystem::path& disk, const std::function<void(Session&)>& work) {
-  pc::testing::RunOptions options;
-  options.disk = disk;
-  options.keys = "Enter";
-  return pc::testing::runHeadless(
-      [&](pc::Machine& m) {
-        Session s(m);
-        s.screen.setColourMode(true);
-        work(s);
-        return 0;
-      },
-      options);
-}
-
-// An athlete record as the entry form would store it.
-std::string athleteRecord(const ArchiveLayout& layout, const std::vector<std::string>& values) {
-  std::string record = " ";
-  for (size_t i = 0; i < layout.fields.size(); ++i) {
-    std::string v = i < values.size() ? values[i] : "";
-    v.resize(static_cast<size_t>(layout.fields[i].width), ' ');
-    record += v;
-  }
-  return record;
-}
-
 TEST(ShippedArchives, LayoutsRecordLengthsAndTheCounter) {
   EXPECT_EQ(archiveLayout(ArchiveId::Societies).recordLength(), 390);
   EXPECT_EQ(archiveLayout(ArchiveId::Athletes).recordLength(), 242);
@@ -71,7 +45,7 @@ TEST(Archives, ReadRecordKeepsWidthsAndTurnsDatesRound) {
     dbase::Kit kit(d);
     int h = 0;
     ASSERT_EQ(kit.dbOpen(h, "ATLETI.SPR", 3, 0), 0);
-    ASSERT_EQ(kit.dbWriteRecord(h, 1, athleteRecord(layout, {" 3", "POLISPORTIVA ARNO", "ROSSI", "MARIO", "19750512"})), 0);
+    ASSERT_EQ(kit.dbWriteRecord(h, 1, recordImage(layout, {" 3", "POLISPORTIVA ARNO", "ROSSI", "MARIO", "19750512"})), 0);
     ASSERT_EQ(kit.dbClose(h), 0);
   }
   withSession(disk, [&](Session& s) {

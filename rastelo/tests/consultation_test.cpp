@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <sstream>
 
 #include "rastelo/shipped_archives.hpp"
+#include "pc/testing/file_size_limit.hpp"
 #include "pc/testing/outside_tool.hpp"
 #include "rastelo_fixture.hpp"
 
@@ -218,28 +217,12 @@ TEST(Consultation, DeletingTheThirdOfFiveRecords) {
                                       " 1|POLISPORTIVA ARNO|VERDI|PIO|19150303|A5"}));
 }
 
-// A file size limit makes the disk fill in the middle of the copy.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
-
- private:
-  rlimit saved_{};
-};
-
 TEST(Consultation, ADeletionStoppedHalfWayLeavesTheArchiveWhole) {
   auto disk = registerDisk();
   const std::string before = pc::testing::RunResult{.disk = disk}.file("ATLETI.SPR");
   pc::testing::RunResult r;
   {
-    FileSizeLimit limit(32 * 17 + 1 + 2 * 242 + 100);  // the copy fails on its third record
+    pc::testing::FileSizeLimit limit(32 * 17 + 1 + 2 * 242 + 100);  // the copy fails on its third record
     r = runRastelo(disk, kAthletes + "End Enter Enter F5 \"s\"");
   }
   expectText(r, 25, 1, "ERROR:");

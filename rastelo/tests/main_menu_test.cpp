@@ -128,7 +128,7 @@ TEST(MainMenu, ColourItemSwitchesTheModeAndStaysSelected) {
 }
 
 TEST(MainMenu, ItemsNotBuiltYetSayTheyAreNotAvailableAndComeBack) {
-  for (int downs : {6, 7}) {
+  for (int downs : {6}) {
     auto r = menuAfter(repeat("Down", downs) + "Enter");
     EXPECT_EQ(text(r, 21, 1, 32), "Funzione non ancora disponibile.") << downs;
     EXPECT_EQ(text(r, 25, 1, 6), "↑↓ Hom") << downs << ": no kit error";

@@ -20,7 +20,7 @@ std::filesystem::path shippedDisk() {
   return dir;
 }
 
-void writeArchive(const std::filesystem::path& dir, const ArchiveLayout& layout) {
+void writeArchive(const std::filesystem::path& dir, const ArchiveLayout& layout, const std::vector<std::string>& records) {
   pc::Disk disk(dir);
   if (disk.exists(layout.fileName)) disk.remove(layout.fileName);
   dbase::Kit kit(disk);
@@ -31,7 +31,30 @@ void writeArchive(const std::filesystem::path& dir, const ArchiveLayout& layout)
     ASSERT_EQ(kit.dbDefineField(h, static_cast<int>(i + 1), f.name, f.type, f.width, f.decimals), 0) << f.name;
   }
   ASSERT_EQ(kit.dbCreate(h), 0);
+  for (size_t i = 0; i < records.size(); ++i) ASSERT_EQ(kit.dbWriteRecord(h, static_cast<double>(i + 1), records[i]), 0);
   ASSERT_EQ(kit.dbClose(h), 0);
+}
+
+std::string recordImage(const ArchiveLayout& layout, const std::vector<std::string>& values) {
+  std::string record = " ";
+  for (size_t i = 0; i < layout.fields.size(); ++i) {
+    std::string v = i < values.size() ? values[i] : "";
+    v.resize(static_cast<size_t>(layout.fields[i].width), ' ');
+    record += v;
+  }
+  return record;
+}
+
+std::vector<std::string> recordsOf(const std::string& bytes) {
+  auto word = [&](size_t at) { return static_cast<size_t>(static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8); };
+  if (bytes.size() < 32) return {};
+  const size_t count = word(4) | word(6) << 16;
+  const size_t header = word(8);
+  const size_t length = word(10);
+  std::vector<std::string> records;
+  for (size_t i = 0; i < count && header + (i + 1) * length <= bytes.size(); ++i)
+    records.push_back(bytes.substr(header + i * length, length));
+  return records;
 }
 
 void addRecords(const std::filesystem::path& dir, ArchiveId id, const std::vector<std::vector<std::string>>& records) {
@@ -43,14 +66,8 @@ void addRecords(const std::filesystem::path& dir, ArchiveId id, const std::vecto
   dbase::FileInfo info;
   ASSERT_EQ(kit.dbInfo(h, info), 0);
   for (const auto& values : records) {
-    std::string record = " ";
-    for (size_t i = 0; i < layout.fields.size(); ++i) {
-      std::string v = i < values.size() ? values[i] : "";
-      v.resize(static_cast<size_t>(layout.fields[i].width), ' ');
-      record += v;
-    }
     info.recordCount += 1;
-    ASSERT_EQ(kit.dbWriteRecord(h, info.recordCount, record), 0);
+    ASSERT_EQ(kit.dbWriteRecord(h, info.recordCount, recordImage(layout, values)), 0);
   }
   ASSERT_EQ(kit.dbClose(h), 0);
 }
@@ -102,6 +119,21 @@ pc::testing::RunResult runRastelo(const std::filesystem::path& disk, const std::
   options.startTime = startTime;
   options.disk = disk;
   return pc::testing::runHeadless(&rastelo::run, options);
+}
+
+pc::testing::RunResult withSession(const std::filesystem::path& disk, const std::function<void(Session&)>& work,
+                                   const std::string& keys) {
+  pc::testing::RunOptions options;
+  options.disk = disk;
+  options.keys = keys;
+  return pc::testing::runHeadless(
+      [&](pc::Machine& m) {
+        Session s(m);
+        s.screen.setColourMode(true);
+        work(s);
+        return 0;
+      },
+      options);
 }
 
 std::string text(const pc::testing::RunResult& r, int row, int column, int length) {

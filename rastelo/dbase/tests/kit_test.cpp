@@ -1,14 +1,13 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
 
+#include "pc/testing/file_size_limit.hpp"
 #include "kit_fixture.hpp"
 
 // Writes can be made to fail one at a time: the kit's writes reach the disk through pwrite, and a
@@ -240,6 +239,28 @@ TEST(KitRecords, AppendRaisesTheCountAndKeepsTheFileWhole) {
   EXPECT_EQ(back, kRossi);
 }
 
+TEST(KitRecords, ManyRecordsReadAndAppendedInOneGo) {
+  OpenedFile fx;
+  std::string records;
+  ASSERT_EQ(fx.kit.dbReadRecords(fx.h, 2, 2, records), 0);
+  EXPECT_EQ(records, kBianchi + kVerdi);
+  ASSERT_EQ(fx.kit.dbReadRecords(fx.h, 1, 0, records), 0);
+  EXPECT_EQ(records, "");
+  for (auto [first, count] : std::vector<std::pair<double, double>>{{0, 1}, {3, 2}, {1, 4}, {1.5, 1}, {1, -1}})
+    EXPECT_EQ(fx.kit.dbReadRecords(fx.h, first, count, records), 113) << first << " " << count;
+  EXPECT_EQ(fx.kit.dbAppendRecords(fx.h, kRossi + kRossi.substr(1)), 114) << "not a whole number of records";
+  ASSERT_EQ(fx.kit.dbAppendRecords(fx.h, kVerdi + kRossi), 0);
+  FileInfo info;
+  fx.kit.dbInfo(fx.h, info);
+  EXPECT_EQ(info.recordCount, 5);
+  auto bytes = fx.bytes("PROVA.DBF");
+  EXPECT_EQ(headerCount(bytes), 5u);
+  EXPECT_EQ(bytes, bytes.substr(0, kHeaderLength) + kRossi + kBianchi + kVerdi + kVerdi + kRossi + "\x1A");
+  fx.disk.setWriteProtected(true);
+  EXPECT_EQ(fx.kit.dbAppendRecords(fx.h, kRossi), 19);
+  EXPECT_EQ(fx.bytes("PROVA.DBF"), bytes);
+}
+
 TEST(KitRecords, AppendAfterStaleBytesCutsThemOff) {
   KitFixture fx;
   fx.create("PROVA.DBF", kFields, {kRossi});
@@ -444,28 +465,12 @@ TEST(KitWriteProtection, ReadsWorkWritesAreRefusedAndTheFileStays) {
   EXPECT_EQ(dbErrorText(19), "Disk is write-protected");
 }
 
-// A file size limit makes the disk fill in the middle of a record.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
-
- private:
-  rlimit saved_{};
-};
-
 TEST(KitFailedWrites, AFullDiskDuringAnAppendLosesNothing) {
   OpenedFile fx;
   auto before = fx.bytes("PROVA.DBF");
   int status = 0;
   {
-    FileSizeLimit limit(before.size() + 10);  // room for a third of the record
+    pc::testing::FileSizeLimit limit(before.size() + 10);  // room for a third of the record
     status = fx.kit.dbWriteRecord(fx.h, 4, kRossi);
   }
   EXPECT_NE(status, 0);
@@ -480,6 +485,18 @@ TEST(KitFailedWrites, AFullDiskDuringAnAppendLosesNothing) {
   ASSERT_EQ(fx.kit.dbReadRecord(h, 3, record), 0);
   EXPECT_EQ(record, kVerdi);
   EXPECT_EQ(fx.kit.dbWriteRecord(h, 4, kRossi), 0) << "with room again the append goes through";
+}
+
+TEST(KitFailedWrites, AFullDiskDuringAnAppendOfManyRecordsLosesNothing) {
+  OpenedFile fx;
+  auto before = fx.bytes("PROVA.DBF");
+  fx.disk.setRoomLeft(kRecordLength + 10);  // the first of the two and a little more
+  EXPECT_EQ(fx.kit.dbAppendRecords(fx.h, kBianchi + kRossi), 29);
+  EXPECT_EQ(fx.bytes("PROVA.DBF"), before);
+  FileInfo info;
+  fx.kit.dbInfo(fx.h, info);
+  EXPECT_EQ(info.recordCount, 3);
+  EXPECT_EQ(fx.kit.dbAppendRecords(fx.h, kBianchi), 0) << "one fits";
 }
 
 TEST(KitFailedWrites, AHeaderThatCannotBeWrittenAfterAnAppendTakesTheRecordBack) {
@@ -514,7 +531,7 @@ TEST(KitFailedWrites, AFullDiskDuringCreateLeavesAFileToRetry) {
   ASSERT_EQ(fx.kit.dbDefineField(h, 1, "A", 'C', 3, 0), 0);
   int status = 0;
   {
-    FileSizeLimit limit(40);
+    pc::testing::FileSizeLimit limit(40);
     status = fx.kit.dbCreate(h);
   }
   EXPECT_NE(status, 0);
@@ -584,7 +601,7 @@ TEST(KitReplace, AFullDiskWhileCopyingLeavesTheOldFileAndNoScratch) {
   std::string record;
   int status = 0;
   {
-    FileSizeLimit limit(kHeaderLength + kRecordLength + 10);
+    pc::testing::FileSizeLimit limit(kHeaderLength + kRecordLength + 10);
     for (double r = 1; r <= 3 && status == 0; ++r) {
       fx.kit.dbReadRecord(fx.h, r, record);
       status = fx.kit.dbWriteRecord(scratch, r, record);
