@@ -12,9 +12,13 @@
 #include "bremola/screen.hpp"
 #include "bremola/session.hpp"
 #include "bremola/wait_for_key.hpp"
+#include "pc/answer_key.hpp"
+#include "pc/cp437.hpp"
 #include "pc/machine.hpp"
 
 namespace bremola {
+
+using namespace pc::literals;
 
 namespace {
 
@@ -35,15 +39,15 @@ struct CaseScreen {
 CaseScreen caseScreen(CalculatorCase c) {
   switch (c) {
     case CalculatorCase::StrongAcid:
-      return {" pH di un Acido forte ", 29, "La concentrazione dell'acido e' espressa in :", 15};
+      return {" pH di un Acido forte "_cp437, 29, "La concentrazione dell'acido e' espressa in :"_cp437, 15};
     case CalculatorCase::StrongBase:
-      return {" pH di una Base forte ", 29, "La concentrazione della base e' espressa in :", 15};
+      return {" pH di una Base forte "_cp437, 29, "La concentrazione della base e' espressa in :"_cp437, 15};
     case CalculatorCase::WeakAcid:
-      return {" pH di un Acido debole monoprotico ", 24, "La concentrazione dell'acido e' espressa in :", 19};
+      return {" pH di un Acido debole monoprotico "_cp437, 24, "La concentrazione dell'acido e' espressa in :"_cp437, 19};
     case CalculatorCase::WeakBase:
       break;
   }
-  return {" pH di una Base debole ", 30, "La concentrazione dell'acido e' espressa in :", 19};
+  return {" pH di una Base debole "_cp437, 30, "La concentrazione dell'acido e' espressa in :"_cp437, 19};
 }
 
 // A unit word: its highlighted letter in red, the rest in cyan.
@@ -58,11 +62,11 @@ void unitWord(Session& s, int column, std::string_view before, std::string_view 
 }
 
 std::optional<Unit> unitOf(pc::Key key, bool weak) {
-  switch (key.ch) {
-    case 'N': case 'n': return Unit::Normality;
-    case 'M': case 'm': return weak ? std::nullopt : std::optional(Unit::Molarity);
-    case 'O': case 'o': return Unit::Moles;
-    case 'G': case 'g': return Unit::Grams;
+  switch (pc::answerOf(key, weak ? "NOG" : "NMOG").value_or(0)) {
+    case 'N': return Unit::Normality;
+    case 'M': return Unit::Molarity;
+    case 'O': return Unit::Moles;
+    case 'G': return Unit::Grams;
     default: return std::nullopt;
   }
 }
@@ -74,13 +78,13 @@ Unit askUnit(Session& s, CalculatorCase c) {
   printAt(s, 1, screen.titleColumn, screen.title, colour::kBlack, colour::kWhite);
   printAt(s, 3, screen.questionColumn, screen.question, colour::kCyan);
   if (weak) {
-    unitWord(s, 27, "", "N", "ormalita',");
+    unitWord(s, 27, ""_cp437, "N"_cp437, "ormalita',"_cp437);
   } else {
-    unitWord(s, 15, "", "N", "ormalita',");
-    unitWord(s, 28, "", "M", "olarita',");
+    unitWord(s, 15, ""_cp437, "N"_cp437, "ormalita',"_cp437);
+    unitWord(s, 28, ""_cp437, "M"_cp437, "olarita',"_cp437);
   }
-  unitWord(s, 40, "m", "O", "le,");
-  unitWord(s, 47, "", "G", "rammi ?");
+  unitWord(s, 40, "m"_cp437, "O"_cp437, "le,"_cp437);
+  unitWord(s, 47, ""_cp437, "G"_cp437, "rammi ?"_cp437);
   const auto questionAgain = [&] { printAt(s, 3, screen.questionColumn, screen.question, colour::kCyan); };
   for (;;) {
     const pc::Key key = keyShowingClock(s, 25, 70, colour::kWhite, colour::kBlack, weak ? std::function<void()>(questionAgain) : nullptr);
@@ -120,8 +124,8 @@ bool atLeastThousandth(float v) { return v > 0 && v >= 0.001f; }
 bool volumeUpTo2000(float v) { return v > 0 && v <= 2000; }
 bool properConstant(float v) { return v > 0 && v < 1; }
 
-constexpr Prompt kOxidation{"Numero di ossidazione", 44};
-constexpr Prompt kFormula{"Formula chimica del composto", 44};
+constexpr Prompt kOxidation{"Numero di ossidazione"_cp437, 44};
+constexpr Prompt kFormula{"Formula chimica del composto"_cp437, 44};
 
 // The oxidation number as typed, without its sign; 0 for an empty or unusable answer.
 float oxidationNumber(const std::string& typed) {
@@ -161,26 +165,26 @@ Amount strongDialogue(Session& s, Unit unit, bool base) {
   setColour(s, colour::kRed);
   switch (unit) {
     case Unit::Normality:
-      return {Amount::Next::Calculate, askNumber(s, 9, {"Introduci la concentrazione in <Normalita'>", 44}, positive)};
+      return {Amount::Next::Calculate, askNumber(s, 9, {"Introduci la concentrazione in <Normalita'>"_cp437, 44}, positive)};
     case Unit::Molarity: {
-      const float molarity = askNumber(s, 9, {"Introduci la concentrazione in <Molarita'>", 44}, positive);
+      const float molarity = askNumber(s, 9, {"Introduci la concentrazione in <Molarita'>"_cp437, 44}, positive);
       return {Amount::Next::Calculate, molarity * askOxidation(s, 13)};
     }
     case Unit::Moles: {
-      const float moles = askNumber(s, 7, {"Concentrazione in <moli>", 44}, positive);
-      const float volume = askNumber(s, 11, {"Volume della soluzione in millilitri", 44}, positive);
+      const float moles = askNumber(s, 7, {"Concentrazione in <moli>"_cp437, 44}, positive);
+      const float volume = askNumber(s, 11, {"Volume della soluzione in millilitri"_cp437, 44}, positive);
       const float n = askOxidation(s, 13);
       return {Amount::Next::Calculate, moles * n * 1000 / volume};
     }
     case Unit::Grams:
       break;
   }
-  const float grams = askNumber(s, 7, {"Concentrazione in <Grammi>", 44}, positive);
+  const float grams = askNumber(s, 7, {"Concentrazione in <Grammi>"_cp437, 44}, positive);
   float molarMass = 0;
   if (auto elsewhere = askFormula(s, molarMass, false)) return *elsewhere;
   float volume = 0, n = 0;
   do {
-    volume = askNumber(s, 11, {"Volume della soluzione in millilitri", 44}, positive);
+    volume = askNumber(s, 11, {"Volume della soluzione in millilitri"_cp437, 44}, positive);
     // the strong base takes a missing oxidation number as a wrong volume
     n = base ? oxidationNumber(ask(s, 13, kOxidation)) : askOxidation(s, 13);
   } while (n == 0);
@@ -192,16 +196,16 @@ struct WeakPrompts {
 };
 
 constexpr WeakPrompts kWeakAcid{
-    {"Concentrazione in <Normalita'>    min 0.001", 45}, {"Introduci la costante acida", 45},
-    {"Concentrazione in <moli>     min 0.001", 43},      {"Introduci la costante acida", 45},
-    {"Concentrazione in <Grammi>       min 0.001", 44},  {"Costante acida", 44},
+    {"Concentrazione in <Normalita'>    min 0.001"_cp437, 45}, {"Introduci la costante acida"_cp437, 45},
+    {"Concentrazione in <moli>     min 0.001"_cp437, 43},      {"Introduci la costante acida"_cp437, 45},
+    {"Concentrazione in <Grammi>       min 0.001"_cp437, 44},  {"Costante acida"_cp437, 44},
 };
 constexpr WeakPrompts kWeakBase{
-    {"Concentrazione in <Normalita'>  min 0.001", 43}, {"Introduci la costante basica", 43},
-    {"Concentrazione in <moli>    min 0.001", 44},     {"Introduci la costante basica", 44},
-    {"Concentrazione in <Grammi>     min 0.001", 44},  {"Costante basica", 44},
+    {"Concentrazione in <Normalita'>  min 0.001"_cp437, 43}, {"Introduci la costante basica"_cp437, 43},
+    {"Concentrazione in <moli>    min 0.001"_cp437, 44},     {"Introduci la costante basica"_cp437, 44},
+    {"Concentrazione in <Grammi>     min 0.001"_cp437, 44},  {"Costante basica"_cp437, 44},
 };
-constexpr Prompt kWeakVolume{"Volume soluzione in millilitri  max 2000", 44};
+constexpr Prompt kWeakVolume{"Volume soluzione in millilitri  max 2000"_cp437, 44};
 
 // The constant of a weak acid or base, asked again while it is out of range or, for the
 // concentration given, beyond what the successive approximations can take.
@@ -250,32 +254,31 @@ PhPair calculate(CalculatorCase c, const Amount& a) {
 }
 
 void showResults(Session& s, PhPair ph) {
-  constexpr std::string_view kLeft[] = {"Calcolo del ph senza tener", "conto degli [H3O+] prove-",
-                                        "nienti dalla dissociazio-", "ne dell'acqua."};
-  constexpr std::string_view kRight[] = {"Calcolo  del  ph  tenendo", "conto degli [H3O+] prove-",
-                                         "nienti dalla dissociazio-", "ne dell'acqua."};
+  constexpr std::string_view kLeft[] = {"Calcolo del ph senza tener"_cp437, "conto degli [H3O+] prove-"_cp437,
+                                        "nienti dalla dissociazio-"_cp437, "ne dell'acqua."_cp437};
+  constexpr std::string_view kRight[] = {"Calcolo  del  ph  tenendo"_cp437, "conto degli [H3O+] prove-"_cp437,
+                                         "nienti dalla dissociazio-"_cp437, "ne dell'acqua."_cp437};
   setColour(s, colour::kMagenta);
   for (int i = 0; i < 4; ++i) printAt(s, 18 + i, 1, padded(kLeft[i], 50) + std::string(kRight[i]));
   if (ph.simple > 14 || ph.full > 14) {
-    printAt(s, 23, 20, "Soluzione troppo concentrata ! ! !", colour::kWhite);
+    printAt(s, 23, 20, "Soluzione troppo concentrata ! ! !"_cp437, colour::kWhite);
     return;
   }
-  printAt(s, 23, 5, "pH = ", colour::kWhite);
+  printAt(s, 23, 5, "pH = "_cp437, colour::kWhite);
   setColour(s, colour::kBrown);
-  print(s, masked("##.###", ph.simple));
-  printAt(s, 23, 57, "pH = ", colour::kWhite);
+  print(s, masked("##.###"_cp437, ph.simple));
+  printAt(s, 23, 57, "pH = "_cp437, colour::kWhite);
   setColour(s, colour::kBrown);
-  print(s, masked("##.###", ph.full));
+  print(s, masked("##.###"_cp437, ph.full));
 }
 
 // True for C (the same case again), false for M (the calculator's menu).
 bool continuePrompt(Session& s) {
   setColour(s, colour::kCyan);
   for (;;) {
-    printAt(s, 25, 1, " <C> = continua      <M> = menu'");
-    const pc::Key key = s.machine.readKey();
-    if (key.ch == 'C' || key.ch == 'c') return true;
-    if (key.ch == 'M' || key.ch == 'm') return false;
+    printAt(s, 25, 1, " <C> = continua      <M> = menu'"_cp437);
+    const auto answer = pc::answerOf(s.machine.readKey(), "CM");
+    if (answer) return *answer == 'C';
     showClock(s, 25, 70);
   }
 }

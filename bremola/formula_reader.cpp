@@ -7,9 +7,12 @@
 #include "bremola/numbers.hpp"
 #include "bremola/screen.hpp"
 #include "bremola/session.hpp"
+#include "pc/cp437.hpp"
 #include "pc/machine.hpp"
 
 namespace bremola {
+
+using namespace pc::literals;
 
 namespace {
 
@@ -80,8 +83,8 @@ FormulaScan scanFormula(const ElementTable& table, std::string_view f) {
 }
 
 void badFormulaReport(Session& s) {
-  printAt(s, 20, 26, "La FORMULA non é esatta!", colour::kBrown);
-  printAt(s, 24, 2, "premere un tasto", colour::kWhite);
+  printAt(s, 20, 26, "La FORMULA non é esatta!"_cp437, colour::kBrown);
+  printAt(s, 24, 2, "premere un tasto"_cp437, colour::kWhite);
   s.machine.readKey();
   printAt(s, 24, 2, std::string(16, ' '));
 }
@@ -104,7 +107,7 @@ FormulaReading readFormula(Session& s, std::string_view formula) {
     badFormulaReport(s);
     return {FormulaOutcome::Abandoned};
   }
-  printAt(s, 9, 60, "P.M. = ", colour::kCyan);
+  printAt(s, 9, 60, "P.M. = "_cp437, colour::kCyan);
   s.writer.print(printedValue(scan.molarMass));
   return {scan.balanced ? FormulaOutcome::Accepted : FormulaOutcome::Rejected, scan.molarMass};
 }

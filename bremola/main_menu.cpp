@@ -3,13 +3,17 @@
 #include <optional>
 
 #include "bremola/colours.hpp"
+#include "bremola/key_value.hpp"
 #include "bremola/school.hpp"
 #include "bremola/screen.hpp"
 #include "bremola/session.hpp"
 #include "bremola/theory_pages.hpp"
+#include "pc/cp437.hpp"
 #include "pc/machine.hpp"
 
 namespace bremola {
+
+using namespace pc::literals;
 
 namespace {
 
@@ -17,28 +21,18 @@ namespace {
 // asleep until a key comes.
 constexpr double kPageSeconds = 5.0;
 
-constexpr uint8_t kDoubleHorizontal = 205, kDoubleVertical = 186, kTopLeft = 201, kTopRight = 187, kBottomLeft = 200,
-                  kBottomRight = 188, kTeeDown = 203, kTeeUp = 202, kTeeRight = 204, kTeeLeft = 185;
 constexpr int kDivider = 40, kFrameBottom = 23, kPaneRule = 5;
 
+// The double frame of both panes, the divider between them and the rule under the school's box.
 void drawFrame(Session& s) {
   setColour(s, colour::kRed);
-  repeatAt(s, 1, 1, kTopLeft, 1);
-  repeatAt(s, 1, 2, kDoubleHorizontal, 78);
-  repeatAt(s, 1, 80, kTopRight, 1);
-  for (int row = 2; row < kFrameBottom; ++row) {
-    repeatAt(s, row, 1, kDoubleVertical, 1);
-    repeatAt(s, row, kDivider, kDoubleVertical, 1);
-    repeatAt(s, row, 80, kDoubleVertical, 1);
-  }
-  repeatAt(s, kFrameBottom, 1, kBottomLeft, 1);
-  repeatAt(s, kFrameBottom, 2, kDoubleHorizontal, 78);
-  repeatAt(s, kFrameBottom, 80, kBottomRight, 1);
-  repeatAt(s, 1, kDivider, kTeeDown, 1);
-  repeatAt(s, kFrameBottom, kDivider, kTeeUp, 1);
-  repeatAt(s, kPaneRule, kDivider, kTeeRight, 1);
-  repeatAt(s, kPaneRule, kDivider + 1, kDoubleHorizontal, 39);
-  repeatAt(s, kPaneRule, 80, kTeeLeft, 1);
+  s.writer.frame({1, 1, kFrameBottom, 80}, pc::FrameLine::Double);
+  printAt(s, 1, kDivider, "╦"_cp437);
+  for (int row = 2; row < kFrameBottom; ++row) printAt(s, row, kDivider, "║"_cp437);
+  printAt(s, kFrameBottom, kDivider, "╩"_cp437);
+  printAt(s, kPaneRule, kDivider, "╠"_cp437);
+  repeatAt(s, kPaneRule, kDivider + 1, pc::cp437(U'═'), 39);
+  printAt(s, kPaneRule, 80, "╣"_cp437);
 }
 
 void drawRightPane(Session& s) {
@@ -46,12 +40,12 @@ void drawRightPane(Session& s) {
   printAt(s, 2, 52, school::kCredit);
   printAt(s, 3, 50, school::kName);
   printAt(s, 4, 51, school::kTown);
-  printAt(s, 7, 45, " Curve di titolazione e pH ", colour::kBlack, colour::kWhite);
+  printAt(s, 7, 45, " Curve di titolazione e pH "_cp437, colour::kBlack, colour::kWhite);
   setColour(s, colour::kWhite);
-  printAt(s, 10, 42, padded("1 - Calcolo pH", 34));
-  printAt(s, 12, 42, "2 - Acido forte  - Base forte");
-  printAt(s, 14, 42, "3 - Acido debole - Base forte");
-  printAt(s, 16, 42, padded("4 - Fine", 34));
+  printAt(s, 10, 42, padded("1 - Calcolo pH"_cp437, 34));
+  printAt(s, 12, 42, "2 - Acido forte  - Base forte"_cp437);
+  printAt(s, 14, 42, "3 - Acido debole - Base forte"_cp437);
+  printAt(s, 16, 42, padded("4 - Fine"_cp437, 34));
 }
 
 void showPage(Session& s, int number) {
@@ -62,7 +56,7 @@ void showPage(Session& s, int number) {
 }
 
 std::optional<MainChoice> choiceOf(pc::Key key) {
-  if (key.ch >= '1' && key.ch <= '4') return static_cast<MainChoice>(key.ch - '0');
+  if (const int value = keyValue(key); value >= 1 && value <= 4) return static_cast<MainChoice>(value);
   return std::nullopt;
 }
 
@@ -74,7 +68,7 @@ MainChoice runMainMenu(Session& s) {
   drawRightPane(s);
   int page = 0;
   for (;;) {
-    printAt(s, 19, 55, "Scegli (1-4) ");
+    printAt(s, 19, 55, "Scegli (1-4) "_cp437);
     if (auto key = s.machine.pollKey())
       if (auto choice = choiceOf(*key)) return *choice;
     page = page % kTheoryPages + 1;

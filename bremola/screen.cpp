@@ -1,11 +1,14 @@
 #include "bremola/screen.hpp"
 
 #include "bremola/colours.hpp"
+#include "bremola/school.hpp"
 #include "bremola/session.hpp"
 #include "pc/cp437.hpp"
 #include "pc/machine.hpp"
 
 namespace bremola {
+
+using namespace pc::literals;
 
 namespace {
 constexpr int kColourText80 = 3;
@@ -13,21 +16,21 @@ constexpr int kColourText80 = 3;
 
 void setColour(Session& session, int foreground, int background) { session.writer.color(foreground, background); }
 
-void printAt(Session& session, int row, int column, std::string_view utf8) {
+void printAt(Session& session, int row, int column, std::string_view text) {
   session.writer.locate(row, column);
-  session.writer.print(pc::utf8ToCp437(utf8));
+  session.writer.print(text);
 }
 
-void printAt(Session& session, int row, int column, std::string_view utf8, int foreground, int background) {
+void printAt(Session& session, int row, int column, std::string_view text, int foreground, int background) {
   setColour(session, foreground, background);
-  printAt(session, row, column, utf8);
+  printAt(session, row, column, text);
 }
 
-void print(Session& session, std::string_view utf8) { session.writer.print(pc::utf8ToCp437(utf8)); }
+void print(Session& session, std::string_view text) { session.writer.print(text); }
 
-void repeatAt(Session& session, int row, int column, uint8_t cp437, int count) {
+void repeatAt(Session& session, int row, int column, char cp437, int count) {
   session.writer.locate(row, column);
-  session.writer.print(std::string(static_cast<size_t>(count), static_cast<char>(cp437)));
+  session.writer.print(std::string(static_cast<size_t>(count), cp437));
 }
 
 void clearTextScreen(Session& session) {
@@ -42,15 +45,17 @@ void showClock(Session& session, int row, int column) {
   session.writer.print(session.machine.clock().text());
 }
 
-std::string padded(std::string_view utf8, int width) {
-  std::string text(utf8);
-  size_t shown = 0;
-  for (size_t pos = 0; pos < text.size();) {
-    pc::utf8Decode(text, pos);
-    ++shown;
-  }
-  if (shown < static_cast<size_t>(width)) text.append(static_cast<size_t>(width) - shown, ' ');
-  return text;
+std::string padded(std::string_view text, int width) {
+  std::string out(text);
+  if (out.size() < static_cast<size_t>(width)) out.append(static_cast<size_t>(width) - out.size(), ' ');
+  return out;
+}
+
+void schoolHeading(Session& session, int foreground) {
+  setColour(session, foreground);
+  printAt(session, 1, 1, school::kName);
+  printAt(session, 2, 1, "Laboratorio Chimico"_cp437);
+  printAt(session, 3, 1, school::kTown);
 }
 
 }  // namespace bremola

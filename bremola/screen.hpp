@@ -7,23 +7,26 @@ namespace bremola {
 
 struct Session;
 
-// The screen conventions of the program: rows 1-25 and columns 1-80, texts in UTF-8 shown in code
-// page 437, colours by number (bremola/colours.hpp), background 0 unless given.
+// The screen conventions of the program: rows 1-25 and columns 1-80, texts in code page 437
+// (program texts written as "..."_cp437, pc/cp437.hpp), colours by number (bremola/colours.hpp),
+// background 0 unless given.
 
 void setColour(Session& session, int foreground, int background = 0);
 // Text at a place in the current colours; the cursor stays after it.
-void printAt(Session& session, int row, int column, std::string_view utf8);
+void printAt(Session& session, int row, int column, std::string_view text);
 // The same in the colours given (which stay the current ones).
-void printAt(Session& session, int row, int column, std::string_view utf8, int foreground, int background = 0);
+void printAt(Session& session, int row, int column, std::string_view text, int foreground, int background = 0);
 // Text at the cursor in the current colours.
-void print(Session& session, std::string_view utf8);
+void print(Session& session, std::string_view text);
 // `count` copies of one code page 437 character.
-void repeatAt(Session& session, int row, int column, uint8_t cp437, int count);
+void repeatAt(Session& session, int row, int column, char cp437, int count);
 // 80-column colour text mode, colour 7 on 0, screen cleared.
 void clearTextScreen(Session& session);
 // The time of day "hh:mm:ss" at a place in the current colours, the cursor hidden.
 void showClock(Session& session, int row, int column);
 // `text` padded with blanks to `width` (a longer text is kept whole).
-std::string padded(std::string_view utf8, int width);
+std::string padded(std::string_view text, int width);
+// The school's name, "Laboratorio Chimico" and the town at rows 1 to 3, column 1, in a colour on 0.
+void schoolHeading(Session& session, int foreground);
 
 }  // namespace bremola

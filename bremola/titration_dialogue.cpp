@@ -7,10 +7,13 @@
 #include "bremola/screen.hpp"
 #include "bremola/session.hpp"
 #include "bremola/wait_for_key.hpp"
+#include "pc/cp437.hpp"
 #include "pc/frame.hpp"
 #include "pc/machine.hpp"
 
 namespace bremola {
+
+using namespace pc::literals;
 
 namespace {
 
@@ -44,34 +47,34 @@ TitrationData askTitrationData(Session& s, Titration titration) {
   const bool weak = titration == Titration::Weak;
   const Rows rows = weak ? Rows{9, 10, 11, 14, 15} : Rows{9, 10, 0, 12, 13};
   clearTextScreen(s);
-  printAt(s, 3, 27, weak ? " Acido debole - Base Forte " : " Acido Forte - Base Forte ", colour::kRed, colour::kWhite);
+  printAt(s, 3, 27, weak ? " Acido debole - Base Forte "_cp437 : " Acido Forte - Base Forte "_cp437, colour::kRed, colour::kWhite);
   drawFrame(s);
   showClock(s, 1, 70);
 
   TitrationData d;
-  do d.va = ask(s, rows.va, "Millilitri acido      (max 100)", 33);
+  do d.va = ask(s, rows.va, "Millilitri acido      (max 100)"_cp437, 33);
   while (!(d.va > 0 && d.va <= 100));
   for (;;) {
     const float maxNa = weak ? 2 : 1;
-    do d.na = ask(s, rows.na, weak ? "Normalità acido       (0.01-2)" : "Normalità acido       (0.001-1)", 33);
+    do d.na = ask(s, rows.na, weak ? "Normalità acido       (0.01-2)"_cp437 : "Normalità acido       (0.001-1)"_cp437, 33);
     while (!(d.na > 0 && d.na <= maxNa));
     if (!weak) break;
-    do d.ka = ask(s, rows.ka, "Costante acida", 29);
+    do d.ka = ask(s, rows.ka, "Costante acida"_cp437, 29);
     while (!(d.ka > 1E-7f && d.ka < 0.001f));
     // Below about its constant the acid has no initial pH (the iteration would take the root of
     // a negative number): the normality is asked again.
     if (initialPh(titration, d)) break;
   }
   for (;;) {
-    do d.vb = ask(s, rows.vb, "Millilitri base  aggiunta", 33);
+    do d.vb = ask(s, rows.vb, "Millilitri base  aggiunta"_cp437, 33);
     while (!(d.vb != 0 && d.vb <= 2 * d.va));
-    do d.nb = ask(s, rows.nb, "Normalità base        (0.001-2)", 33);
+    do d.nb = ask(s, rows.nb, "Normalità base        (0.001-2)"_cp437, 33);
     while (!(d.nb > 0 && d.nb <= 2));
     // The products as computed, unrounded; a negative volume is caught here.
     if (double(d.nb) * d.vb <= double(d.va) * d.na) {
-      waitForKey(s, "Troppo pochi gli equivalenti di base aggiunti");
+      waitForKey(s, "Troppo pochi gli equivalenti di base aggiunti"_cp437);
     } else if (double(d.nb) / (double(d.va) * d.na) * d.vb > 6.5) {
-      waitForKey(s, "Gli equivalenti di base aggiunti sono troppi");
+      waitForKey(s, "Gli equivalenti di base aggiunti sono troppi"_cp437);
     } else {
       return d;
     }

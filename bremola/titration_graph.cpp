@@ -2,10 +2,13 @@
 
 #include <array>
 
+#include "pc/cp437.hpp"
 #include "pc/graphics/graphics.hpp"
 #include "pc/number_format.hpp"
 
 namespace bremola {
+
+using namespace pc::literals;
 
 namespace {
 
@@ -33,8 +36,8 @@ void printNumberAt(pc::Graphics& g, int row, int column, std::string_view label,
 }
 
 void cornerReadout(pc::Graphics& g, float ph, float ml) {
-  printMaskedAt(g, 1, 55, "pH = ##.##", ph);
-  printMaskedAt(g, 3, 55, "ml =###.##", ml);
+  printMaskedAt(g, 1, 55, "pH = ##.##"_cp437, ph);
+  printMaskedAt(g, 3, 55, "ml =###.##"_cp437, ml);
 }
 
 }  // namespace
@@ -58,17 +61,17 @@ void drawAxes(pc::Graphics& g, Titration titration, const TitrationData& d, floa
     g.locate(16, 7 + 3 * m);
     g.printNumber(v);
   }
-  printAt(g, 14, 37, "ml");
-  printAt(g, 1, 7, "pH");
+  printAt(g, 14, 37, "ml"_cp437);
+  printAt(g, 1, 7, "pH"_cp437);
 
   cornerReadout(g, initialPh, 0);
-  printAt(g, 6, 55, "Acido :");
-  printMaskedAt(g, 7, 55, "V = ###.#", d.va);
-  printMaskedAt(g, 7, 67, "N = #.###", d.na);
-  printAt(g, 9, 55, "Base  :");
-  printMaskedAt(g, 10, 55, "V = ###.#", d.vb);
-  printMaskedAt(g, 10, 67, "N = #.###", d.nb);
-  if (titration == Titration::Weak) printNumberAt(g, 8, 55, "Ka =", d.ka);
+  printAt(g, 6, 55, "Acido :"_cp437);
+  printMaskedAt(g, 7, 55, "V = ###.#"_cp437, d.va);
+  printMaskedAt(g, 7, 67, "N = #.###"_cp437, d.na);
+  printAt(g, 9, 55, "Base  :"_cp437);
+  printMaskedAt(g, 10, 55, "V = ###.#"_cp437, d.vb);
+  printMaskedAt(g, 10, 67, "N = #.###"_cp437, d.nb);
+  if (titration == Titration::Weak) printNumberAt(g, 8, 55, "Ka ="_cp437, d.ka);
 }
 
 void drawEndMarkers(pc::Graphics& g, float initialPh, float finalPh, float vb) {
@@ -88,13 +91,13 @@ void drawPoint(pc::Graphics& g, Titration titration, const TitrationPoint& p) {
   }
   g.circle(toScreenX(p.x), toScreenY(p.y), kMarkerRadius, 1);
   if (titration == Titration::Strong) {
-    printAt(g, 12, 55, "Neutralizzazione :");
-    printNumberAt(g, 14, 55, "pH =", p.ph);
-    printNumberAt(g, 15, 55, "ml =", p.ml);
+    printAt(g, 12, 55, "Neutralizzazione :"_cp437);
+    printNumberAt(g, 14, 55, "pH ="_cp437, p.ph);
+    printNumberAt(g, 15, 55, "ml ="_cp437, p.ml);
   } else {
-    printAt(g, 14, 55, "Neutralizzazione :");
-    printMaskedAt(g, 16, 55, "pH =  ##.##", p.ph);
-    printMaskedAt(g, 17, 55, "ml = ###.##", p.ml);
+    printAt(g, 14, 55, "Neutralizzazione :"_cp437);
+    printMaskedAt(g, 16, 55, "pH =  ##.##"_cp437, p.ph);
+    printMaskedAt(g, 17, 55, "ml = ###.##"_cp437, p.ml);
   }
 }
 

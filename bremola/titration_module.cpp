@@ -3,38 +3,38 @@
 #include <string>
 
 #include "bremola/colours.hpp"
-#include "bremola/school.hpp"
 #include "bremola/screen.hpp"
 #include "bremola/session.hpp"
 #include "bremola/titration_dialogue.hpp"
 #include "bremola/titration_graph.hpp"
+#include "bremola/key_value.hpp"
 #include "bremola/titration_screens.hpp"
 #include "bremola/wait_for_key.hpp"
+#include "pc/cp437.hpp"
 #include "pc/graphics/graphics.hpp"
 #include "pc/machine.hpp"
 #include "pc/number_format.hpp"
 
 namespace bremola {
 
+using namespace pc::literals;
+
 namespace {
 
 void drawModuleMenu(Session& s, Titration titration) {
   clearTextScreen(s);
-  setColour(s, colour::kRed);
-  printAt(s, 1, 1, school::kName);
-  printAt(s, 2, 1, "Laboratorio Chimico");
-  printAt(s, 3, 1, school::kTown);
+  schoolHeading(s, colour::kRed);
   showClock(s, 23, 70);
   setColour(s, colour::kBrown);
-  printAt(s, 7, 22, "C U R V A   di  T I T O L A Z I O N E ");
+  printAt(s, 7, 22, "C U R V A   di  T I T O L A Z I O N E "_cp437);
   printAt(s, 8, 15, std::string(51, '-'));
-  printAt(s, 9, 29, titration == Titration::Strong ? "Acido forte - Base forte" : "Acido debole - Base forte");
+  printAt(s, 9, 29, titration == Titration::Strong ? "Acido forte - Base forte"_cp437 : "Acido debole - Base forte"_cp437);
   setColour(s, colour::kMagenta);
-  printAt(s, 12, 30, "1 - Inserimento dati");
-  printAt(s, 13, 30, "2 - Confronto curve");
-  printAt(s, 14, 30, "3 - Tavola dei valori");
-  printAt(s, 15, 30, "4 - Ritorno menù");
-  printAt(s, 18, 30, "Scegli (1-4)");
+  printAt(s, 12, 30, "1 - Inserimento dati"_cp437);
+  printAt(s, 13, 30, "2 - Confronto curve"_cp437);
+  printAt(s, 14, 30, "3 - Tavola dei valori"_cp437);
+  printAt(s, 15, 30, "4 - Ritorno menù"_cp437);
+  printAt(s, 18, 30, "Scegli (1-4)"_cp437);
 }
 
 // Data asked until the final pH reaches 10; the initial and final pH are shown under the frame.
@@ -49,12 +49,12 @@ RunStart askRunData(Session& s, Titration titration) {
     RunStart run;
     run.data = askTitrationData(s, titration);
     run.initialPh = *initialPh(titration, run.data);  // the dialogue takes only data that have one
-    printAt(s, 20, 30, "pH iniziale = " + pc::printedNumber(run.initialPh), colour::kMagenta);
+    printAt(s, 20, 30, std::string("pH iniziale = "_cp437) + pc::printedNumber(run.initialPh), colour::kMagenta);
     run.finalPh = finalPh(run.data);
-    printAt(s, 21, 30, "pH finale   = " + pc::printedNumber(run.finalPh));
+    printAt(s, 21, 30, std::string("pH finale   = "_cp437) + pc::printedNumber(run.finalPh));
     if (run.finalPh >= 10) return run;
-    printAt(s, 1, 23, "Il pH finale è troppo piccolo; la curva di titolazione non è completa");
-    waitForKey(s, "Inserire altri valori di N e V");
+    printAt(s, 1, 23, "Il pH finale è troppo piccolo; la curva di titolazione non è completa"_cp437);
+    waitForKey(s, "Inserire altri valori di N e V"_cp437);
   }
 }
 
@@ -63,13 +63,13 @@ bool runTitration(Session& s, Titration titration) {
   TitrationMemory& memory = s.titration;
   ++memory.curveCounter;
   RunStart run = askRunData(s, titration);
-  waitForKey(s, "premere un tasto");
+  waitForKey(s, "premere un tasto"_cp437);
 
   pc::Graphics g(s.machine);
   if (!enterGraphics(s, g)) return false;
   drawAxes(g, titration, run.data, run.initialPh);
   drawEndMarkers(g, run.initialPh, run.finalPh, run.data.vb);
-  waitForKey(s, "premere un tasto");
+  waitForKey(s, "premere un tasto"_cp437);
 
   memory.lastTitration = titration;
   memory.lastData = run.data;

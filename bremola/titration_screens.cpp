@@ -4,54 +4,56 @@
 #include <string>
 
 #include "bremola/colours.hpp"
+#include "bremola/key_value.hpp"
 #include "bremola/screen.hpp"
 #include "bremola/session.hpp"
 #include "bremola/titration_graph.hpp"
 #include "bremola/wait_for_key.hpp"
 #include "pc/answer_key.hpp"
+#include "pc/cp437.hpp"
 #include "pc/graphics/graphics.hpp"
 #include "pc/machine.hpp"
 #include "pc/number_format.hpp"
 
 namespace bremola {
 
+using namespace pc::literals;
+
 namespace {
 
 constexpr int kGraphicsMode = 6;  // 640 x 200, two colours
 
 void tableTitle(Session& s) {
-  printAt(s, 1, 26, " Tavola dei valori di ml e pH ", colour::kRed, colour::kWhite);
+  printAt(s, 1, 26, " Tavola dei valori di ml e pH "_cp437, colour::kRed, colour::kWhite);
   setColour(s, colour::kCyan);
 }
 
 }  // namespace
 
-int keyValue(pc::Key key) { return key.ch >= '0' && key.ch <= '9' ? key.ch - '0' : 0; }
-
 bool enterGraphics(Session& s, pc::Graphics& g) {
   s.writer.cls();
   if (g.setMode(kGraphicsMode)) return true;
   clearTextScreen(s);
-  printAt(s, 10, 10, "Attenzione per visualizzare le curve di titolazione");
-  printAt(s, 11, 10, "le curve di titolazione e' richiesta");
-  printAt(s, 12, 10, "l'interfaccia grafica ");
-  printAt(s, 13, 10, "Premere un tasto");
+  printAt(s, 10, 10, "Attenzione per visualizzare le curve di titolazione"_cp437);
+  printAt(s, 11, 10, "le curve di titolazione e' richiesta"_cp437);
+  printAt(s, 12, 10, "l'interfaccia grafica "_cp437);
+  printAt(s, 13, 10, "Premere un tasto"_cp437);
   s.machine.readKey();
   return false;
 }
 
 void runIndicatorMenu(Session& s, pc::Graphics& g) {
-  printAt(s, 19, 1, "Scelta dell'indicatore:");
-  printAt(s, 21, 1, "1 - Fenolftaleina      2 - Metilarancio      3 - Rosso di metile");
-  printAt(s, 22, 1, "4 - Rosso fenolo       5 - Blu timolo        6 - Tornasole");
-  printAt(s, 23, 1, "7 - Timolftaleina      8 - Rosso congo       9 - Ritorno menu'");
+  printAt(s, 19, 1, "Scelta dell'indicatore:"_cp437);
+  printAt(s, 21, 1, "1 - Fenolftaleina      2 - Metilarancio      3 - Rosso di metile"_cp437);
+  printAt(s, 22, 1, "4 - Rosso fenolo       5 - Blu timolo        6 - Tornasole"_cp437);
+  printAt(s, 23, 1, "7 - Timolftaleina      8 - Rosso congo       9 - Ritorno menu'"_cp437);
   for (;;) {
-    int choice = keyValue(waitForKey(s, "scegli (1-9)"));
+    int choice = keyValue(waitForKey(s, "scegli (1-9)"_cp437));
     if (choice < 1) continue;
     if (choice == 9) return;
     const Indicator& indicator = indicators()[static_cast<size_t>(choice - 1)];
     drawIndicatorRange(g, indicator, 1);
-    waitForKey(s, "premere un tasto");
+    waitForKey(s, "premere un tasto"_cp437);
     // Colour 0 over the same dots: whatever lay under them goes too.
     drawIndicatorRange(g, indicator, 0);
   }
@@ -63,20 +65,20 @@ bool showCurveComparison(Session& s, Titration titration) {
   if (runs == 0) return true;
   if (runs <= 2) {
     clearTextScreen(s);
-    printAt(s, 10, 20, "Hai memorizzato solo ", colour::kRed);
+    printAt(s, 10, 20, "Hai memorizzato solo "_cp437, colour::kRed);
     setColour(s, colour::kWhite);
     print(s, pc::printedNumber(runs));
     setColour(s, colour::kRed);
-    print(s, " curve");
-    printAt(s, 12, 20, "Vuoi vedere solo queste ? (s/n)  ");
+    print(s, " curve"_cp437);
+    printAt(s, 12, 20, "Vuoi vedere solo queste ? (s/n)  "_cp437);
     if (pc::answerOf(s.machine.readKey(), "S") != 'S') return true;
   }
 
   pc::Graphics g(s.machine);
   if (!enterGraphics(s, g)) return false;
   drawAxes(g, titration, memory.lastData, memory.lastInitialPh);
-  printAt(s, 12, 55, "Curve di titolazione");
-  printAt(s, 13, 55, "a diverse normalita'");
+  printAt(s, 12, 55, "Curve di titolazione"_cp437);
+  printAt(s, 13, 55, "a diverse normalita'"_cp437);
   const int shown = std::min(runs, 2);
   for (int c = 0; c < shown; ++c) {
     const StoredCurve& curve = memory.stored[static_cast<size_t>(c)];
@@ -101,8 +103,8 @@ void showValueTable(Session& s) {
   for (const TitrationPoint& p : s.titration.lastPoints) {
     ++row;
     const std::array<double, 2> values{p.ml, p.ph};
-    printAt(s, row, column, pc::formatMask("###.##  ##.##", values));
-    if (column == 65 && row == 23) waitForKey(s, "premere un tasto");
+    printAt(s, row, column, pc::formatMask("###.##  ##.##"_cp437, values));
+    if (column == 65 && row == 23) waitForKey(s, "premere un tasto"_cp437);
     if (row == 23) {
       row = 3;
       column += 16;
@@ -113,7 +115,7 @@ void showValueTable(Session& s) {
       column = 1;
     }
   }
-  waitForKey(s, "premere un tasto");
+  waitForKey(s, "premere un tasto"_cp437);
 }
 
 }  // namespace bremola

@@ -1,6 +1,5 @@
 #pragma once
 #include "bremola/titration_curve.hpp"
-#include "pc/keyboard.hpp"
 
 namespace pc {
 class Graphics;
@@ -9,9 +8,6 @@ class Graphics;
 namespace bremola {
 
 struct Session;
-
-// The numeric value of a key as the titration menus read it: its digit, 0 for anything else.
-int keyValue(pc::Key key);
 
 // Clears the screen and sets the 640 x 200 two-colour mode. Where it cannot be set: text mode,
 // the four-line warning and one key; false, and the module is abandoned.

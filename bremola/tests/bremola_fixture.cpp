@@ -1,7 +1,6 @@
 #include "bremola_fixture.hpp"
 
 #include "bremola/bremola.hpp"
-#include "pc/cp437.hpp"
 
 namespace bremola::testing {
 
@@ -16,12 +15,6 @@ pc::testing::RunResult runBremola(const std::string& keys, std::filesystem::path
   options.keys = keys;
   options.disk = disk.empty() ? diskWithElements() : disk;
   return pc::testing::runHeadless(&bremola::run, options);
-}
-
-std::string cells(const pc::testing::RunResult& result, int row, int column, int count) {
-  std::string out;
-  for (int c = column; c < column + count; ++c) out += pc::utf8Encode(pc::cp437ToUnicode(result.at(row, c).ch));
-  return out;
 }
 
 }  // namespace bremola::testing

@@ -12,7 +12,4 @@ std::filesystem::path diskWithElements();
 // a fresh disk with the shipped element table).
 pc::testing::RunResult runBremola(const std::string& keys, std::filesystem::path disk = {});
 
-// `count` cells of a row from a 1-based column, as UTF-8.
-std::string cells(const pc::testing::RunResult& result, int row, int column, int count);
-
 }  // namespace bremola::testing

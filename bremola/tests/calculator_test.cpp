@@ -15,23 +15,23 @@ std::string calculation(const char* caseKey, const char* unitKey, std::initializ
   return keys;
 }
 
-std::string results(const pc::testing::RunResult& r) { return cells(r, 23, 1, 80); }
-std::string phAt(const pc::testing::RunResult& r, int column) { return cells(r, 23, column, 11); }
+std::string results(const pc::testing::RunResult& r) { return r.text(23, 1, 80); }
+std::string phAt(const pc::testing::RunResult& r, int column) { return r.text(23, column, 11); }
 
 TEST(Calculator, MenuIgnoresOtherKeysAndShowsTheClock) {
   auto r = runBremola(R"("1" "7" "8" "0" "x" Enter wait:3)");
-  EXPECT_EQ(cells(r, 7, 33, 12), " Calcolo pH ");
-  EXPECT_EQ(cells(r, 2, 1, 19), "Laboratorio Chimico");
-  EXPECT_EQ(cells(r, 14, 32, 16), "5 - Ritorno menù");
-  EXPECT_EQ(cells(r, 19, 32, 13), "Scegli  (1-6)");
-  EXPECT_EQ(cells(r, 25, 70, 7), "10:00:0");
+  EXPECT_EQ(r.text(7, 33, 12), " Calcolo pH ");
+  EXPECT_EQ(r.text(2, 1, 19), "Laboratorio Chimico");
+  EXPECT_EQ(r.text(14, 32, 16), "5 - Ritorno menù");
+  EXPECT_EQ(r.text(19, 32, 13), "Scegli  (1-6)");
+  EXPECT_EQ(r.text(25, 70, 7), "10:00:0");
   EXPECT_EQ(r.at(25, 70).attr, attributeOf(5, 0));
 }
 
 TEST(Calculator, BackToTheMainMenuStartsAtPageOne) {
   auto r = runBremola(R"(wait:7 "1" "5")");
-  EXPECT_EQ(cells(r, 7, 45, 27), " Curve di titolazione e pH ");
-  EXPECT_EQ(cells(r, 2, 11, 20), " Acido f. - Base f. ");
+  EXPECT_EQ(r.text(7, 45, 27), " Curve di titolazione e pH ");
+  EXPECT_EQ(r.text(2, 11, 20), " Acido f. - Base f. ");
 }
 
 TEST(Calculator, ResultsOfTheCases) {
@@ -64,9 +64,9 @@ TEST(Calculator, ResultsOfTheCases) {
     EXPECT_EQ(phAt(r, 5), c.simple);
     EXPECT_EQ(phAt(r, 57), c.full);
     EXPECT_EQ(r.at(23, 10).attr, attributeOf(6, 0));
-    EXPECT_EQ(cells(r, 18, 1, 75), "Calcolo del ph senza tener                        Calcolo  del  ph  tenendo");
-    EXPECT_EQ(cells(r, 21, 51, 14), "ne dell'acqua.");
-    EXPECT_EQ(cells(r, 25, 1, 32), " <C> = continua      <M> = menu'");
+    EXPECT_EQ(r.text(18, 1, 75), "Calcolo del ph senza tener                        Calcolo  del  ph  tenendo");
+    EXPECT_EQ(r.text(21, 51, 14), "ne dell'acqua.");
+    EXPECT_EQ(r.text(25, 1, 32), " <C> = continua      <M> = menu'");
   }
 }
 
@@ -109,49 +109,49 @@ TEST(Calculator, AnswersOutOfRangeAreAskedAgain) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
     auto r = runBremola(c.keys);
-    EXPECT_EQ(cells(r, c.nextRow, 1, 1) != " ", c.taken);
+    EXPECT_EQ(r.text(c.nextRow, 1, 1) != " ", c.taken);
   }
 }
 
 TEST(Calculator, StrongBaseInGramsTakesAMissingOxidationNumberBackToTheVolume) {
   auto base = runBremola(calculation("2", "g", {"40", "NaOH", "1000", "0"}));
-  EXPECT_EQ(cells(base, 11, 1, 50), "Volume della soluzione in millilitri" + std::string(14, ' '));
+  EXPECT_EQ(base.text(11, 1, 50), "Volume della soluzione in millilitri" + std::string(14, ' '));
   EXPECT_EQ(base.stopReason.empty(), false);
   auto acid = runBremola(calculation("1", "g", {"40", "NaOH", "1000", "0"}));
-  EXPECT_EQ(cells(acid, 11, 1, 50), "Volume della soluzione in millilitri        1000  ");
-  EXPECT_EQ(cells(acid, 13, 1, 48), "Numero di ossidazione" + std::string(27, ' '));
+  EXPECT_EQ(acid.text(11, 1, 50), "Volume della soluzione in millilitri        1000  ");
+  EXPECT_EQ(acid.text(13, 1, 48), "Numero di ossidazione" + std::string(27, ' '));
   auto again = runBremola(calculation("2", "g", {"40", "NaOH", "1000", "", "1000", "1"}));
   EXPECT_EQ(phAt(again, 5), "pH = 14.000");
 }
 
 TEST(Calculator, CaseScreensAndUnitKeys) {
   auto strong = runBremola(R"("1" "2" "x" wait:1)");
-  EXPECT_EQ(cells(strong, 1, 29, 22), " pH di una Base forte ");
+  EXPECT_EQ(strong.text(1, 29, 22), " pH di una Base forte ");
   EXPECT_EQ(strong.at(1, 29).attr, attributeOf(0, 7));
-  EXPECT_EQ(cells(strong, 3, 15, 45), "La concentrazione della base e' espressa in :");
-  EXPECT_EQ(cells(strong, 5, 15, 40), "Normalita',  Molarita',  mOle,  Grammi ?");
+  EXPECT_EQ(strong.text(3, 15, 45), "La concentrazione della base e' espressa in :");
+  EXPECT_EQ(strong.text(5, 15, 40), "Normalita',  Molarita',  mOle,  Grammi ?");
   const std::pair<int, int> strongLetters[] = {{15, 4}, {16, 3}, {28, 4}, {40, 3}, {41, 4}, {42, 3}, {47, 4}, {48, 3}};
   for (auto [column, fg] : strongLetters) EXPECT_EQ(strong.at(5, column).attr, attributeOf(fg, 0)) << column;
-  EXPECT_EQ(cells(strong, 25, 70, 7), "10:00:0");
+  EXPECT_EQ(strong.text(25, 70, 7), "10:00:0");
 
   // the weak cases have no molarity: M is ignored like any other key
   auto weak = runBremola(R"("1" "4" "m" "M")");
-  EXPECT_EQ(cells(weak, 1, 30, 23), " pH di una Base debole ");
-  EXPECT_EQ(cells(weak, 5, 27, 28), "Normalita',  mOle,  Grammi ?");
-  EXPECT_EQ(cells(weak, 9, 1, 10), std::string(10, ' '));
+  EXPECT_EQ(weak.text(1, 30, 23), " pH di una Base debole ");
+  EXPECT_EQ(weak.text(5, 27, 28), "Normalita',  mOle,  Grammi ?");
+  EXPECT_EQ(weak.text(9, 1, 10), std::string(10, ' '));
   auto units = runBremola(R"("1" "3" "G")");
-  EXPECT_EQ(cells(units, 7, 1, 44), "Concentrazione in <Grammi>       min 0.001  ");
+  EXPECT_EQ(units.text(7, 1, 44), "Concentrazione in <Grammi>       min 0.001  ");
 }
 
 TEST(Calculator, ContinuePromptRepeatsTheCaseOrGoesBackToTheMenu) {
   auto again = runBremola(calculation("1", "n", {"0.01"}) + R"( "x" "c")");
-  EXPECT_EQ(cells(again, 1, 29, 22), " pH di un Acido forte ");
-  EXPECT_EQ(cells(again, 23, 1, 20), std::string(20, ' '));
+  EXPECT_EQ(again.text(1, 29, 22), " pH di un Acido forte ");
+  EXPECT_EQ(again.text(23, 1, 20), std::string(20, ' '));
   auto clock = runBremola(calculation("1", "n", {"0.01"}) + R"( wait:4 "x")");
-  EXPECT_EQ(cells(clock, 25, 70, 8), "10:00:04");
+  EXPECT_EQ(clock.text(25, 70, 8), "10:00:04");
   EXPECT_EQ(clock.at(25, 70).attr, attributeOf(3, 0));
   auto menu = runBremola(calculation("1", "n", {"0.01"}) + R"( "M")");
-  EXPECT_EQ(cells(menu, 7, 33, 12), " Calcolo pH ");
+  EXPECT_EQ(menu.text(7, 33, 12), " Calcolo pH ");
 }
 
 TEST(Calculator, BadFormulas) {
@@ -173,41 +173,41 @@ TEST(Calculator, BadFormulas) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
     auto waiting = runBremola(c.keys);
-    EXPECT_EQ(cells(waiting, 20, 26, 24), "La FORMULA non é esatta!");
+    EXPECT_EQ(waiting.text(20, 26, 24), "La FORMULA non é esatta!");
     EXPECT_EQ(waiting.at(20, 26).attr, attributeOf(6, 0));
-    EXPECT_EQ(cells(waiting, 24, 2, 16), "premere un tasto");
+    EXPECT_EQ(waiting.text(24, 2, 16), "premere un tasto");
     std::string keys = c.keys;
     for (int i = 0; i < c.reports; ++i) keys += " Space";
     auto after = runBremola(keys);
     if (std::string(c.where) == "menu") {
-      EXPECT_EQ(cells(after, 7, 33, 12), " Calcolo pH ");
+      EXPECT_EQ(after.text(7, 33, 12), " Calcolo pH ");
     } else {
-      EXPECT_EQ(cells(after, 25, 1, 32), " <C> = continua      <M> = menu'");
-      EXPECT_EQ(cells(after, 24, 2, 16), std::string(16, ' '));
-      EXPECT_EQ(cells(after, 20, 26, 24), "La FORMULA non é esatta!");
-      EXPECT_EQ(cells(after, 18, 1, 10), std::string(10, ' '));  // no results
-      EXPECT_EQ(cells(after, 11, 1, 10), std::string(10, ' '));  // nor the volume asked
+      EXPECT_EQ(after.text(25, 1, 32), " <C> = continua      <M> = menu'");
+      EXPECT_EQ(after.text(24, 2, 16), std::string(16, ' '));
+      EXPECT_EQ(after.text(20, 26, 24), "La FORMULA non é esatta!");
+      EXPECT_EQ(after.text(18, 1, 10), std::string(10, ' '));  // no results
+      EXPECT_EQ(after.text(11, 1, 10), std::string(10, ' '));  // nor the volume asked
     }
   }
   // with the balance check only, the scan runs on and shows the molar mass of what it read
   auto unbalanced = runBremola(calculation("1", "g", {"1", "(H2O"}) + " Space");
-  EXPECT_EQ(cells(unbalanced, 9, 60, 14), "P.M. =  18.02 ");
+  EXPECT_EQ(unbalanced.text(9, 60, 14), "P.M. =  18.02 ");
   EXPECT_EQ(unbalanced.at(9, 60).attr, attributeOf(3, 0));
 }
 
 TEST(Calculator, HelpPage) {
   auto r = runBremola(R"("1" "6" wait:2)");
-  EXPECT_EQ(cells(r, 1, 25, 31), " Formule per il calcolo del pH ");
-  EXPECT_EQ(cells(r, 3, 1, 63), "Acidi forti : essendo [H+] = Ca  avremo che:    pH = - log [H+]");
+  EXPECT_EQ(r.text(1, 25, 31), " Formule per il calcolo del pH ");
+  EXPECT_EQ(r.text(3, 1, 63), "Acidi forti : essendo [H+] = Ca  avremo che:    pH = - log [H+]");
   EXPECT_EQ(r.at(3, 49).attr, attributeOf(6, 0));
-  EXPECT_EQ(cells(r, 7, 31, 34), " [H+] = " + std::string() + "─────────────────────────" + " ");
-  EXPECT_EQ(cells(r, 8, 50, 1), "2");
-  EXPECT_EQ(cells(r, 16, 1, 79), "Acidi deboli :essendo [H+] = sqr (Ka * (Ca - [H+])) avremo che: pH = - log [H+]");
-  EXPECT_EQ(cells(r, 21, 1, 54), "                     pOH = - log [OH-] e pH = 14 - pOH");
-  EXPECT_EQ(cells(r, 25, 1, 16), "premere un tasto");
-  EXPECT_EQ(cells(r, 1, 70, 7), "10:00:0");
+  EXPECT_EQ(r.text(7, 31, 34), " [H+] = " + std::string() + "─────────────────────────" + " ");
+  EXPECT_EQ(r.text(8, 50, 1), "2");
+  EXPECT_EQ(r.text(16, 1, 79), "Acidi deboli :essendo [H+] = sqr (Ka * (Ca - [H+])) avremo che: pH = - log [H+]");
+  EXPECT_EQ(r.text(21, 1, 54), "                     pOH = - log [OH-] e pH = 14 - pOH");
+  EXPECT_EQ(r.text(25, 1, 16), "premere un tasto");
+  EXPECT_EQ(r.text(1, 70, 7), "10:00:0");
   auto back = runBremola(R"("1" "6" "x")");
-  EXPECT_EQ(cells(back, 7, 33, 12), " Calcolo pH ");
+  EXPECT_EQ(back.text(7, 33, 12), " Calcolo pH ");
 }
 
 }  // namespace

@@ -10,19 +10,19 @@ uint8_t attributeOf(int foreground, int background) { return static_cast<uint8_t
 TEST(MainMenu, FrameAndRightPane) {
   auto r = runBremola("\"4\"");
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(cells(r, 1, 1, 1) + cells(r, 1, 40, 1) + cells(r, 1, 80, 1), "╔╦╗");
-  EXPECT_EQ(cells(r, 5, 40, 3) + cells(r, 5, 80, 1), "╠══╣");
-  EXPECT_EQ(cells(r, 23, 1, 1) + cells(r, 23, 40, 1) + cells(r, 23, 80, 1), "╚╩╝");
-  EXPECT_EQ(cells(r, 12, 1, 1) + cells(r, 12, 40, 1) + cells(r, 12, 80, 1), "║║║");
+  EXPECT_EQ(r.text(1, 1, 1) + r.text(1, 40, 1) + r.text(1, 80, 1), "╔╦╗");
+  EXPECT_EQ(r.text(5, 40, 3) + r.text(5, 80, 1), "╠══╣");
+  EXPECT_EQ(r.text(23, 1, 1) + r.text(23, 40, 1) + r.text(23, 80, 1), "╚╩╝");
+  EXPECT_EQ(r.text(12, 1, 1) + r.text(12, 40, 1) + r.text(12, 80, 1), "║║║");
   EXPECT_EQ(r.at(1, 2).attr, attributeOf(4, 0));
-  EXPECT_EQ(cells(r, 7, 45, 27), " Curve di titolazione e pH ");
+  EXPECT_EQ(r.text(7, 45, 27), " Curve di titolazione e pH ");
   EXPECT_EQ(r.at(7, 45).attr, attributeOf(0, 7));
-  EXPECT_EQ(cells(r, 10, 42, 14), "1 - Calcolo pH");
-  EXPECT_EQ(cells(r, 12, 42, 29), "2 - Acido forte  - Base forte");
-  EXPECT_EQ(cells(r, 14, 42, 29), "3 - Acido debole - Base forte");
-  EXPECT_EQ(cells(r, 16, 42, 8), "4 - Fine");
+  EXPECT_EQ(r.text(10, 42, 14), "1 - Calcolo pH");
+  EXPECT_EQ(r.text(12, 42, 29), "2 - Acido forte  - Base forte");
+  EXPECT_EQ(r.text(14, 42, 29), "3 - Acido debole - Base forte");
+  EXPECT_EQ(r.text(16, 42, 8), "4 - Fine");
   EXPECT_EQ(r.at(16, 42).attr, attributeOf(7, 0));
-  EXPECT_EQ(cells(r, 19, 55, 13), "Scegli (1-4) ");
+  EXPECT_EQ(r.text(19, 55, 13), "Scegli (1-4) ");
 }
 
 // Five seconds a page on the machine clock: 1, 2, 3, 4 and page 1 again. The last key ends the
@@ -47,9 +47,9 @@ TEST(MainMenu, PagesTurnWhileNoChoiceIsMade) {
     SCOPED_TRACE(c.keys);
     auto r = runBremola(c.keys);
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(cells(r, 2, 11, 20), c.title);
+    EXPECT_EQ(r.text(2, 11, 20), c.title);
     EXPECT_EQ(r.at(2, 11).attr, attributeOf(4, 7));
-    EXPECT_EQ(cells(r, c.row, 3, 36), c.line);
+    EXPECT_EQ(r.text(c.row, 3, 36), c.line);
     EXPECT_EQ(r.at(c.row, 3).attr, attributeOf(3, 0));
   }
 }
@@ -57,7 +57,7 @@ TEST(MainMenu, PagesTurnWhileNoChoiceIsMade) {
 TEST(MainMenu, EveryPageFillsItsPaneWithinTheFrame) {
   for (int page = 1; page <= 4; ++page) {
     auto r = runBremola("wait:" + std::to_string(5 * page - 2) + " \"4\"");
-    for (int row = 2; row <= 22; ++row) EXPECT_EQ(cells(r, row, 40, 1), row == 5 ? "╠" : "║") << "page " << page << " row " << row;
+    for (int row = 2; row <= 22; ++row) EXPECT_EQ(r.text(row, 40, 1), row == 5 ? "╠" : "║") << "page " << page << " row " << row;
   }
 }
 

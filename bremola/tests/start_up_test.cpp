@@ -23,8 +23,8 @@ TEST(StartUp, WithoutAUsableElementTableTheProgramSaysSoAndEnds) {
     if (c.contents) std::ofstream(disk / "pesoatom.dat", std::ios::binary) << c.contents;
     auto waiting = runBremola("", disk);
     EXPECT_TRUE(waiting.stoppedWaiting);
-    EXPECT_EQ(cells(waiting, 10, 10, static_cast<int>(std::string(c.message).size())), c.message);
-    EXPECT_EQ(cells(waiting, 25, 1, 16), "premere un tasto");
+    EXPECT_EQ(waiting.text(10, 10, static_cast<int>(std::string(c.message).size())), c.message);
+    EXPECT_EQ(waiting.text(25, 1, 16), "premere un tasto");
     auto ended = runBremola("Space", disk);
     EXPECT_EQ(ended.status, 1);
     EXPECT_FALSE(ended.stoppedWaiting);
@@ -36,7 +36,7 @@ TEST(StartUp, ElementTableNameIsMatchedAsDosDoes) {
   std::filesystem::copy_file(std::filesystem::path(BREMOLA_DATA_DIR) / "pesoatom.dat", disk / "PESOATOM.DAT");
   auto r = runBremola("wait:1 \"4\"", disk);
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(cells(r, 10, 42, 14), "1 - Calcolo pH");
+  EXPECT_EQ(r.text(10, 42, 14), "1 - Calcolo pH");
 }
 
 }  // namespace

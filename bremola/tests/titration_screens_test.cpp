@@ -63,7 +63,7 @@ std::string data(std::initializer_list<const char*> answers) {
 }
 const std::string kTenthNormals = data({"25", ".1", "50", ".1"});
 
-std::string text(const pc::testing::RunResult& r, int row, int column, int count) { return cells(r, row, column, count); }
+std::string text(const pc::testing::RunResult& r, int row, int column, int count) { return r.text(row, column, count); }
 
 TEST(TitrationRun, StrongCurveAxesPointsAndIndicators) {
   ScriptedRun run;
