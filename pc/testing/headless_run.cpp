@@ -78,7 +78,7 @@ void recordRun(const RunOptions& options, const std::string& diskBefore, const R
   std::ostringstream input;
   input << program_invocation_short_name << " " << arguments << " run " << ++runs << "\n" << options.keys << "\n" << options.idleLimit << " " << options.startTime << " "
         << p.memoryKbytes << " " << static_cast<int>(p.adapter) << " " << p.initialVideoMode << " " << p.writeProtected << " "
-        << p.printerReady << " " << p.sound << "\n" << diskBefore;
+        << p.printerReady << " " << p.sound << " " << (p.diskRoom ? std::to_string(*p.diskRoom) : "-") << "\n" << diskBefore;
   // the folders of fresh disks are named at random
   const std::string inputs = std::regex_replace(input.str(), std::regex("quintara-test-[0-9]+"), "quintara-test-N");
   std::ostringstream name;
