@@ -4,8 +4,11 @@
 #include "pastuga/game.hpp"
 #include "pastuga/play.hpp"
 #include "pastuga/screen_layout.hpp"
+#include "pc/cp437.hpp"
 
 namespace pastuga {
+
+using namespace pc::literals;
 
 void setUpLevel(Game& game) {
   game.g.clear();
@@ -20,9 +23,9 @@ void setUpLevel(Game& game) {
 
   game.g.locate(9, 18);
   if (game.demoMode == 1) {
-    game.g.print(" DEMO ");
+    game.g.print(" DEMO "_cp437);
   } else {
-    game.g.print("QUADRO");
+    game.g.print("QUADRO"_cp437);
     game.g.printNumber(game.level);
   }
   game.random.reseed(static_cast<uint32_t>(game.level));
@@ -39,7 +42,7 @@ void setUpLevel(Game& game) {
   redrawView(game);
   if (game.demoMode == 1) {
     game.g.locate(9, 7);
-    game.g.print("PREMI UN TASTO PER INIZIARE");
+    game.g.print("PREMI UN TASTO PER INIZIARE"_cp437);
   }
 }
 

@@ -4,8 +4,11 @@
 #include "pastuga/play.hpp"
 #include "pc/machine.hpp"
 #include "pc/text_writer.hpp"
+#include "pc/cp437.hpp"
 
 namespace pastuga {
+
+using namespace pc::literals;
 
 namespace {
 
@@ -17,9 +20,9 @@ int refuseWithoutGraphics(pc::Machine& machine) {
   w.color(7, 0);
   w.cls();
   w.locate(12, 19);
-  w.print("Questo gioco richiede l'interfaccia grafica.");
+  w.print("Questo gioco richiede l'interfaccia grafica."_cp437);
   w.locate(14, 33);
-  w.print("Premere un tasto");
+  w.print("Premere un tasto"_cp437);
   machine.readKey();
   w.cls();
   return 1;

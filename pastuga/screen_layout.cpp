@@ -2,14 +2,18 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "pastuga/game.hpp"
+#include "pc/cp437.hpp"
 
 namespace pastuga {
 
+using namespace pc::literals;
+
 namespace {
 
-constexpr const char* kLetterNames[] = {"V", "I", "T", "A"};
+constexpr std::string_view kLetterNames[] = {"V"_cp437, "I"_cp437, "T"_cp437, "A"_cp437};
 
 void mapFloorLines(pc::Graphics& g) {
   g.line(106, 161, 214, 161, 3);
@@ -32,12 +36,12 @@ void drawFixedLayout(Game& game) {
   mapFloorLines(g);
 
   g.locate(20, 3);
-  g.print("Punti:");
+  g.print("Punti:"_cp437);
   g.locate(21, 2);
-  g.print("0000000");
+  g.print("0000000"_cp437);
   showScore(game);
   g.locate(23, 3);
-  g.print("Vite:");
+  g.print("Vite:"_cp437);
   showLives(game);
 
   g.box(246, 150, 282, 162, 1);
@@ -47,7 +51,7 @@ void drawFixedLayout(Game& game) {
     g.print(kLetterNames[i]);
   }
   g.locate(22, 32);
-  g.print("Energie");
+  g.print("Energie"_cp437);
   drawEnergyBar(game);
 }
 

@@ -39,6 +39,14 @@ TEST(Images, AllTwentyTwoHaveTheirSizesAndContent) {
   EXPECT_EQ(im.dot3.at(0, 0), 3);
   // Creating them leaves the screen clear.
   EXPECT_EQ(s.count(0, 0, 0, 319, 199), 320 * 200);
+
+  // All of them side by side, for a person to look at.
+  int x = 4;
+  for (const Expected& e : all) {
+    s.game.g.put(*e.image, x % 300, 10 + 45 * (x / 300));
+    x += e.image->width + 6;
+  }
+  s.picture("images");
 }
 
 }  // namespace
