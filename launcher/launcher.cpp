@@ -70,6 +70,10 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
   Options o;
   CLI::App app{"quintara: the programs of the Quintara disk on a virtual PC", "quintara"};
   app.set_help_flag("-h,--help", "Show the options");
+  app.footer(
+      "In the window and the terminal, Ctrl+F11 switches the disk's write protection on or off and Ctrl+F12\n"
+      "the printer's ready state; the title says the new state for a few seconds. In the window F11\n"
+      "switches full screen and F12 saves a picture of the screen into the disk folder.");
   auto* run = app.add_subcommand("run", "Run one program of the disk");
   std::vector<std::string> names = diskProgramNames();
   for (const auto& p : programs)

@@ -1,5 +1,6 @@
-// quintara with one test-only program, "sonda", that shows each key it reads: character, scan code
-// and whether ALT was in the shift state. Esc ends it with status 5.
+// quintara with one test-only program, "sonda", that shows each key it reads: character, scan code,
+// whether ALT was in the shift state, and the disk's and the printer's switches. Esc ends it with
+// status 5.
 #include <cstdio>
 
 #include "launcher/launcher.hpp"
@@ -18,8 +19,10 @@ int probe(pc::Machine& m) {
   for (int row = 3;; ++row) {
     pc::Key k = m.readKey();
     bool alt = m.shiftState() & pc::Keyboard::kAltBit;
-    char line[40];
-    std::snprintf(line, sizeof line, "tasto %d %d %s", k.ch, k.scan, alt ? "ALT" : "-");
+    char line[64];
+    // and the machine's switches as they are now
+    std::snprintf(line, sizeof line, "tasto %d %d %s%s%s", k.ch, k.scan, alt ? "ALT" : "-",
+                  m.disk().writeProtected() ? " protetto" : "", m.printer().ready() ? "" : " senza stampante");
     w.locate(row > 22 ? 22 : row, 1);
     w.print(line);
     if (k.ch == 27) break;

@@ -105,6 +105,22 @@ TEST_F(TerminalInTmux, KeysArriveAsThePcsAndTheTerminalIsGivenBack) {
   EXPECT_EQ(screen().find("Sonda"), std::string::npos) << "the terminal's own screen is back";
 }
 
+TEST_F(TerminalInTmux, CtrlF11AndCtrlF12FlipTheSwitchesAndTheTitleSaysSo) {
+  ASSERT_TRUE(shows("Sonda pronta")) << screen();
+  auto title = [&] { return run(tmux("display -p '#{pane_title}'")); };
+  run(tmux("send-keys C-F11"));
+  for (int i = 0; i < 200 && title().find("disk write-protected") == std::string::npos; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_NE(title().find("disk write-protected"), std::string::npos) << title();
+  run(tmux("send-keys a"));
+  EXPECT_TRUE(shows("tasto 97 30 - protetto\n")) << screen();
+  run(tmux("send-keys C-F12 C-F11 b"));
+  EXPECT_TRUE(shows("tasto 98 48 - senza stampante")) << screen();
+  EXPECT_NE(title().find("disk not write-protected"), std::string::npos) << title();
+  // no key reached the program for them
+  EXPECT_EQ(screen().find("tasto 0 "), std::string::npos) << screen();
+}
+
 TEST_F(TerminalInTmux, SigtermRestoresTheTerminal) {
   ASSERT_TRUE(shows("Sonda pronta")) << screen();
   pid_t probe = probePid();

@@ -14,6 +14,7 @@
 #include "pc/frontends/sdl/sdl_keys.hpp"
 #include "pc/frontends/sdl/square_wave.hpp"
 #include "pc/machine.hpp"
+#include "pc/switches.hpp"
 
 // Last: X11's macros would clash with the headers above.
 #include <SDL_syswm.h>
@@ -101,7 +102,13 @@ SdlHost::~SdlHost() {
 
 void SdlHost::programStarted(const std::string& name) {
   title_ = name.empty() ? "Quintara" : "Quintara - " + name;
+  titleBackAt_.reset();
   SDL_SetWindowTitle(window_, title_.c_str());
+}
+
+void SdlHost::showState(Machine& machine, const std::string& state) {
+  SDL_SetWindowTitle(window_, (title_ + " - " + state).c_str());
+  titleBackAt_ = machine.clock().elapsed() + kSwitchStateShown;
 }
 
 BlinkPhase SdlHost::phaseAt(double now) const {
@@ -143,6 +150,12 @@ void SdlHost::handle(Machine& machine, const SDL_Event& event) {
     case SDL_KEYDOWN: {
       kb.setShiftState(shiftStateFrom(event.key.keysym.mod));
       SDL_Keycode key = event.key.keysym.sym;
+      uint16_t mods = event.key.keysym.mod;
+      if ((key == SDLK_F11 || key == SDLK_F12) && (mods & KMOD_CTRL) && !(mods & (KMOD_ALT | KMOD_SHIFT))) {
+        if (!event.key.repeat)
+          showState(machine, flipSwitch(machine, key == SDLK_F11 ? Switch::WriteProtection : Switch::PrinterReady));
+        return;
+      }
       if (key == SDLK_F11) {
         bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
         SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -189,6 +202,10 @@ void SdlHost::service(Machine& machine, bool now) {
     while (SDL_PollEvent(&event)) handle(machine, event);
     if (sound_) sound_->tidy();
   }
+  if (titleBackAt_ && time >= *titleBackAt_) {
+    titleBackAt_.reset();
+    SDL_SetWindowTitle(window_, title_.c_str());
+  }
   present(machine, false);
 }
 
@@ -197,6 +214,7 @@ double SdlHost::nextWake(Machine& machine) const {
   double wake = now + 3600;
   if (blinkMatters(machine)) wake = std::min(wake, (std::floor(now / kBlinkHalfPeriod) + 1) * kBlinkHalfPeriod);
   if (machine.video().version() != shownVersion_) wake = std::min(wake, lastPresent_ + kFrame);
+  if (titleBackAt_) wake = std::min(wake, *titleBackAt_);
   return wake;
 }
 

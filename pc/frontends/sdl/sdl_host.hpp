@@ -44,6 +44,8 @@ class SdlHost : public Host {
   // Sleeps in the event wait until `until` (machine time) or an event; handles the event.
   void waitFor(Machine& machine, double until);
   double nextWake(Machine& machine) const;
+  // The title says a switch's new state (Ctrl+F11, Ctrl+F12) for a few seconds.
+  void showState(Machine& machine, const std::string& state);
   BlinkPhase phaseAt(double now) const;
   bool blinkMatters(const Machine& machine) const;
   // Scales a part of the picture into the window surface; the part of the window it covered.
@@ -68,6 +70,7 @@ class SdlHost : public Host {
   mutable uint64_t blinkCheckedAt_ = 0;  // the video version blinkMatters_ is for
   mutable bool blinkMatters_ = false;
   std::string title_ = "Quintara";
+  std::optional<double> titleBackAt_;  // machine time the switch's state goes from the title
 };
 
 }  // namespace pc::sdl

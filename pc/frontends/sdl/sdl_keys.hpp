@@ -12,7 +12,8 @@ namespace pc::sdl {
 
 // The PC key for a key press that is not plain text: Enter, Esc, the cursor and function keys, the
 // keypad, and Alt+, Ctrl+, Shift+ combinations. Nothing for keys whose text arrives as text input
-// (letters, digits, punctuation, accented letters), nor for F11/F12, which the window keeps.
+// (letters, digits, punctuation, accented letters), nor for F11/F12, which the window keeps (alone
+// for full screen and pictures, with Ctrl for the machine's switches).
 std::optional<Key> keyFromPress(SDL_Keycode key, uint16_t mods);
 // The PC keys for typed text (UTF-8): code page 437 characters; characters without a code are
 // dropped.

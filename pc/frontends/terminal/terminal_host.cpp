@@ -73,6 +73,7 @@ std::unique_ptr<TerminalHost> TerminalHost::open(Machine& machine, std::string& 
 }
 
 TerminalHost::~TerminalHost() {
+  titleBack();
   send("\x1b[0m\x1b[0 q\x1b[?25h\x1b[?1049l");
   tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved_);
   for (size_t i = 0; i < 5; ++i) sigaction(kSignals[i], &savedActions[i], nullptr);
@@ -99,9 +100,26 @@ void TerminalHost::checkSignals(Machine&) {
   if (endingSignal) throw SessionEnd{128 + endingSignal, "ended by a signal"};
 }
 
+void TerminalHost::showState(Machine& machine, const std::string& state) {
+  // The title the terminal had is kept on its stack; one that has none shows "Quintara" after.
+  if (!titleBackAt_) send("\x1b[22;2t");
+  send("\x1b]2;Quintara: " + state + "\x07");
+  titleBackAt_ = machine.clock().elapsed() + kSwitchStateShown;
+}
+
+void TerminalHost::titleBack() {
+  if (!titleBackAt_) return;
+  send("\x1b]2;Quintara\x07\x1b[23;2t");
+  titleBackAt_.reset();
+}
+
 void TerminalHost::deliver(Machine& machine, const std::vector<TerminalKey>& keys) {
   Keyboard& kb = machine.keyboard();
   for (const TerminalKey& k : keys) {
+    if (k.flip) {
+      showState(machine, flipSwitch(machine, *k.flip));
+      continue;
+    }
     if (k.alt) {
       kb.setAlt(true);
       altFromKey_ = true;
@@ -176,6 +194,7 @@ void TerminalHost::service(Machine& machine, bool now) {
   lastInputCheck_ = time;
   checkSignals(machine);
   readInput(machine);
+  if (titleBackAt_ && time >= *titleBackAt_) titleBack();
   machine.speaker().takeEvents();
   present(machine, false);
 }
@@ -186,6 +205,7 @@ void TerminalHost::waitFor(Machine& machine, double until) {
   if (decoder_.pending()) wake = std::min(wake, lastByteAt_ + KeyDecoder::kEscapeTimeoutMs / 1000.0);
   if (machine.video().version() != shownVersion_) wake = std::min(wake, lastPresent_ + kFrame);
   if (altFromKey_) wake = std::min(wake, altSince_ + kAltShown);
+  if (titleBackAt_) wake = std::min(wake, *titleBackAt_);
   double left = wake - now;
   int ms = left <= 0 ? 0 : static_cast<int>(std::min(std::ceil(left * 1000), 3600e3));
   pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {signalPipe[0], POLLIN, 0}};

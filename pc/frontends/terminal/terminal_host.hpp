@@ -12,7 +12,8 @@
 namespace pc::terminal {
 
 // The terminal front-end: the 80x25 text screen drawn with escape sequences (only what changed),
-// keys decoded from the terminal's bytes. The terminal is put back as it was on exit, on Ctrl+C and
+// keys decoded from the terminal's bytes; Ctrl+F11 and Ctrl+F12 flip the machine's switches, the
+// terminal's title saying the new state. The terminal is put back as it was on exit, on Ctrl+C and
 // on SIGTERM. Graphics modes are not available here, so programs see an adapter without them.
 class TerminalHost : public Host {
  public:
@@ -35,6 +36,9 @@ class TerminalHost : public Host {
   void present(Machine& machine, bool force);
   void waitFor(Machine& machine, double until);
   void send(const std::string& bytes);
+  // The terminal's title says a switch's new state for a while; then the title it had is back.
+  void showState(Machine& machine, const std::string& state);
+  void titleBack();
 
   termios saved_{};
   ScreenWriter writer_;
@@ -47,6 +51,7 @@ class TerminalHost : public Host {
   int rows_ = 0, cols_ = 0;
   bool altFromKey_ = false;
   double altSince_ = 0;
+  std::optional<double> titleBackAt_;  // machine time the switch's state goes from the title
 };
 
 }  // namespace pc::terminal

@@ -80,6 +80,11 @@ std::optional<TerminalKey> csiKey(const std::string& params, char final) {
     case 6: return named("pgdn", m);
     case 11: case 12: case 13: case 14: case 15: return named("f" + std::to_string(p[0] - 10), m);
     case 17: case 18: case 19: case 20: case 21: return named("f" + std::to_string(p[0] - 11), m);
+    case 23:
+    case 24:
+      // F11 and F12 with Ctrl alone: the machine's switches
+      if (!m.ctrl || m.alt || m.shift) return std::nullopt;
+      return TerminalKey{{}, false, p[0] == 23 ? Switch::WriteProtection : Switch::PrinterReady};
     default: return std::nullopt;
   }
 }

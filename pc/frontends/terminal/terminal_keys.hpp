@@ -5,14 +5,17 @@
 #include <vector>
 
 #include "pc/keyboard.hpp"
+#include "pc/switches.hpp"
 
 namespace pc::terminal {
 
 // A key decoded from the terminal; `alt` when it came with ALT held (ESC prefix or a modifier
-// parameter), so the shift state can show ALT for it.
+// parameter), so the shift state can show ALT for it. Ctrl+F11 and Ctrl+F12 are no PC key: they
+// flip a switch of the machine.
 struct TerminalKey {
   Key key;
   bool alt = false;
+  std::optional<Switch> flip;
   bool operator==(const TerminalKey&) const = default;
 };
 

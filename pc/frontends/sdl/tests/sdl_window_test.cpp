@@ -303,6 +303,24 @@ TEST_F(SdlWindowRealKeys, AccentedLettersArriveInCodePage437) {
   EXPECT_EQ(chars, (std::vector<uint8_t>{0x85, 0x8A, 0x82, 0x8D, 0x95, 0x97}));
 }
 
+TEST_F(SdlWindowRealKeys, CtrlF11AndCtrlF12FlipTheSwitchesAndTheTitleSaysSoForAWhile) {
+  host->programStarted("menu");
+  auto title = [&] { return std::string(SDL_GetWindowTitle(host->window())); };
+  key(XK_Control_L, true), tap(XK_F11), key(XK_Control_L, false);
+  EXPECT_TRUE(waitFor([&] { return machine.disk().writeProtected(); }));
+  EXPECT_EQ(title(), "Quintara - menu - disk write-protected");
+  key(XK_Control_L, true), tap(XK_F12), key(XK_Control_L, false);
+  EXPECT_TRUE(waitFor([&] { return !machine.printer().ready(); }));
+  EXPECT_EQ(title(), "Quintara - menu - printer not ready");
+  EXPECT_FALSE(SDL_GetWindowFlags(host->window()) & SDL_WINDOW_FULLSCREEN);
+  EXPECT_TRUE(received(0).empty()) << "no key for the program";
+  // the title goes back while the program waits
+  EXPECT_TRUE(waitFor([&] { return title() == "Quintara - menu"; })) << title();
+  key(XK_Control_L, true), tap(XK_F11), key(XK_Control_L, false);
+  EXPECT_TRUE(waitFor([&] { return !machine.disk().writeProtected(); }));
+  EXPECT_EQ(title(), "Quintara - menu - disk not write-protected");
+}
+
 TEST_F(SdlWindow, F11SwitchesFullScreenAndBack) {
   pushKey(SDLK_F11, 0);
   EXPECT_TRUE(waitFor([&] { return SDL_GetWindowFlags(host->window()) & SDL_WINDOW_FULLSCREEN; }));

@@ -64,6 +64,12 @@ TEST(TerminalKeys, BytesAndSequencesBecomeThePcCodes) {
   for (const auto& c : cases) EXPECT_EQ(decode(c.bytes), std::vector<TerminalKey>{c.expected}) << c.what;
 }
 
+TEST(TerminalKeys, CtrlF11AndCtrlF12FlipTheMachinesSwitchesAndTypeNothing) {
+  EXPECT_EQ(decode("\x1b[23;5~"), (std::vector<TerminalKey>{{{}, false, pc::Switch::WriteProtection}}));
+  EXPECT_EQ(decode("\x1b[24;5~"), (std::vector<TerminalKey>{{{}, false, pc::Switch::PrinterReady}}));
+  for (const char* other : {"\x1b[23~", "\x1b[24;2~", "\x1b[24;7~"}) EXPECT_TRUE(decode(other).empty()) << other + 1;
+}
+
 TEST(TerminalKeys, ALoneEscapeWaitsForTheTimeout) {
   KeyDecoder d;
   EXPECT_TRUE(d.feed("\x1b").empty());
