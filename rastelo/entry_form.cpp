@@ -285,6 +285,9 @@ bool checkDate(std::string_view text) {
   if (text.size() != 8) return false;
   auto separator = [](char c) { return c == '/' || c == '-' || c == '.'; };
   if (!separator(text[2]) || !separator(text[5])) return false;
+  // A blank left in a digit's place would be written into the file as it stands.
+  for (size_t i : {0, 1, 3, 4, 6, 7})
+    if (text[i] < '0' || text[i] > '9') return false;
   const double day = pc::answerValue(text.substr(0, 2));
   const double month = pc::answerValue(text.substr(3, 2));
   const double year = pc::answerValue(text.substr(6, 2));

@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "pc/machine.hpp"
+#include "rastelo/session.hpp"
 #include "rastelo/shipped_archives.hpp"
 #include "pc/testing/file_size_limit.hpp"
 #include "pc/testing/outside_tool.hpp"
@@ -291,6 +293,30 @@ TEST(Consultation, TheAthletesOfASocietyInTheList) {
   expectText(none, 24, 1, "Premere un tasto per continuare");
   auto after = runRastelo(disk, velox + "Enter Enter F7 Enter F2");
   expectText(after, 23, 1, "CHIAVE DI RICERCA NON TROVATA");  // the society's own search is back
+}
+
+TEST(Consultation, NoArchiveStaysOpenBackInTheMainMenu) {
+  // An entry with a society look-up, a consultation with a society's athletes, a correction with
+  // its cascade and a deletion, then F10 in the main menu: the kit must have every handle free.
+  const std::string keys = std::string("Down Enter \"velox\" Enter \"neri\" F2 \"i\" wait:3 F10 ") +
+                           "Down Down Enter Enter \"velox\" Enter F6 Enter Enter F1 F2 \"i\" wait:3 F10 F5 \"s\" F10 F10";
+  int freeHandles = 0;
+  pc::testing::RunOptions options;
+  options.disk = registerDisk();
+  options.keys = keys;
+  auto r = pc::testing::runHeadless(
+      [&](pc::Machine& m) {
+        Session s(m);
+        s.screen.setColourMode(true);
+        runMainMenu(s);
+        std::vector<int> handles(dbase::kMaxOpenFiles);
+        for (int& h : handles) freeHandles += s.kit.dbOpen(h, "CODICE.SPR", 3, 0) == 0;
+        return 0;
+      },
+      options);
+  EXPECT_FALSE(r.stoppedWaiting) << r.stopReason;
+  EXPECT_EQ(freeHandles, dbase::kMaxOpenFiles);
+  EXPECT_EQ(r.file("SOCIETA.SPR").size(), 32u * 16 + 1 + 2 * 390 + 1) << "VELOX deleted";
 }
 
 }  // namespace

@@ -240,6 +240,8 @@ TEST(EntryForm, CheckDate) {
                                          {"12-05.75", true},
                                          {"12.05/75", true},
                                          {"12 05 75", false},
+                                         {"01/01/  ", false},  // blanks would be stored as they are
+                                         {" 1/02/88", false},
                                          {"  -  -  ", false}})
     EXPECT_EQ(checkDate(c.date), c.valid) << c.date;
 }
