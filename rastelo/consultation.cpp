@@ -6,6 +6,7 @@
 #include "pc/machine.hpp"
 #include "rastelo/entry_form.hpp"
 #include "rastelo/notices.hpp"
+#include "rastelo/printing.hpp"
 #include "rastelo/saved_archive.hpp"
 
 namespace rastelo {
@@ -110,9 +111,7 @@ void viewMembers(Session& s, ArchiveId members, const std::string& code) {
       screen.put(25, 1, "Premere un tasto qualsiasi per tornare alla società, S per stampare i dati"_cp437, Colour::Normal);
       screen.waitKey();
       if (pc::answerOf(screen.lastKey(), "S")) {
-        // Printing one record comes with the print menu's code; until then the key says no.
-        screen.beep();
-        screen.clearRegion(25, 1, 25, 80);
+        printSingleRecord(s);
         screen.put(25, 1, "Premere un tasto per tornare alla società"_cp437, Colour::Normal);
         screen.waitKey();
       }
@@ -167,8 +166,8 @@ void consultRecord(Session& s) {
       case scanCode(PcKey::F2): nextMatch(s, 1); break;
       case scanCode(PcKey::F3): nextMatch(s, -1); break;
       case scanCode(PcKey::F4):
-        // Printing one record comes with the print menu's code.
-        screen.beep();
+        printSingleRecord(s);
+        drawKeyHelp(s);
         break;
       case scanCode(PcKey::F5):
         if (deletion(s)) return;

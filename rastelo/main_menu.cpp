@@ -5,6 +5,7 @@
 #include "rastelo/menu_panel.hpp"
 #include "rastelo/notices.hpp"
 #include "rastelo/session.hpp"
+#include "rastelo/printing.hpp"
 #include "rastelo/sorting.hpp"
 
 namespace rastelo {
@@ -70,13 +71,6 @@ void showHelp(Screen& screen, int item) {
   for (size_t i = 0; i < help.lines.size(); ++i) screen.put(6 + static_cast<int>(i), 1, help.lines[i], Colour::Normal);
 }
 
-// Until the screens behind an item are built, it says so and waits for a key.
-void notYetAvailable(Screen& screen) {
-  screen.put(21, 1, "Funzione non ancora disponibile.", Colour::Accent);
-  screen.put(22, 1, "Premere un tasto per continuare", Colour::Normal);
-  screen.waitKey();
-}
-
 void enterNewRecords(Session& s, ArchiveId id) {
   Archives& a = s.archives;
   a.select(id);
@@ -105,12 +99,13 @@ void runMainMenu(Session& s) {
       case 5:
       case 6:
       case 7: searchMenu(s, static_cast<ArchiveId>(choice - 4)); break;
+      case 9: printMenu(s); break;
       case 11: sortMenu(s); break;
       case kColourItem:
         screen.setColourMode(!screen.colourMode());
         menu.setItem(kColourItem, colourItem(screen.colourMode()));
         break;
-      default: notYetAvailable(screen); break;
+      default: break;
     }
   }
 }

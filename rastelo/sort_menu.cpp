@@ -10,6 +10,8 @@
 namespace rastelo {
 namespace {
 
+using namespace pc::literals;
+
 struct SortKind {
   ArchiveId archive;
   int keyField;
@@ -21,19 +23,19 @@ const SortKind kKinds[] = {{ArchiveId::Societies, 2}, {ArchiveId::Societies, 3},
                            {ArchiveId::Officials, 3}, {ArchiveId::Officials, 2}};
 
 std::vector<std::string> sortItems() {
-  return {pc::utf8ToCp437(" Società per Nome           "),
-          pc::utf8ToCp437(" Società per Sport          "),
+  return {std::string(" Società per Nome           "_cp437),
+          std::string(" Società per Sport          "_cp437),
           "",
           " Atleti per Cognome         ",
-          pc::utf8ToCp437(" Atleti per Società         "),
+          std::string(" Atleti per Società         "_cp437),
           "",
           " Dirigenti per Cognome      ",
-          pc::utf8ToCp437(" Dirigenti per Società      ")};
+          std::string(" Dirigenti per Società      "_cp437)};
 }
 
 void showPanel(Screen& screen) {
-  screen.put(3, 1, pc::utf8ToCp437("Menù di ordinamento"), Colour::Accent);
-  screen.put(4, 1, std::string(45, '\xC4'), Colour::Accent);
+  screen.put(3, 1, "Menù di ordinamento"_cp437, Colour::Accent);
+  screen.put(4, 1, std::string(45, pc::cp437(U'─')), Colour::Accent);
   screen.put(5, 1, "Selezionare il tipo di ordinamento desiderato", Colour::Normal);
   screen.put(14, 1, "Attenzione:", Colour::Accent);
   const char* const lines[] = {"L'operazione di ordinamento puo' risultare piuttosto lunga se vi sono molti",

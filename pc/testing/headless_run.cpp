@@ -77,7 +77,7 @@ void recordRun(const RunOptions& options, const std::string& diskBefore, const R
   std::ostringstream input;
   input << program_invocation_short_name << " " << arguments << " run " << ++runs << "\n" << options.keys << "\n" << options.idleLimit << " " << options.startTime << " "
         << p.memoryKbytes << " " << static_cast<int>(p.adapter) << " " << p.initialVideoMode << " " << p.writeProtected << " "
-        << p.printerReady << " " << p.sound << "\n" << diskBefore;
+        << p.printerReady << " " << p.sound << " " << (p.diskRoom ? std::to_string(*p.diskRoom) : "-") << "\n" << diskBefore;
   std::ostringstream name;
   name << std::hex << std::hash<std::string>{}(input.str());
   std::ofstream out(std::filesystem::path(dir) / name.str(), std::ios::binary);

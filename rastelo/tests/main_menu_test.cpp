@@ -127,17 +127,6 @@ TEST(MainMenu, ColourItemSwitchesTheModeAndStaysSelected) {
   EXPECT_EQ(r.at(2, 52).attr, 0x07);
 }
 
-TEST(MainMenu, ItemsNotBuiltYetSayTheyAreNotAvailableAndComeBack) {
-  for (int downs : {6}) {
-    auto r = menuAfter(repeat("Down", downs) + "Enter");
-    EXPECT_EQ(text(r, 21, 1, 32), "Funzione non ancora disponibile.") << downs;
-    EXPECT_EQ(text(r, 25, 1, 6), "↑↓ Hom") << downs << ": no kit error";
-    auto after = menuAfter(repeat("Down", downs) + "Enter Enter");
-    EXPECT_EQ(text(after, 21, 1, 32), std::string(32, ' ')) << downs;
-    EXPECT_EQ(selectedItem(after), selectedItem(r)) << downs;
-  }
-}
-
 // The main menu of a session whose officials archive went away (or was damaged) after the
 // start-up check.
 pc::testing::RunResult menuWithoutOfficials(const std::string& keys, bool damaged = false) {

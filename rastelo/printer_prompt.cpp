@@ -1,0 +1,35 @@
+#include "pc/answer_key.hpp"
+#include "rastelo/printing.hpp"
+#include "rastelo/session.hpp"
+
+namespace rastelo {
+
+char printerPrompt(Session& s, bool sheetChoice) {
+  Screen& screen = s.screen;
+  screen.clearRegion(23, 1, 25, 80);
+  screen.put(23, 8, "1. PREPARARE LA STAMPANTE", Colour::Normal);
+  screen.put(25, 19, "Esc", Colour::Accent);
+  screen.put(" per annullare la stampa", Colour::Normal);
+  screen.put(24, 8, "2. BATTERE ", Colour::Normal);
+  if (!sheetChoice) {
+    screen.put("UN TASTO PER STAMPARE", Colour::Normal);
+    screen.waitKey();
+    return screen.lastKey().ch == kPrintCancelled ? kPrintCancelled : ' ';
+  }
+  screen.put("C", Colour::Accent);
+  screen.put(" PER STAMPA MODULI CONTINUI ", Colour::Normal);
+  screen.put("S", Colour::Accent);
+  screen.put(" PER STAMPA MODULI SINGOLI", Colour::Normal);
+  const char answers[] = {'C', 'S', kPrintCancelled, '\0'};
+  return pc::waitForAnswer(screen.machine(), answers, [&] { screen.beep(); });
+}
+
+void printSingleRecord(Session& s) {
+  if (printerPrompt(s, false) != kPrintCancelled) {
+    PrintRun run(s);
+    if (printRecordBlock(s, run) && run.line(std::string(78, '='))) run.line("");
+  }
+  s.screen.clearRegion(23, 1, 25, 80);
+}
+
+}  // namespace rastelo
