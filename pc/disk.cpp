@@ -198,10 +198,19 @@ std::optional<std::filesystem::path> Disk::find(std::string_view given) const {
   std::error_code ec;
   auto exact = root_ / hostName(name);
   if (std::filesystem::is_regular_file(exact, ec)) return exact;
+  // A host file of a longer name (one saved before names were cut) is seen by its name cut, as
+  // DOS would see it; a file of the name itself comes first.
+  std::optional<std::filesystem::path> cut;
   for (const auto& entry : std::filesystem::directory_iterator(root_, ec)) {
-    if (entry.is_regular_file(ec) && sameName(dosNameOf(entry.path()), name)) return entry.path();
+    if (!entry.is_regular_file(ec)) continue;
+    std::string hostDos = dosNameOf(entry.path());
+    if (sameName(hostDos, name)) return entry.path();
+    if (!cut) {
+      auto seen = dosName(hostDos, false);
+      if (seen.error == DosError::None && sameName(seen.name, name)) cut = entry.path();
+    }
   }
-  return std::nullopt;
+  return cut;
 }
 
 std::filesystem::path Disk::pathFor(std::string_view name) const {

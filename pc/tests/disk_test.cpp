@@ -163,6 +163,23 @@ TEST(Disk, NamesAreCutToEightAndThreeAsDosDid) {
   EXPECT_EQ(d.readFile("SERIEAXYZ").bytes, "");  // cut to SERIEAXY, another name
 }
 
+TEST(Disk, AHostFileWithALongerNameIsSeenByItsNameCut) {
+  // as a file saved before names were cut: it stays reachable, and is written in place
+  auto root = pc::testing::freshDisk();
+  std::ofstream(root / "Campionato") << "vecchio";
+  std::ofstream(root / "note.testo") << "n";
+  pc::Disk d(root);
+  EXPECT_EQ(d.readFile("Campionato").bytes, "vecchio");
+  EXPECT_EQ(d.readFile("CAMPIONA").bytes, "vecchio");
+  EXPECT_EQ(d.readFile("note.tes").bytes, "n");
+  ASSERT_EQ(d.writeFile("campionato", "nuovo"), pc::DosError::None);
+  EXPECT_EQ(hostFiles(root), (std::vector<std::string>{"Campionato", "note.testo"}));
+  EXPECT_EQ(d.readFile("Campiona").bytes, "nuovo");
+  // a file of the name itself comes first
+  std::ofstream(root / "Campiona") << "corto";
+  EXPECT_EQ(d.readFile("Campionato").bytes, "corto");
+}
+
 TEST(Disk, NamesDosRefusesGiveItsErrors) {
   using E = pc::DosError;
   struct Case {
