@@ -121,8 +121,11 @@ bool frameWork() {
   }
   double p99 = percentile(ms, 0.99);
   bool ok = p99 < 0.5;
-  std::printf("pastuga, one frame's work: %zu frames, median %.4f ms, 99th percentile %.4f ms, max %.3f ms (target < 0.5 ms): %s\n",
-              ms.size(), percentile(ms, 0.5), p99, *std::max_element(ms.begin(), ms.end()), ok ? "ok" : "OVER");
+  auto worst = std::max_element(ms.begin(), ms.end());
+  std::printf("pastuga, one frame's work: %zu frames, median %.4f ms, 99th percentile %.4f ms, 99.9th %.4f ms, max %.3f ms"
+              " (frame %ld) (target < 0.5 ms): %s\n",
+              ms.size(), percentile(ms, 0.5), p99, percentile(ms, 0.999), *worst, static_cast<long>(worst - ms.begin()),
+              ok ? "ok" : "OVER");
   return ok;
 }
 

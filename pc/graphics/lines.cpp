@@ -54,8 +54,14 @@ void Graphics::filledBox(double x1, double y1, double x2, double y2, int colour)
   for (int row = (top + 7) / 8; row * 8 + 7 <= bottom; ++row)
     for (int col = (left + 7) / 8; col * 8 + 7 <= right; ++col)
       if (video_.cell(row, col).ch != ' ') video_.writeCell(row, col, ' ', 0x07);
-  for (int y = top; y <= bottom; ++y)
-    for (int x = left; x <= right; ++x) plot(x, y, colour);
+  // Row by row: a game clears its play area with one box at every change of view.
+  auto& fb = video_.framebuffer();
+  const int w = width();
+  const auto c = static_cast<uint8_t>(colour & (colourCount() - 1));
+  for (int y = top; y <= bottom; ++y) {
+    auto row = fb.begin() + static_cast<std::ptrdiff_t>(y) * w;
+    std::fill(row + left, row + right + 1, c);
+  }
   video_.touch();
 }
 
