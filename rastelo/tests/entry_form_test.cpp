@@ -212,13 +212,30 @@ TEST(EntryForm, MissingDataAsksCorrectOrInsert) {
   EXPECT_EQ(inserted.file("ATLETI.SPR").size(), 32u * 17 + 1 + 242 + 1);
 }
 
-TEST(EntryForm, BadDatesAreRefusedWithTheDateMessage) {
+TEST(EntryForm, DatesOfTheFormAreChecked) {
   auto disk = diskWithSocieties({"ARNO"});
-  // A bad birth date and a good visit date.
-  auto r = runRastelo(disk, kAthleteForm + fieldKeys(athlete("arno", "rossi", "31/04/89", "01/01/90")) + "F2");
-  expectText(r, 23, 1, "ERRORE: FORMATO DATA NON CORRETTO - DEVE ESSERE GG/MM/AA O GG-MM-AA O GG.MM.AA");
-  expectText(r, 24, 1, "Premere un tasto per correggere");
-  EXPECT_EQ(r.file("ATLETI.SPR").size(), 32u * 17 + 1 + 1);
+  struct Case {
+    const char* birth;
+    const char* visit;
+    bool saved;
+  };
+  for (const Case& c : std::vector<Case>{{"29/02/88", "01/01/90", true},
+                                         {"29/02/89", "01/01/90", false},
+                                         {"31/04/89", "01/01/90", false},  // a bad birth date, a good visit
+                                         {"12-05.75", "01.01/90", true},   // separators mixed
+                                         {"01/01/90", "30/02/90", false}}) {
+    SCOPED_TRACE(std::string(c.birth) + " " + c.visit);
+    const size_t before = pc::testing::RunResult{.disk = disk}.file("ATLETI.SPR").size();
+    auto r = runRastelo(disk, kAthleteForm + fieldKeys(athlete("arno", "rossi", c.birth, c.visit)) + "F2", 1.0);
+    if (c.saved) {
+      expectText(r, 23, 1, "I DATI SONO STATI REGISTRATI");
+      EXPECT_EQ(r.file("ATLETI.SPR").size(), before + 242);
+    } else {
+      expectText(r, 23, 1, "ERRORE: FORMATO DATA NON CORRETTO - DEVE ESSERE GG/MM/AA O GG-MM-AA O GG.MM.AA");
+      expectText(r, 24, 1, "Premere un tasto per correggere");
+      EXPECT_EQ(r.file("ATLETI.SPR").size(), before);
+    }
+  }
 }
 
 TEST(EntryForm, CheckDate) {
@@ -226,18 +243,14 @@ TEST(EntryForm, CheckDate) {
     const char* date;
     bool valid;
   };
-  for (const Case& c : std::vector<Case>{{"29/02/88", true},
-                                         {"29/02/89", false},
-                                         {"28/02/89", true},
+  for (const Case& c : std::vector<Case>{{"28/02/89", true},
                                          {"29/02/00", true},
-                                         {"31/04/89", false},
                                          {"30/04/89", true},
                                          {"31/12/89", true},
                                          {"32/01/89", false},
                                          {"00/01/89", false},
                                          {"10/00/89", false},
                                          {"10/13/89", false},
-                                         {"12-05.75", true},
                                          {"12.05/75", true},
                                          {"12 05 75", false},
                                          {"01/01/  ", false},  // blanks would be stored as they are
