@@ -1,21 +1,18 @@
 #include "launcher/restore.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 
 #include "pc/disk.hpp"
+#include "pc/strings.hpp"
 
 namespace launcher {
 namespace {
 
-bool sameName(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-         });
-}
+// Names match without regard to case, as on the disk.
+bool sameName(const std::string& a, const std::string& b) { return pc::upper(a) == pc::upper(b); }
 
 std::vector<std::string> shippedNames(const std::filesystem::path& shipped) {
   std::vector<std::string> names;
