@@ -14,4 +14,7 @@ void moveBubbles(Game& game);
 void updateBonus(Game& game);
 void moveWalker(Game& game);
 
+// A touching enemy: two energy points, the hit tone and the bar two columns shorter.
+void loseEnergy(Game& game);
+
 }  // namespace pastuga

@@ -115,18 +115,37 @@ void redrawView(Game& game) {
   for (const Egg& egg : game.eggs)
     if (inView(game, egg.eggX)) g.put(game.images.egg(egg.eggState), egg.eggX - game.viewOffset, egg.eggY);
 
-  if (game.viewOffset == 310 && e.bonusShown == 1) {
-    g.circle(163, 70, 20, 1);
-    g.circle(163, 70, 18, 2);
-    g.locate(9, 21);
-    g.print(kLetterNames[(e.bonusLetter - 1) & 3]);
-  }
+  if (game.viewOffset == 310 && e.bonusShown == 1) drawBonusSign(game);
   g.filledBox(0, 0, 5, 133, 1);
   g.filledBox(314, 0, 320, 133, 1);
 
   for (Bubble& b : e.bubbles)
-    if (b.bubbleActive) g.put(game.images.dot2, mapX(b.bubbleX), mapY(5 + b.bubbleY));
-  if (e.walkerActive) g.put(game.images.dot3, mapX(e.walkerX), e.walkerY * 4 / 15 + 153);
+    if (b.bubbleActive) putBubbleMarker(game, b);
+  if (e.walkerActive) putWalkerMarker(game);
 }
+
+void putBubbleMarker(Game& game, const Bubble& bubble) {
+  game.g.put(game.images.dot2, mapX(bubble.bubbleX), mapY(5 + bubble.bubbleY));
+}
+
+void putWalkerMarker(Game& game) {
+  game.g.put(game.images.dot3, mapX(game.enemies.walkerX), game.enemies.walkerY * 4 / 15 + 153);
+}
+
+std::string_view bonusLetterName(int letter) { return kLetterNames[(letter - 1) & 3]; }
+
+namespace {
+
+void bonusSign(Game& game, int ring, int inner, std::string_view letter) {
+  game.g.circle(163, 70, 20, ring);
+  game.g.circle(163, 70, 18, inner);
+  game.g.locate(9, 21);
+  game.g.print(letter);
+}
+
+}  // namespace
+
+void drawBonusSign(Game& game) { bonusSign(game, 1, 2, bonusLetterName(game.enemies.bonusLetter)); }
+void eraseBonusSign(Game& game) { bonusSign(game, 0, 0, " "_cp437); }
 
 }  // namespace pastuga

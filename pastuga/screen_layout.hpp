@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 
 namespace pastuga {
 
@@ -7,6 +8,17 @@ struct Game;
 // World x and y on the map panel.
 inline float mapX(float worldX) { return worldX * 108 / 1240 + 106; }
 inline float mapY(float y) { return y * 4 / 15 + 151; }
+
+struct Bubble;
+
+// The enemies' map markers, put by exclusive-or.
+void putBubbleMarker(Game& game, const Bubble& bubble);
+void putWalkerMarker(Game& game);
+// The bonus sign of the second view: its two rings and the letter; erased in colour 0.
+void drawBonusSign(Game& game);
+void eraseBonusSign(Game& game);
+// "V", "I", "T" or "A" for 1 to 4.
+std::string_view bonusLetterName(int letter);
 
 // Frame, map panel, status texts, letters box and energy bar, on a cleared screen.
 void drawFixedLayout(Game& game);

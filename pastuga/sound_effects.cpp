@@ -31,4 +31,12 @@ void fallTone(Game& game) {
   if (game.soundOn == 1) backgroundTone(game, game.manY + 32, 0.3);
 }
 
+void hitTone(Game& game) {
+  if (game.soundOn == 1) backgroundTone(game, game.energy * 4 + 100, 0.3);
+}
+
+void bonusTune(Game& game) {
+  if (game.soundOn == 1) game.machine.speaker().play("mb l64 t200 abadfabf");
+}
+
 }  // namespace pastuga

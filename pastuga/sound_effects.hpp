@@ -9,5 +9,7 @@ void kickTune(Game& game);
 void thud(Game& game);
 void rollTone(Game& game);  // pitch from flyCount
 void fallTone(Game& game);  // pitch from manY
+void hitTone(Game& game);   // pitch from energy
+void bonusTune(Game& game);
 
 }  // namespace pastuga

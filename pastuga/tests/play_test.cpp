@@ -388,6 +388,9 @@ TEST(Demo, RunsWithTheManAbsentForTwoHundredFrames) {
   s.startLevel(1);
   EXPECT_EQ(s.game.manState, 20);
   EXPECT_EQ(s.text(9, 7, 27), "PREMI UN TASTO PER INIZIARE");
+  // The enemies keep still here, so that only the man could change the screen.
+  for (auto& b : s.game.enemies.bubbles) b.bubbleActive = 0;
+  s.game.enemies.walkerActive = 0;
   auto before = s.machine.video().framebuffer();
   EXPECT_TRUE(s.frames(198));
   EXPECT_EQ(s.machine.video().framebuffer(), before) << "nothing of the man is drawn";
