@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "pc/command_interpreter.hpp"
+#include "pc/machine.hpp"
 #include "pc/number_format.hpp"
 #include "rastelo/notices.hpp"
 #include "rastelo/session.hpp"
@@ -36,6 +37,8 @@ class Progress {
     if (std::round(percent) == shown_) return;
     shown_ = std::round(percent);
     screen_.put(23, 1, pc::formatMask("###", percent) + "% Record Ordinati", Colour::Normal);
+    // No wait of its own: a look at the keyboard lets a window show the line as it moves.
+    screen_.machine().waitForKey(0);
   }
 
  private:
