@@ -21,6 +21,8 @@ std::string toPrintItem(int downs) {
   return keys + "Enter ";
 }
 constexpr int kSocietyList = 0, kAthleteList = 1, kAthletesBySociety = 2, kOfficialList = 3;
+// The consultation of the athletes, "Tutti i dati": one athlete is shown at once.
+const std::string kConsultAthletes = kToMainMenu + "Down Down Down Down Enter Down Down Down Enter ";
 
 const std::vector<std::string> kRossi = {" 7",      "POLISPORTIVA ARNO", "ROSSI",   "MARIO",    "19750512", "FIRENZE",
                                          "VIA ROMA 1", "055 123456",     "72.50",   "1.80",     "A123",     "DILETT.",
@@ -171,8 +173,7 @@ TEST(Print, EscPrintsNothing) {
   auto r = runRastelo(disk, toPrintItem(kAthleteList) + "Esc");
   EXPECT_EQ(r.printer, "");
   EXPECT_EQ(r.text(3, 1, 14), "Menù di stampa");
-  // One record from consultation ("Tutti i dati" of the athletes).
-  auto one = runRastelo(disk, kToMainMenu + "Down Down Down Down Enter Down Down Down Enter F4 Esc");
+  auto one = runRastelo(disk, kConsultAthletes + "F4 Esc");
   EXPECT_EQ(one.printer, "");
 }
 
@@ -215,7 +216,7 @@ TEST(PrinterNotReady, TheListStopsWithAMessageAndNothingLooksPrinted) {
 
 TEST(PrinterNotReady, OneRecordFromConsultationGivesTheFormBack) {
   auto disk = diskWith(ArchiveId::Athletes, {kRossi});
-  const std::string consult = kToMainMenu + "Down Down Down Down Enter Down Down Down Enter ";
+  const std::string& consult = kConsultAthletes;
   auto shown = runRastelo(disk, consult);
   auto r = runOffline(disk, consult + "F4 Enter");
   EXPECT_EQ(r.text(21, 1, 20), "STAMPANTE NON PRONTA");
@@ -227,7 +228,7 @@ TEST(PrinterNotReady, OneRecordFromConsultationGivesTheFormBack) {
 TEST(Print, OneRecordFromConsultation) {
   // F4 on an athlete: its block, a rule and an empty line; the prompt goes and the keys come back.
   auto disk = diskWith(ArchiveId::Athletes, {kRossi});
-  const std::string consult = kToMainMenu + "Down Down Down Down Enter Down Down Down Enter ";
+  const std::string& consult = kConsultAthletes;
   auto shown = runRastelo(disk, consult);
   auto prompt = runRastelo(disk, consult + "F4");
   EXPECT_EQ(prompt.text(24, 8, 32), "2. BATTERE UN TASTO PER STAMPARE");
