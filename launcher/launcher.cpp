@@ -36,7 +36,7 @@ struct Options {
   bool writeProtected = false;
   bool printerOffline = false;
   std::string sound = "on";
-  double idleLimit = 2.0;
+  double idleLimit = pc::HeadlessHost::kDefaultIdleLimit;
   std::vector<std::string> restoreFiles;
   bool force = false;
 };

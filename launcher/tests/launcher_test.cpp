@@ -41,7 +41,15 @@ int launch(std::vector<std::string> args) {
     m.dosWrite("prima");
     throw std::runtime_error("guasto");
   };
-  std::vector<launcher::ProgramEntry> programs{{"prova", probeProgram}, {"guasto", faulty}};
+  // a program that goes on for five seconds after its last key, then writes a file
+  auto slow = [](pc::Machine& m) -> int {
+    m.readKey();
+    m.sleep(5);
+    m.disk().writeFile("fatto.txt", "fatto");
+    m.readKey();
+    return 0;
+  };
+  std::vector<launcher::ProgramEntry> programs{{"prova", probeProgram}, {"guasto", faulty}, {"lento", slow}};
   return launcher::launch(static_cast<int>(argv.size()), argv.data(), programs);
 }
 
@@ -93,6 +101,13 @@ TEST_F(LauncherTest, PicturesShowTheScreenAtTheStepAndAtTheEnd) {
 TEST_F(LauncherTest, StopsWithStatusThreeWhenTheProgramWaitsAfterTheScript) {
   writeKeys("");
   EXPECT_EQ(launch({"run", "prova", "--frontend=headless", "--disk=" + disk.string(), "--keys=" + (out / "keys").string()}), 3);
+}
+
+TEST_F(LauncherTest, TheDefaultIdleLimitOutlastsTheProgramsPauses) {
+  writeKeys("Enter\n");
+  int status = launch({"run", "lento", "--frontend=headless", "--disk=" + disk.string(), "--keys=" + (out / "keys").string()});
+  EXPECT_EQ(status, 3);  // stopped at the key it waits for afterwards
+  EXPECT_EQ(slurp(disk / "fatto.txt"), "fatto");
 }
 
 TEST_F(LauncherTest, AFaultInAProgramEndsTheRunWithStatusOneAndTheDumps) {
