@@ -59,6 +59,15 @@ TEST(YesNoField, LowExtendedFirstKeysAreIgnoredWhereMenusCallThemWrong) {
   EXPECT_NE(title.row(23).find("scelta errata"), std::string::npos);
 }
 
+TEST(AnswerFields, ScanCodeFifteenIsTheFirstExtendedKeyThatCounts) {
+  // Shift+Tab (scan code 15) is echoed as the character 15 in both kinds of field.
+  auto menu = runGuide(std::string(kToTopicMenu) + " Shift+Tab");
+  EXPECT_EQ(menu.at(20, 44).ch, 15);
+  EXPECT_EQ(menu.row(23), std::string(80, ' ')) << "not a wrong first key";
+  auto question = runGuide(std::string(kToEmployment) + " Shift+Tab");
+  EXPECT_EQ(question.at(8, 56).ch, 15) << "not ignored";
+}
+
 TEST(YesNoField, DelCountsAsTheCharacterOfItsScanCode) {
   // Scan code 83 is "S".
   EXPECT_NE(runGuide(std::string(kToEmployment) + " Del Enter").row(3).find("CINQUE STRADE"), std::string::npos);

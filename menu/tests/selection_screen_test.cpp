@@ -20,13 +20,32 @@ std::string trimmed(std::string s) {
   return s;
 }
 
+// The disk's advertisement, line 0 (always empty) to 33.
+const char* const kAdvertisement[34] = {
+    "",
+    "QUINTARA", "", "la rivista che ogni due mesi", "porta a casa tua un disco", "pieno di programmi pronti",
+    "da usare sul tuo PC.", "", "In ogni numero: giochi,", "programmi di gestione,", "didattica e utilita'.", "",
+    "Tutti i programmi sono", "spiegati e commentati", "nelle pagine della rivista.", "", "Cerca Quintara",
+    "in tutte le edicole!",
+    "ABBONATI A QUINTARA", "", "Sei numeri della rivista", "con il disco programmi", "a sole 64.000 lire.", "",
+    "In regalo agli abbonati", "due dischi vergini da 3,5\"", "", "Scegli la voce", "\"Abbonamento automatico\":",
+    "la tua stampante scrivera'", "la lettera per te.", "", "Quintara ti aspetta!", "",
+};
+
+// A line centred as the panel does it: (36 - n) / 2 blanks before and (35 - n) / 2 after, halves
+// going to the even neighbour; for a line of n letters one of the two is a half exactly.
+std::string centred(const std::string& line) {
+  const int n = static_cast<int>(line.size());
+  auto halfEven = [](int twice) { return twice % 2 == 0 ? twice / 2 : (twice / 2) % 2 == 0 ? twice / 2 : twice / 2 + 1; };
+  return std::string(static_cast<size_t>(halfEven(36 - n)), ' ') + line + std::string(static_cast<size_t>(halfEven(35 - n)), ' ');
+}
+
 // The advertisement panel shows the page starting at this line.
 ::testing::AssertionResult panelStartsAt(const RunResult& r, int first) {
-  const auto& lines = menu::advertisementLines();
   for (int i = 0; i < 17; ++i) {
     int index = first + i;
-    std::string expected = index <= 33 ? std::string(lines[static_cast<size_t>(index)]) : "";
-    std::string shown = trimmed(text(r, 7 + i, 42, 36));
+    std::string expected = index <= 33 ? centred(kAdvertisement[index]) : std::string(36, ' ');
+    std::string shown = text(r, 7 + i, 42, static_cast<int>(expected.size()));
     if (shown != expected) return ::testing::AssertionFailure() << "row " << 7 + i << " shows \"" << shown << "\", not \"" << expected << '"';
   }
   return ::testing::AssertionSuccess();

@@ -2,14 +2,12 @@
 
 #include <sstream>
 
-#include "menu/magazine_settings.hpp"
 #include "menu/subscription_letter.hpp"
 #include "menu/tests/menu_test_support.hpp"
 
 namespace {
 
 using namespace menu_test;
-namespace settings = menu::settings;
 
 std::string repeat(const std::string& piece, int times) {
   std::string out;
@@ -49,8 +47,8 @@ std::string subscribeKeys(char payment, char invoice, const Details& d = {}) {
 
 std::vector<std::string> expectedLetter(bool cheque, bool invoice, const Details& d = {}) {
   std::vector<std::string> l{"", "", "",
-                             at(48, "Spettabile"), at(48, "Morvena Srl"), at(48, std::string(settings::kPublisherStreet)),
-                             at(48, std::string(settings::kPublisherPostalCode) + " " + std::string(settings::kPublisherTown)),
+                             at(48, "Spettabile"), at(48, "Morvena Srl"), at(48, "Via dei Tipografi 14"),
+                             at(48, "20124 Milano"),
                              "", "", "", "", "", "", "",
                              "Spettabile Morvena,",
                              at(19, "con piacere aderisco alla Vostra proposta di abbonamento"),
@@ -66,7 +64,7 @@ std::vector<std::string> expectedLetter(bool cheque, bool invoice, const Details
     l.insert(l.end(), {"Accluso a questa lettera troverete un assegno a Voi intestato per l'importo", "di lire 64.000."});
   } else {
     l.insert(l.end(), {"Acclusa a questa lettera troverete la ricevuta di versamento sul c/c postale",
-                       "n. " + std::string(settings::kPostalAccount) + " a Voi intestato di lire 64.000."});
+                       "n. 18273645 a Voi intestato di lire 64.000."});
   }
   l.push_back("");
   if (invoice) {
@@ -126,12 +124,12 @@ TEST(Subscription, TheOfferScreen) {
   EXPECT_EQ(text(r, 3, 3, 76), "L'abbonamento automatico ti permette di stampare direttamente sulla stampan-");
   EXPECT_EQ(text(r, 8, 3, 71), "dischetto programmi più due dischi vergini da 3\" 1/2, scegli la formula");
   EXPECT_EQ(text(r, 10, 3, 65), "subito la lettera di abbonamento che la tua stampante scriverà a:");
-  EXPECT_EQ(text(r, 12, 13, 34), "Morvena Srl - " + std::string(settings::kPublisherStreet));
-  EXPECT_EQ(text(r, 13, 13, 15), std::string(settings::kPublisherPostalCode) + " - " + std::string(settings::kPublisherTown) + ".");
+  EXPECT_EQ(text(r, 12, 13, 35), "Morvena Srl - Via dei Tipografi 14 ");
+  EXPECT_EQ(text(r, 13, 13, 16), "20124 - Milano. ");
   EXPECT_EQ(text(r, 16, 8, 42), "1) Accludo assegno intestato a Morvena Srl");
   EXPECT_EQ(text(r, 17, 11, 14), "di lire 64.000");
   EXPECT_EQ(text(r, 18, 8, 64), "2) Accludo ricevuta di versamento di lire 64.000 sul c/c postale");
-  EXPECT_EQ(text(r, 19, 11, 35), "n. " + std::string(settings::kPostalAccount) + " intestato a Morvena Srl");
+  EXPECT_EQ(text(r, 19, 11, 36), "n. 18273645 intestato a Morvena Srl ");
   EXPECT_EQ(text(r, 20, 8, 18), "M) Ritorna al menù");
   EXPECT_TRUE(hasAttribute(r, 16, 8, 42, 0x0B));
   EXPECT_EQ(text(r, 22, 3, 39), std::string(39, ' '));

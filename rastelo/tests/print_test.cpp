@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "rastelo/printing.hpp"
-#include "rastelo/rastelo.hpp"
 #include "rastelo_fixture.hpp"
 
 namespace {
@@ -189,11 +188,9 @@ TEST(Print, AthletesOfTheSocietiesWhoseNameStartsWithTheKey) {
 }
 
 pc::testing::RunResult runOffline(const std::filesystem::path& disk, const std::string& keys) {
-  pc::testing::RunOptions options;
-  options.disk = disk;
-  options.keys = keys;
-  options.profile.printerReady = false;
-  return pc::testing::runHeadless(&rastelo::run, options);
+  pc::Profile profile;
+  profile.printerReady = false;
+  return runRastelo(disk, keys, profile);
 }
 
 TEST(PrinterNotReady, TheListStopsWithAMessageAndNothingLooksPrinted) {

@@ -121,6 +121,14 @@ pc::testing::RunResult runRastelo(const std::filesystem::path& disk, const std::
   return pc::testing::runHeadless(&rastelo::run, options);
 }
 
+pc::testing::RunResult runRastelo(const std::filesystem::path& disk, const std::string& keys, const pc::Profile& profile) {
+  pc::testing::RunOptions options;
+  options.keys = keys;
+  options.disk = disk;
+  options.profile = profile;
+  return pc::testing::runHeadless(&rastelo::run, options);
+}
+
 pc::testing::RunResult withSession(const std::filesystem::path& disk, const std::function<void(Session&)>& work,
                                    const std::string& keys) {
   pc::testing::RunOptions options;

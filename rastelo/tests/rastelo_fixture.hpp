@@ -31,6 +31,8 @@ std::string dbfread(const std::filesystem::path& file);
 // Runs the program on the disk with the key script.
 pc::testing::RunResult runRastelo(const std::filesystem::path& disk, const std::string& keys, double idleLimit = 2.0,
                                   double startTime = 10 * 3600.0);
+// The same on a machine of the profile (a printer not ready, a full disk, ...).
+pc::testing::RunResult runRastelo(const std::filesystem::path& disk, const std::string& keys, const pc::Profile& profile);
 
 // Runs `work` on a session over the disk, in colour, with the keys (one Enter by default), and
 // gives back the screen.

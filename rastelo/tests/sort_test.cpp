@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "pc/disk.hpp"
-#include "rastelo/rastelo.hpp"
 #include "rastelo/sorting.hpp"
 #include "rastelo_fixture.hpp"
 
@@ -172,11 +173,9 @@ TEST(Sort, NoSortFileNoSort) {
     auto disk = diskWithAthletes();
     if (c.leftover) pc::Disk(disk).writeFile("SORT.TMP", "avanzo");
     const std::string before = pc::Disk(disk).readFile("ATLETI.SPR").bytes;
-    pc::testing::RunOptions options;
-    options.disk = disk;
-    options.keys = toSortItem(kAthletesBySurname);
-    options.profile.writeProtected = c.writeProtected;
-    auto r = pc::testing::runHeadless(&rastelo::run, options);
+    pc::Profile profile;
+    profile.writeProtected = c.writeProtected;
+    auto r = runRastelo(disk, toSortItem(kAthletesBySurname), profile);
     EXPECT_EQ(text(r, 18, 1, 47), "ERRORE NELLA CREAZIONE DEL FILE DI ORDINAMENTO ") << c.what;
     EXPECT_EQ(text(r, 19, 1, 32), "Premere un tasto per continuare ") << c.what;
     EXPECT_EQ(text(r, 22, 1, 23), std::string(23, ' ')) << c.what << ": no sort began";
@@ -184,34 +183,38 @@ TEST(Sort, NoSortFileNoSort) {
     EXPECT_EQ(r.file("ATLETI.SPR"), before) << c.what;
     EXPECT_EQ(r.file("SORT.TMP"), c.leftover ? "avanzo" : "") << c.what;
     EXPECT_FALSE(pc::Disk(disk).exists("ATLETI.BAK")) << c.what;
-    options.keys += "Enter";
-    auto after = pc::testing::runHeadless(&rastelo::run, options);
+    auto after = runRastelo(disk, toSortItem(kAthletesBySurname) + "Enter", profile);
     EXPECT_EQ(text(after, 3, 1, 19), "Menù di ordinamento") << c.what;
   }
 }
 
-TEST(Sort, AFullDiskLeavesTheArchiveAsItWas) {
-  // Room for half a sorted copy; or for all of it but not for the .BAK copy.
+TEST(Sort, AFailureWhileWritingLeavesTheArchiveAsItWas) {
+  // Room for half a sorted copy, or for all of it but not for the .BAK copy; or an archive with
+  // a field more than the sort file, defined by the program's own layout, can take.
   const size_t archive = pc::Disk(diskWithAthletes()).readFile("ATLETI.SPR").bytes.size();
+  ArchiveLayout longer = kAthletes;
+  longer.fields.push_back({"EXTRA", 'C', 5, 0, "", 0, 0, 0});
   struct Case {
     const char* what;
-    uint64_t room;
+    std::optional<uint64_t> room;
+    bool extraField;
     std::string error;
     std::string message;
   };
   const std::vector<Case> cases = {
-      {"while writing SORT.TMP", archive / 2, "ERROR: 29 Write fault", "ERRORE NELLA CREAZIONE DEL FILE DI ORDINAMENTO"},
-      {"while copying to ATLETI.BAK", archive + archive / 2, "", "ERRORE NELLA CREAZIONE DEL FILE ATLETI.BAK"},
+      {"while writing SORT.TMP", archive / 2, false, "ERROR: 29 Write fault", "ERRORE NELLA CREAZIONE DEL FILE DI ORDINAMENTO"},
+      {"while copying to ATLETI.BAK", archive + archive / 2, false, "", "ERRORE NELLA CREAZIONE DEL FILE ATLETI.BAK"},
+      {"records longer than the sort file's", std::nullopt, true, "ERROR: 114 Erroneous record string length",
+       "ERRORE NELLA CREAZIONE DEL FILE DI ORDINAMENTO"},
   };
   for (const auto& c : cases) {
     auto disk = diskWithAthletes();
+    if (c.extraField) writeArchive(disk, longer, {kRossini + "ABCDE", kBianchi + "FGHIJ"});
     pc::Disk(disk).writeFile("ATLETI.BAK", "una copia di prima");
     const std::string before = pc::Disk(disk).readFile("ATLETI.SPR").bytes;
-    pc::testing::RunOptions options;
-    options.disk = disk;
-    options.keys = toSortItem(kAthletesBySurname);
-    options.profile.diskRoom = c.room;
-    auto r = pc::testing::runHeadless(&rastelo::run, options);
+    pc::Profile profile;
+    profile.diskRoom = c.room;
+    auto r = runRastelo(disk, toSortItem(kAthletesBySurname), profile);
     EXPECT_TRUE(r.stoppedWaiting) << c.what << ": waiting on the message";
     EXPECT_EQ(text(r, 18, 1, static_cast<int>(c.message.size()) + 1), c.message + " ") << c.what;
     EXPECT_EQ(text(r, 19, 1, 31), "Premere un tasto per continuare") << c.what;
