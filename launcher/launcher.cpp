@@ -198,7 +198,8 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
       // Headless, nobody sees the screen: say it on stderr too (a terminal front-end owns stderr's screen).
       if (headless) std::cerr << "quintara: " << name << " is not built into this quintara\n";
       machine.dosWrite("Il programma " + std::string(name) + " non e' ancora disponibile su questo disco.\r\n");
-      machine.sleep(2.0);
+      // A key ends the notice early; headless, the wait counts towards the idle limit.
+      machine.waitForKey(2.0);
       return pc::CommandInterpreter::ProgramOutcome{1, false};
     }
     host->programStarted(entry->name);

@@ -57,10 +57,6 @@ void HeadlessHost::advanceScript(Machine& machine) {
 
 void HeadlessHost::moveClock(Machine& machine, double target) {
   auto& clock = machine.clock();
-  // A program that only sleeps never looks at the keyboard: the script's end is seen here too,
-  // or a chain that sleeps for ever would never reach the idle limit.
-  if (!scriptEndedAt_ && next_ >= script_.size() && pendingAt_ >= pendingKeys_.size() && clock.elapsed() >= holdUntil_)
-    scriptEndedAt_ = clock.elapsed();
   if (target > clock.elapsed()) clock.advance(target - clock.elapsed());
   if (scriptEndedAt_ && clock.elapsed() - *scriptEndedAt_ > options_.idleLimit)
     throw SessionEnd{3, "idle limit reached"};
