@@ -36,8 +36,10 @@ double cpuSeconds() {
   return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
-// A player that walks, kicks, stops, turns and climbs, one key now and then.
+// A player that walks, kicks, stops, turns and climbs, one key now and then. The enemies move and
+// touch him, but his energy is kept up, so the whole span is play and not falls and game over.
 void play(pastuga::Game& game, long frame) {
+  game.energy = 50;
   static constexpr struct {
     int at;
     uint8_t ch, scan;

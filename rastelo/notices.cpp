@@ -12,11 +12,15 @@ void noRecordsNotice(Screen& screen, const std::string& fileName, int row) {
   screen.waitKey();
 }
 
-void keyNotFoundNotice(Screen& screen) {
+void pressAKeyNotice(Screen& screen, int row, std::string_view message, Colour colour) {
   screen.beep();
-  screen.put(21, 1, "CHIAVE DI RICERCA NON TROVATA", Colour::Normal);
-  screen.put(22, 1, "Premere un tasto per continuare", Colour::Normal);
+  screen.put(row, 1, message, colour);
+  screen.put(row + 1, 1, "Premere un tasto per continuare", colour);
   screen.waitKey();
+}
+
+void keyNotFoundNotice(Screen& screen) {
+  pressAKeyNotice(screen, 21, "CHIAVE DI RICERCA NON TROVATA", Colour::Normal);
   screen.clearRegion(13, 1, 25, 80);
 }
 

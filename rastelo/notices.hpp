@@ -1,9 +1,14 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace rastelo {
 
 class Screen;
+enum class Colour;
+
+// A beep, the message at the row, "Premere un tasto per continuare" on the next, and a key.
+void pressAKeyNotice(Screen& screen, int row, std::string_view message, Colour colour);
 
 // An archive without records: the notice at the row and the key that takes the user back to
 // the main menu.

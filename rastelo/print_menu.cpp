@@ -3,7 +3,7 @@
 
 #include "pc/cp437.hpp"
 #include "rastelo/key_entry.hpp"
-#include "rastelo/menu_panel.hpp"
+#include "rastelo/archive_menu.hpp"
 #include "rastelo/notices.hpp"
 #include "rastelo/printing.hpp"
 #include "rastelo/session.hpp"
@@ -35,17 +35,8 @@ std::vector<std::string> printItems() {
           std::string(" Stampa dirigen. per società"_cp437)};
 }
 
-void showPanel(Screen& screen) {
-  screen.put(3, 1, "Menù di stampa"_cp437, Colour::Accent);
-  screen.put(4, 1, std::string(45, pc::cp437(U'─')), Colour::Accent);
-  screen.put(5, 1, "Selezionare il tipo di stampa desiderato", Colour::Normal);
-}
-
 void changeSheet(Screen& screen) {
-  screen.beep();
-  screen.put(21, 1, "CAMBIARE IL FOGLIO", Colour::Normal);
-  screen.put(22, 1, "Premere un tasto per continuare", Colour::Normal);
-  screen.waitKey();
+  pressAKeyNotice(screen, 21, "CAMBIARE IL FOGLIO", Colour::Normal);
   screen.clearRegion(21, 1, 25, 80);
 }
 
@@ -94,32 +85,9 @@ void printList(Session& s, bool bySociety) {
 }
 
 void printMenu(Session& s) {
-  Screen& screen = s.screen;
-  Archives& a = s.archives;
-  MenuPanel menu(screen, printItems());
-  int selected = 1;
-  for (;;) {
-    const int choice = menu.choose(selected, [&](int) { showPanel(screen); });
-    if (choice == 0) return;
-    const PrintKind& kind = kKinds[choice - 1];
-    a.select(kind.archive);
-    int& handle = a.handles.archive;
-    if (!a.openArchive(handle)) {
-      holdKitError(screen, 24);
-      continue;
-    }
-    if (a.slot().recordCount == 0) {
-      noRecordsNotice(screen, a.currentFile(), 14);
-      a.closeArchive(handle);
-      return;
-    }
-    if (!a.loadDescriptors(handle)) {
-      holdKitError(screen, 24);
-      continue;
-    }
-    printList(s, kind.bySociety);
-    a.closeArchive(handle);
-  }
+  runArchiveMenu(s, {printItems(), std::string("Menù di stampa"_cp437), "Selezionare il tipo di stampa desiderato", {},
+                     [](int item) { return kKinds[item - 1].archive; },
+                     [&](int item) { printList(s, kKinds[item - 1].bySociety); }});
 }
 
 }  // namespace rastelo

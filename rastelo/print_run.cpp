@@ -2,6 +2,7 @@
 
 #include "pc/machine.hpp"
 #include "pc/text_cells.hpp"
+#include "rastelo/notices.hpp"
 #include "rastelo/printing.hpp"
 #include "rastelo/session.hpp"
 
@@ -21,11 +22,8 @@ bool PrintRun::send(std::string_view bytes) {
   std::vector<pc::Cell> saved;
   for (int row = 21; row <= 22; ++row)
     for (int column = 1; column <= 80; ++column) saved.push_back(cells.cell(row, column));
-  screen.beep();
   screen.clearRegion(21, 1, 22, 80);
-  screen.put(21, 1, "STAMPANTE NON PRONTA", Colour::Accent);
-  screen.put(22, 1, "Premere un tasto per continuare", Colour::Normal);
-  screen.waitKey();
+  pressAKeyNotice(screen, 21, "STAMPANTE NON PRONTA", Colour::Normal);
   auto cell = saved.begin();
   for (int row = 21; row <= 22; ++row)
     for (int column = 1; column <= 80; ++column, ++cell) cells.writeCell(row, column, cell->ch, cell->attr);

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "pc/command_interpreter.hpp"
+#include "pc/machine.hpp"
 #include "pc/number_format.hpp"
+#include "rastelo/notices.hpp"
 #include "rastelo/session.hpp"
 #include "rastelo/sorting.hpp"
 
@@ -35,6 +37,8 @@ class Progress {
     if (std::round(percent) == shown_) return;
     shown_ = std::round(percent);
     screen_.put(23, 1, pc::formatMask("###", percent) + "% Record Ordinati", Colour::Normal);
+    // No wait of its own: a look at the keyboard lets a window show the line as it moves.
+    screen_.machine().waitForKey(0);
   }
 
  private:
@@ -108,11 +112,8 @@ bool writeAll(Session& s, int& target, const Records& records, const std::vector
 
 // Rows 18 and 19, over the warning of the sort menu, then a key.
 void showFailure(Screen& screen, const std::string& message) {
-  screen.beep();
   screen.clearRegion(18, 1, 19, 80);
-  screen.put(18, 1, message, Colour::Normal);
-  screen.put(19, 1, "Premere un tasto per continuare", Colour::Normal);
-  screen.waitKey();
+  pressAKeyNotice(screen, 18, message, Colour::Normal);
 }
 
 // The old file as a .BAK copy, through the command interpreter.

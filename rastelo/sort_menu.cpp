@@ -2,8 +2,7 @@
 #include <vector>
 
 #include "pc/cp437.hpp"
-#include "rastelo/menu_panel.hpp"
-#include "rastelo/notices.hpp"
+#include "rastelo/archive_menu.hpp"
 #include "rastelo/session.hpp"
 #include "rastelo/sorting.hpp"
 
@@ -33,10 +32,7 @@ std::vector<std::string> sortItems() {
           std::string(" Dirigenti per Società      "_cp437)};
 }
 
-void showPanel(Screen& screen) {
-  screen.put(3, 1, "Menù di ordinamento"_cp437, Colour::Accent);
-  screen.put(4, 1, std::string(45, pc::cp437(U'─')), Colour::Accent);
-  screen.put(5, 1, "Selezionare il tipo di ordinamento desiderato", Colour::Normal);
+void showWarning(Screen& screen) {
   screen.put(14, 1, "Attenzione:", Colour::Accent);
   const char* const lines[] = {"L'operazione di ordinamento puo' risultare piuttosto lunga se vi sono molti",
                                "dati da ordinare nel file.",
@@ -50,33 +46,9 @@ void showPanel(Screen& screen) {
 }  // namespace
 
 void sortMenu(Session& s) {
-  Screen& screen = s.screen;
-  Archives& a = s.archives;
-  MenuPanel menu(screen, sortItems());
-  int selected = 1;
-  for (;;) {
-    int choice = menu.choose(selected, [&](int) { showPanel(screen); });
-    if (choice == 0) return;
-    const SortKind& kind = kKinds[choice - 1];
-    a.select(kind.archive);
-    int& handle = a.handles.archive;
-    if (!a.openArchive(handle)) {
-      holdKitError(screen, 24);
-      continue;
-    }
-    if (a.slot().recordCount == 0) {
-      // Over the warning below the menu, which would show through the shorter lines.
-      screen.clearRegion(14, 1, 15, 80);
-      noRecordsNotice(screen, a.currentFile(), 14);
-      a.closeArchive(handle);
-      return;
-    }
-    if (!a.loadDescriptors(handle)) {
-      holdKitError(screen, 24);
-      continue;
-    }
-    sortArchive(s, kind.keyField);
-  }
+  runArchiveMenu(s, {sortItems(), std::string("Menù di ordinamento"_cp437), "Selezionare il tipo di ordinamento desiderato",
+                     showWarning, [](int item) { return kKinds[item - 1].archive; },
+                     [&](int item) { sortArchive(s, kKinds[item - 1].keyField); }});
 }
 
 }  // namespace rastelo

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "bremola_fixture.hpp"
+#include "pc/testing/golden_screen.hpp"
 
 namespace bremola::testing {
 namespace {
@@ -26,6 +27,7 @@ TEST(Calculator, MenuIgnoresOtherKeysAndShowsTheClock) {
   EXPECT_EQ(r.text(19, 32, 13), "Scegli  (1-6)");
   EXPECT_EQ(r.text(25, 70, 7), "10:00:0");
   EXPECT_EQ(r.at(25, 70).attr, attributeOf(5, 0));
+  pc::testing::expectScreen(r, std::filesystem::path(BREMOLA_SCREENS_DIR) / "calculator_menu.txt");
 }
 
 TEST(Calculator, BackToTheMainMenuStartsAtPageOne) {
@@ -206,6 +208,7 @@ TEST(Calculator, HelpPage) {
   EXPECT_EQ(r.text(21, 1, 54), "                     pOH = - log [OH-] e pH = 14 - pOH");
   EXPECT_EQ(r.text(25, 1, 16), "premere un tasto");
   EXPECT_EQ(r.text(1, 70, 7), "10:00:0");
+  pc::testing::expectScreen(r, std::filesystem::path(BREMOLA_SCREENS_DIR) / "help_page.txt");
   auto back = runBremola(R"("1" "6" "x")");
   EXPECT_EQ(back.text(7, 33, 12), " Calcolo pH ");
 }

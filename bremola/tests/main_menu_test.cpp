@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "bremola_fixture.hpp"
+#include "pc/testing/golden_screen.hpp"
 
 namespace bremola::testing {
 namespace {
@@ -58,6 +59,15 @@ TEST(MainMenu, EveryPageFillsItsPaneWithinTheFrame) {
   for (int page = 1; page <= 4; ++page) {
     auto r = runBremola("wait:" + std::to_string(5 * page - 2) + " \"4\"");
     for (int row = 2; row <= 22; ++row) EXPECT_EQ(r.text(row, 40, 1), row == 5 ? "╠" : "║") << "page " << page << " row " << row;
+  }
+}
+
+// The whole menu with each page, as a person reads it.
+TEST(MainMenu, ScreensOfTheFourPages) {
+  for (int page = 1; page <= 4; ++page) {
+    SCOPED_TRACE(page);
+    pc::testing::expectScreen(runBremola("wait:" + std::to_string(5 * page - 2) + " \"4\""),
+                              std::filesystem::path(BREMOLA_SCREENS_DIR) / ("main_menu_page" + std::to_string(page) + ".txt"));
   }
 }
 

@@ -9,7 +9,6 @@
 namespace {
 
 using mamma::testing::kToTopicMenu;
-using mamma::testing::cells;
 using mamma::testing::runGuide;
 
 constexpr const char* kToEmployment = "c Enter 1 Enter";
@@ -26,7 +25,7 @@ pc::testing::RunResult runTypedAhead(std::vector<pc::Key> keys) {
       {});
 }
 
-std::string notice(const pc::testing::RunResult& r, size_t length) { return cells(r, 23, 15, static_cast<int>(length)); }
+std::string notice(const pc::testing::RunResult& r, size_t length) { return r.text(23, 15, static_cast<int>(length)); }
 
 TEST(YesNoField, WrongAnswersShowTheNoticeAndKeepTheQuestion) {
   for (const char* keys : {"Enter", "x Enter", "1 Enter", "s Left Enter"}) {
@@ -57,6 +56,15 @@ TEST(YesNoField, LowExtendedFirstKeysAreIgnoredWhereMenusCallThemWrong) {
   EXPECT_NE(yes.row(3).find("CINQUE STRADE"), std::string::npos);
   auto title = runTypedAhead({{'c', 46}, {13, 28}, altBackspace});
   EXPECT_NE(title.row(23).find("scelta errata"), std::string::npos);
+}
+
+TEST(AnswerFields, ScanCodeFifteenIsTheFirstExtendedKeyThatCounts) {
+  // Shift+Tab (scan code 15) is echoed as the character 15 in both kinds of field.
+  auto menu = runGuide(std::string(kToTopicMenu) + " Shift+Tab");
+  EXPECT_EQ(menu.at(20, 44).ch, 15);
+  EXPECT_EQ(menu.row(23), std::string(80, ' ')) << "not a wrong first key";
+  auto question = runGuide(std::string(kToEmployment) + " Shift+Tab");
+  EXPECT_EQ(question.at(8, 56).ch, 15) << "not ignored";
 }
 
 TEST(YesNoField, DelCountsAsTheCharacterOfItsScanCode) {

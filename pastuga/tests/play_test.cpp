@@ -288,6 +288,26 @@ TEST(Kick, AnEggKickedOffASideLiesFortyBeyondItInTheNextView) {
   }
 }
 
+TEST(Kick, ASlideFinishedAtOnceOffTheWorldsEndsWrapsRoundIt) {
+  // Without the wrap the egg would lie beyond the world, never shown again, and the level could not end.
+  struct Case {
+    float view, eggScreenX, manX;
+    int walking;
+    float lies;
+  };
+  for (const Case& c : {Case{930, 290, 265, 1, 50}, Case{0, 30, 45, 2, 1200}, Case{310, 290, 265, 1, 310 + 302 + 40}}) {
+    GameScreen s;
+    facingEgg(s, c.view, c.view + c.eggScreenX, c.manX, c.walking);
+    s.press(' ');
+    s.frames(1);
+    ASSERT_EQ(s.game.flying, 1);
+    pastuga::finishFlight(s.game);
+    EXPECT_EQ(s.game.flying, 0);
+    EXPECT_EQ(s.game.egg(1).eggX, c.lies) << c.view;
+    EXPECT_EQ(s.game.score, 0);
+  }
+}
+
 TEST(Kick, AViewChangeDuringASlideFinishesItSilently) {
   // Level 2, view 0: a passage in the line at y 90 from x 50 to 100 keeps the egg sliding.
   GameScreen s;

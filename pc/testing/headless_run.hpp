@@ -65,6 +65,8 @@ class ZeroBasedView {
   const RunResult& result_;
 };
 
+inline ZeroBasedView zeroBased(const RunResult& result) { return ZeroBasedView(result); }
+
 // A fresh empty directory under the system's temporary folder.
 std::filesystem::path freshDisk();
 

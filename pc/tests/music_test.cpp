@@ -11,8 +11,8 @@
 namespace {
 
 constexpr double kA3 = 440.0;          // octave 3's A
-constexpr double kMiddleC = 261.6255653;  // octave 3 starts with middle C
-const double kC4 = pc::noteFrequency(4, 0);
+const double kMiddleC = kA3 * std::pow(2.0, -9 / 12.0);  // octave 3 starts with middle C (261.6256 Hz)
+const double kC4 = 2 * kMiddleC;
 
 TEST(MusicParse, PitchesOfNotesAndOctaves) {
   struct Case {
@@ -30,8 +30,8 @@ TEST(MusicParse, PitchesOfNotesAndOctaves) {
       {"o3 c", kMiddleC},
       {"o2 > a", kA3},
       {"o4 < a", kA3},
-      {"o6 > c", pc::noteFrequency(6, 0)},  // no octave above 6
-      {"o0 < c", pc::noteFrequency(0, 0)},
+      {"o6 > c", 8 * kMiddleC},  // no octave above 6
+      {"o0 < c", kMiddleC / 8},
       {"n37", kMiddleC},                    // note numbers count semitones from octave 0's C
       {"n46", kA3},
       {"n1", kMiddleC / 8},
@@ -110,7 +110,7 @@ TEST(MusicParse, TheGamesTunes) {
   ASSERT_TRUE(kick.ok);
   ASSERT_EQ(kick.notes.size(), 4u);
   EXPECT_NEAR(kick.notes[0].hz, kA3 / 2, 1e-9);
-  EXPECT_NEAR(kick.notes[3].hz, pc::noteFrequency(2, 2), 1e-9);
+  EXPECT_NEAR(kick.notes[3].hz, kMiddleC / 2 * std::pow(2.0, 2 / 12.0), 1e-6);  // octave 2's D
   EXPECT_NEAR(kick.notes[0].slot, .0235, .0001);  // about 23.5 ms each
   EXPECT_TRUE(kick.notes[3].background);
   auto bonus = pc::parseMusic("mb l64 t200 abadfabf", state);

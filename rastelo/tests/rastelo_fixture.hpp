@@ -31,6 +31,8 @@ std::string dbfread(const std::filesystem::path& file);
 // Runs the program on the disk with the key script.
 pc::testing::RunResult runRastelo(const std::filesystem::path& disk, const std::string& keys, double idleLimit = 2.0,
                                   double startTime = 10 * 3600.0);
+// The same on a machine of the profile (a printer not ready, a full disk, ...).
+pc::testing::RunResult runRastelo(const std::filesystem::path& disk, const std::string& keys, const pc::Profile& profile);
 
 // Runs `work` on a session over the disk, in colour, with the keys (one Enter by default), and
 // gives back the screen.
@@ -40,8 +42,6 @@ pc::testing::RunResult withSession(const std::filesystem::path& disk, const std:
 // Key script from the start to the main menu in colour (the title is passed with a key).
 inline const std::string kToMainMenu = "\"c\" Enter ";
 
-// The text of a row from a column (1-based), `length` characters, as UTF-8.
-std::string text(const pc::testing::RunResult& r, int row, int column, int length);
 // The screen shows `expected` (UTF-8) at the row and column.
 void expectText(const pc::testing::RunResult& r, int row, int column, const std::string& expected);
 // The menu item shown selected (normal colours on the panel), 0 when none.

@@ -166,8 +166,11 @@ TEST(TablePrint, TwentyTeamsInOneTableInTheViewOrder) {
   for (int i = 0; i < 20; ++i) names.push_back("Squadra " + std::to_string(10 + i));
   LeagueArchive league = leagueOf(names);
   for (int i = 0; i < 20; i += 2) play(league, 1 + i / 2, 0, i + 1, i + 2, i % 3, 1);
-  torvino::computeStandings(league);
-  const torvino::StandingsOrder order = torvino::sortStandings(league);
+  torvino::computeStandings(league);  // the table view computes before it prints
+  // Worked out by hand with the two exchange passes: the away winners (2 points, +1), the home
+  // winners (2, 0), the away sides of the draws (1, 0), the home sides (1, -1), the away losers
+  // (0, -1), the home losers (0, -2); within a group, the order the passes leave.
+  const int order[20] = {11, 17, 23, 29, 12, 24, 18, 21, 15, 27, 26, 14, 20, 13, 19, 25, 16, 10, 28, 22};
 
   torvino::Printout printout = torvino::tablePrintout(league);
   EXPECT_EQ(escChecks(printout), 20);
@@ -175,7 +178,7 @@ TEST(TablePrint, TwentyTeamsInOneTableInTheViewOrder) {
   ASSERT_EQ(printed.size(), 1u + 5 + 20 + 1);
   for (int k = 0; k < 20; ++k) {
     std::string position = (k + 1 < 10 ? " " : "") + std::to_string(k + 1);
-    std::string name(league.teams[order[k]].nameText());
+    std::string name = "Squadra " + std::to_string(order[k]) + std::string(8, ' ');
     std::string lead = "║ " + position + " │ " + name + " │";
     EXPECT_EQ(printed[6 + k].substr(0, lead.size()), lead) << k;
   }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -55,10 +56,12 @@ TEST(TeamSort, AFullTableKeepsAllThirtyEight) {
   torvino::LeagueArchive league = typedNames(fields);
   torvino::sortTeamNames(league);
   ASSERT_EQ(league.teamCount, 38);
-  std::vector<std::string> names = namesInUse(league);
-  for (size_t i = 1; i < names.size(); ++i)
-    EXPECT_LE(torvino::compareTeamNames(league.teams[i - 1].nameText(), league.teams[i].nameText()), 0) << i;
-  EXPECT_EQ(names.front(), "Team a25");
+  // The names differ in one lower-case letter and digits only, so plain byte order is their order.
+  std::vector<std::string> expected;
+  for (const auto& field : fields) expected.push_back(field.second);
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(namesInUse(league), expected);
+  EXPECT_EQ(expected.front(), "Team a25");
 }
 
 }  // namespace
