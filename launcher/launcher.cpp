@@ -190,6 +190,7 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
   machine.setHost(host.get());
   if (!o.soundLog.empty()) machine.speaker().keepHistory(true);
 
+  std::vector<std::string> reports;  // what programs said as they ended, for after the session
   auto runProgram = [&](std::string_view name) -> std::optional<int> {
     auto known = std::find(names.begin(), names.end(), name);
     if (known == names.end()) return std::nullopt;
@@ -206,6 +207,7 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
     try {
       return entry->run(machine);
     } catch (const pc::ProgramExit& e) {
+      if (!e.report.empty()) reports.push_back(e.report);
       return e.status;
     }
   };
@@ -254,6 +256,7 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
     std::cerr << "quintara: a dump could not be written\n";
     return 2;
   }
+  for (const std::string& report : reports) std::cerr << report << "\n";
   if ((status == 1 || status == 2) && !stopReason.empty()) std::cerr << "quintara: " << stopReason << "\n";
   return status;
 }
