@@ -51,7 +51,7 @@ int run(pc::Machine& machine) {
       if (choice == OptionChoice::End) return 0;
       game.demoMode = choice == OptionChoice::Demonstration ? 1 : 0;
     }
-    startGame(game);
+    if (startGame(game) == GameEnd::GameOver) gameOver(game);
   }
 }
 

@@ -19,4 +19,8 @@ std::string bannerLine(int line);
 // The scrolling instructions, 305 characters.
 std::string marquee();
 
+// After the last life: the name of a score that enters the table, the table saved, the end
+// message. A failed save ends the program with its report.
+void gameOver(Game& game);
+
 }  // namespace pastuga
