@@ -7,3 +7,5 @@ cd "$top"
 cmake --preset test >/dev/null
 cmake --build --preset test -j"$(nproc)"
 ctest --preset test -j"$(nproc)"
+# The robustness runs, kept short here: random keys for a minute.
+sh "$top/scripts/soak.sh" 60
