@@ -9,3 +9,5 @@ cmake --build --preset test -j"$(nproc)"
 ctest --preset test -j"$(nproc)"
 # The robustness runs, kept short here: random keys for a minute.
 sh "$top/scripts/soak.sh" 60
+# and each fuzz target for ten seconds.
+sh "$top/scripts/fuzz.sh" 10
