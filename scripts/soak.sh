@@ -2,17 +2,20 @@
 # Random-key runs of every program under the sanitizer build, in parallel, each on a fresh disk
 # folder, until SECONDS (default 60) have passed; every file on the disk is checked after each run.
 # A failure prints the seed and the commands that run it again. SOAK_SEED sets the first seed
-# (default: the time), SOAK_JOBS the runs at once (default: half the cores).
+# (default: the time), SOAK_JOBS the runs at once (default: half the cores), SOAK_BUILD a build
+# folder to take the programs from as they are (default: build/test, built first).
 #   scripts/soak.sh [SECONDS]
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 seed=${SOAK_SEED:-$(date +%s)}
 jobs=${SOAK_JOBS:-$(( $(nproc) / 2 > 0 ? $(nproc) / 2 : 1 ))}
-build="$top/build/test"
+build=${SOAK_BUILD:-"$top/build/test"}
 cd "$top"
-cmake --preset test >/dev/null
-cmake --build --preset test -j"$(nproc)" --target quintara soak_keys disk_check >/dev/null
+if [ -z "${SOAK_BUILD:-}" ]; then
+  cmake --preset test >/dev/null
+  cmake --build --preset test -j"$(nproc)" --target quintara soak_keys disk_check >/dev/null
+fi
 quintara="$build/launcher/quintara"
 keys="$build/robustness/soak_keys"
 check="$build/robustness/disk_check"
