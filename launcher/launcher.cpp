@@ -36,6 +36,7 @@ struct Options {
   bool writeProtected = false;
   bool printerOffline = false;
   std::string sound = "on";
+  std::string terminalGraphics = "auto";
   double idleLimit = pc::HeadlessHost::kDefaultIdleLimit;
   std::vector<std::string> restoreFiles;
   bool force = false;
@@ -101,6 +102,9 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
   app.add_flag("--write-protected", o.writeProtected, "The disk is write-protected");
   app.add_flag("--printer-offline", o.printerOffline, "The printer is not ready");
   app.add_option("--sound", o.sound, "on or off")->check(CLI::IsMember({"on", "off"}));
+  app.add_option("--terminal-graphics", o.terminalGraphics,
+                 "Pictures in the terminal: auto (ask the terminal), sixel, kitty or off")
+      ->check(CLI::IsMember({"auto", "sixel", "kitty", "off"}));
   app.add_option("--idle-limit", o.idleLimit, "Headless: machine seconds to go on after the key script")
       ->check(CLI::Range(0.0, 86400.0));
   try {
@@ -181,7 +185,7 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
     host = std::make_unique<pc::HeadlessHost>(std::move(script), ho);
   } else {
     std::string error;
-    host = makeInteractiveHost(o.frontend, machine, error);
+    host = makeInteractiveHost(o.frontend, machine, error, o.terminalGraphics);
     if (!host) {
       std::cerr << "quintara: " << error << "\n";
       return 2;
@@ -190,7 +194,8 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
   machine.setHost(host.get());
   if (!o.soundLog.empty()) machine.speaker().keepHistory(true);
 
-  auto runProgram = [&](std::string_view name) -> std::optional<int> {
+  std::vector<std::string> reports;  // what programs said as they ended, for after the session
+  auto runProgram = [&](std::string_view name) -> std::optional<pc::CommandInterpreter::ProgramOutcome> {
     auto known = std::find(names.begin(), names.end(), name);
     if (known == names.end()) return std::nullopt;
     auto entry = std::find_if(programs.begin(), programs.end(), [&](const ProgramEntry& p) { return p.name == name; });
@@ -198,14 +203,16 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
       // Headless, nobody sees the screen: say it on stderr too (a terminal front-end owns stderr's screen).
       if (headless) std::cerr << "quintara: " << name << " is not built into this quintara\n";
       machine.dosWrite("Il programma " + std::string(name) + " non e' ancora disponibile su questo disco.\r\n");
-      machine.sleep(2.0);
-      return 1;
+      // A key ends the notice early; headless, the wait counts towards the idle limit.
+      machine.waitForKey(2.0);
+      return pc::CommandInterpreter::ProgramOutcome{1, false};
     }
     host->programStarted(entry->name);
     machine.speaker().reset();  // each program starts with the speaker's defaults, as a new DOS process did
     try {
       return entry->run(machine);
     } catch (const pc::ProgramExit& e) {
+      if (!e.report.empty()) reports.push_back(e.report);
       return e.status;
     }
   };
@@ -214,7 +221,7 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
   std::string stopReason;
   try {
     if (!o.program.empty()) {
-      status = *runProgram(o.program);
+      status = runProgram(o.program)->status;
     } else {
       pc::CommandInterpreter shell(machine, runProgram);
       if (!shell.runBatch("quintara")) {
@@ -254,6 +261,7 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
     std::cerr << "quintara: a dump could not be written\n";
     return 2;
   }
+  for (const std::string& report : reports) std::cerr << report << "\n";
   if ((status == 1 || status == 2) && !stopReason.empty()) std::cerr << "quintara: " << stopReason << "\n";
   return status;
 }

@@ -104,6 +104,7 @@ RunResult runHeadless(const ProgramMain& program, const RunOptions& options) {
     result.status = program(machine);
   } catch (const ProgramExit& e) {
     result.status = e.status;
+    result.report = e.report;
   } catch (const SessionEnd& e) {
     result.status = e.status;
     result.stoppedWaiting = e.status == 3;
