@@ -3,6 +3,8 @@
 // insertion into the target file record by record that the program once did. The sort runs
 // through the whole program, headless: start-up, the menus, the sort and the .BAK copy.
 // Usage: sort_cost [runs [records...]] (5 runs of 1 000, 10 000 and 100 000 records by default). Fails when 100 000 records take 5 copies of the file or more.
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -156,7 +158,8 @@ double timeInsertionSort(const std::filesystem::path& dir) {
 
 int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-  auto work = std::filesystem::temp_directory_path() / "quintara-bench-sort";
+  // A folder of its own: two runs at once must not sort each other's files.
+  auto work = std::filesystem::temp_directory_path() / ("quintara-bench-sort-" + std::to_string(getpid()));
   bool ok = true;
   std::printf("%8s %10s %10s %8s %12s\n", "records", "copy ms", "sort ms", "sort/copy", "insertion ms");
   std::vector<int> sizes;

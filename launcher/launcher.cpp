@@ -155,7 +155,8 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
   });
   if (!o.soundLog.empty()) machine.speaker().keepHistory(true);
 
-  auto runProgram = [&](std::string_view name) -> std::optional<int> {
+  std::vector<std::string> reports;  // what programs said as they ended, for after the session
+  auto runProgram = [&](std::string_view name) -> std::optional<pc::CommandInterpreter::ProgramOutcome> {
     auto known = std::find(names.begin(), names.end(), name);
     if (known == names.end()) return std::nullopt;
     auto entry = std::find_if(programs.begin(), programs.end(), [&](const ProgramEntry& p) { return p.name == name; });
@@ -163,8 +164,9 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
       // Headless, nobody sees the screen: say it on stderr too (a terminal front-end owns stderr's screen).
       if (headless) std::cerr << "quintara: " << name << " is not built into this quintara\n";
       machine.dosWrite("Il programma " + std::string(name) + " non e' ancora disponibile su questo disco.\r\n");
-      machine.sleep(2.0);
-      return 1;
+      // A key ends the notice early; headless, the wait counts towards the idle limit.
+      machine.waitForKey(2.0);
+      return pc::CommandInterpreter::ProgramOutcome{1, false};
     }
     host->programStarted(entry->name);
     machine.speaker().reset();  // each program starts with the speaker's defaults, as a new DOS process did
@@ -172,6 +174,7 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
     try {
       programStatus = entry->run(machine);
     } catch (const pc::ProgramExit& e) {
+      if (!e.report.empty()) reports.push_back(e.report);
       programStatus = e.status;
     }
     machine.printer().endJob();  // a program's print job ends with it
@@ -182,7 +185,7 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
   std::string stopReason;
   try {
     if (!o.program.empty()) {
-      status = *runProgram(o.program);
+      status = runProgram(o.program)->status;
     } else {
       pc::CommandInterpreter shell(machine, runProgram);
       if (!shell.runBatch("quintara")) {
@@ -224,6 +227,7 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
     std::cerr << "quintara: a dump could not be written\n";
     return 2;
   }
+  for (const std::string& report : reports) std::cerr << report << "\n";
   if ((status == 1 || status == 2) && !stopReason.empty()) std::cerr << "quintara: " << stopReason << "\n";
   return status;
 }

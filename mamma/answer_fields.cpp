@@ -1,8 +1,11 @@
 #include "mamma/answer_fields.hpp"
 
 #include "pc/machine.hpp"
+#include "pc/cp437.hpp"
 
 namespace mamma {
+
+using namespace pc::literals;
 
 namespace {
 constexpr uint8_t kFieldMark = '_';
@@ -66,7 +69,7 @@ bool yesNoField(Screen& screen, int row) {
       .row = row,
       .column = 56,
       .answers = "sSnN",
-      .notice = {23, 15, "***     ATTENZIONE -   rispondere  s / n       ***"},
+      .notice = {23, 15, "***     ATTENZIONE -   rispondere  s / n       ***"_cp437},
       .blanking = {RowBlanking::When::OnConfirm, 5, 65},
       .lowExtended = LowExtendedFirstKey::Ignored,
   };
@@ -78,7 +81,7 @@ bool oneOrTwoField(Screen& screen, RowBlanking::When when) {
   const uint8_t answer = answerField(screen, {.row = 21,
                                               .column = 44,
                                               .answers = "12",
-                                              .notice = {23, 15, "***   ATTENZIONE -    rispondere 1 / 2       ***"},
+                                              .notice = {23, 15, "***   ATTENZIONE -    rispondere 1 / 2       ***"_cp437},
                                               .blanking = {when, 5, 59}});
   return answer == '1';
 }

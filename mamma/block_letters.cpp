@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "pc/cp437.hpp"
+
 namespace mamma {
 
 namespace {
@@ -57,7 +59,7 @@ std::vector<BlockLine> word(const std::array<const std::array<std::string_view, 
     std::string text;
     for (size_t g = 0; g < count; ++g) {
       if (g > 0) text.append(gap, ' ');
-      for (char c : (*glyphs[g])[r]) text += c == '#' ? "\u2588" : " ";
+      for (char c : (*glyphs[g])[r]) text += c == '#' ? pc::cp437(U'█') : ' ';
     }
     lines.push_back({firstRow + static_cast<int>(r), column, text});
   }

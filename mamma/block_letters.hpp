@@ -4,7 +4,7 @@
 
 namespace mamma {
 
-// One line of the title drawn in block letters: its screen row and column and its UTF-8 text.
+// One line of the title drawn in block letters: its screen row and column and its code page 437 text.
 struct BlockLine {
   int row;
   int column;

@@ -1,24 +1,27 @@
 #include "mamma/answer_fields.hpp"
 #include "mamma/screens.hpp"
 #include "pc/machine.hpp"
+#include "pc/cp437.hpp"
 
 namespace mamma {
 
+using namespace pc::literals;
+
 namespace {
 constexpr TextAt kPanel[] = {
-    {6, 15, "▌                                      ▐"},
-    {7, 15, "▌          CON O SENZA COLORE ?        ▐"},
-    {8, 15, "▌                                      ▐ "},
-    {9, 15, "▌    Batti la scelta:                  ▐ "},
-    {10, 15, "▌                                      ▐ "},
-    {11, 15, "▌    <C>olore                          ▐ "},
-    {12, 15, "▌    <M>onocromatico                   ▐ "},
-    {13, 15, "▌                                      ▐ "},
-    {14, 15, "▌                scelta   ══>  _       ▐ "},
-    {15, 15, "▌                                      ▐ "},
-    {16, 15, "▌                                      ▐ "},
+    {6, 15, "▌                                      ▐"_cp437},
+    {7, 15, "▌          CON O SENZA COLORE ?        ▐"_cp437},
+    {8, 15, "▌                                      ▐ "_cp437},
+    {9, 15, "▌    Batti la scelta:                  ▐ "_cp437},
+    {10, 15, "▌                                      ▐ "_cp437},
+    {11, 15, "▌    <C>olore                          ▐ "_cp437},
+    {12, 15, "▌    <M>onocromatico                   ▐ "_cp437},
+    {13, 15, "▌                                      ▐ "_cp437},
+    {14, 15, "▌                scelta   ══>  _       ▐ "_cp437},
+    {15, 15, "▌                                      ▐ "_cp437},
+    {16, 15, "▌                                      ▐ "_cp437},
 };
-constexpr uint8_t kFullBlock = 219, kUpperHalfBlock = 223;
+constexpr auto kFullBlock = static_cast<uint8_t>(pc::cp437(U'█')), kUpperHalfBlock = static_cast<uint8_t>(pc::cp437(U'▀'));
 }  // namespace
 
 ColourChoice colourQuestion(Screen& screen) {
@@ -32,7 +35,7 @@ ColourChoice colourQuestion(Screen& screen) {
   const uint8_t answer = answerField(screen, {.row = 14,
                                               .column = 46,
                                               .answers = "CcMm",
-                                              .notice = {18, 15, " *** ATTENZIONE - scelta 'C' o 'M' *** "}});
+                                              .notice = {18, 15, " *** ATTENZIONE - scelta 'C' o 'M' *** "_cp437}});
   video.setCursorShape(shapeStart, shapeEnd);
   return answer == 'C' || answer == 'c' ? ColourChoice::Colour : ColourChoice::Monochrome;
 }

@@ -1,16 +1,19 @@
 #include "mamma/answer_fields.hpp"
 #include "mamma/screens.hpp"
+#include "pc/cp437.hpp"
 
 namespace mamma {
 
+using namespace pc::literals;
+
 namespace {
 constexpr TextAt kEmployed[] = {
-    {3, 7, "               Dipendente o autonoma? Comunque mamma    "},
-    {8, 7, "    Sei una lavoratrice dipendente          s/n  _       "},
+    {3, 7, "               Dipendente o autonoma? Comunque mamma    "_cp437},
+    {8, 7, "    Sei una lavoratrice dipendente          s/n  _       "_cp437},
 };
 constexpr TextAt kSelfEmployed[] = {
-    {12, 7, "    Sei una lavoratrice autonoma          "},
-    {13, 7, "    (coltivatrice, artigiana, commerciante) s/n  _    "},
+    {12, 7, "    Sei una lavoratrice autonoma          "_cp437},
+    {13, 7, "    (coltivatrice, artigiana, commerciante) s/n  _    "_cp437},
 };
 }  // namespace
 

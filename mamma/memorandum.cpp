@@ -1,22 +1,25 @@
 #include "mamma/screens.hpp"
+#include "pc/cp437.hpp"
 
 namespace mamma {
 
+using namespace pc::literals;
+
 namespace {
 constexpr TextAt kMemorandum[] = {
-    {2, 11, "                        Memorandum               "},
-    {6, 6, " Norme speciali.  Molti  contratti  prevedono (in  specie  per  il"},
-    {7, 6, "                  pubblico impiego) norme piu' favorevoli.        "},
-    {9, 6, " Madri adottive.  Le  norme  illustrate si  applicano  anche  alle"},
-    {10, 6, "                  madri  adottive, a   decorrere   dal  giorno  di"},
-    {11, 6, "                  ingresso del bambino in famiglia.   "},
-    {13, 6, " Come incassare   Le indennita' sono pagate direttamente dall'Inps"},
-    {14, 6, "                  o anticipate dal datore di lavoro.              "},
-    {16, 6, " Autorita'        In  materia  di  tutela  della   maternita'   la"},
-    {17, 6, "                  competenza e dell'Ispettorato del Lavoro.     "},
-    {19, 7, "Il  programma  e'  destinato ad uso esclusivamente didattico.  Per"},
-    {20, 7, "approfondire, consultare  la  legge  1204/70,  il  Dpr 1026/76 e i"},
-    {21, 7, "contratti di categoria.                                         "},
+    {2, 11, "                        Memorandum               "_cp437},
+    {6, 6, " Norme speciali.  Molti  contratti  prevedono (in  specie  per  il"_cp437},
+    {7, 6, "                  pubblico impiego) norme piu' favorevoli.        "_cp437},
+    {9, 6, " Madri adottive.  Le  norme  illustrate si  applicano  anche  alle"_cp437},
+    {10, 6, "                  madri  adottive, a   decorrere   dal  giorno  di"_cp437},
+    {11, 6, "                  ingresso del bambino in famiglia.   "_cp437},
+    {13, 6, " Come incassare   Le indennita' sono pagate direttamente dall'Inps"_cp437},
+    {14, 6, "                  o anticipate dal datore di lavoro.              "_cp437},
+    {16, 6, " Autorita'        In  materia  di  tutela  della   maternita'   la"_cp437},
+    {17, 6, "                  competenza e dell'Ispettorato del Lavoro.     "_cp437},
+    {19, 7, "Il  programma  e'  destinato ad uso esclusivamente didattico.  Per"_cp437},
+    {20, 7, "approfondire, consultare  la  legge  1204/70,  il  Dpr 1026/76 e i"_cp437},
+    {21, 7, "contratti di categoria.                                         "_cp437},
 };
 }  // namespace
 
@@ -25,7 +28,7 @@ void memorandum(Screen& screen) {
   screen.show(kMemorandum);
   screen.rule(4);
   screen.rule(18);
-  screen.text(23, 7, "    **    Premere INVIO per tornare al menu iniziale     **       ");
+  screen.text(23, 7, "    **    Premere INVIO per tornare al menu iniziale     **       "_cp437);
   screen.waitForEnter();
 }
 

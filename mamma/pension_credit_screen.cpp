@@ -1,21 +1,24 @@
 #include "mamma/screens.hpp"
+#include "pc/cp437.hpp"
 
 namespace mamma {
 
+using namespace pc::literals;
+
 namespace {
 constexpr TextAt kHowItCounts[] = {
-    {2, 13, "              Come vale per la pensione      "},
-    {6, 5, "               ╔═══════════════════════════════════════╗           "},
-    {7, 5, "               ║                                       ║           "},
-    {8, 5, "               ║   Tutti i periodi  di  assenza  dal   ║           "},
-    {9, 5, "               ║   lavoro   per   maternita'    sono   ║      "},
-    {10, 5, "               ║   riconosciuti      figurativamente   ║     "},
-    {11, 5, "               ║   (gratuitamente)  per la pensione.   ║       "},
-    {12, 5, "               ║   Servono  sia  per   maturare   il   ║         "},
-    {13, 5, "               ║   diritto,  sia   per   determinare   ║         "},
-    {14, 5, "               ║   l'importo mensile della pensione.   ║        "},
-    {15, 5, "               ║                                       ║        "},
-    {16, 5, "               ╚═══════════════════════════════════════╝        "},
+    {2, 13, "              Come vale per la pensione      "_cp437},
+    {6, 5, "               ╔═══════════════════════════════════════╗           "_cp437},
+    {7, 5, "               ║                                       ║           "_cp437},
+    {8, 5, "               ║   Tutti i periodi  di  assenza  dal   ║           "_cp437},
+    {9, 5, "               ║   lavoro   per   maternita'    sono   ║      "_cp437},
+    {10, 5, "               ║   riconosciuti      figurativamente   ║     "_cp437},
+    {11, 5, "               ║   (gratuitamente)  per la pensione.   ║       "_cp437},
+    {12, 5, "               ║   Servono  sia  per   maturare   il   ║         "_cp437},
+    {13, 5, "               ║   diritto,  sia   per   determinare   ║         "_cp437},
+    {14, 5, "               ║   l'importo mensile della pensione.   ║        "_cp437},
+    {15, 5, "               ║                                       ║        "_cp437},
+    {16, 5, "               ╚═══════════════════════════════════════╝        "_cp437},
 };
 }  // namespace
 

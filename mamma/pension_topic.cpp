@@ -1,15 +1,18 @@
 #include "mamma/answer_fields.hpp"
 #include "mamma/screens.hpp"
+#include "pc/cp437.hpp"
 
 namespace mamma {
 
+using namespace pc::literals;
+
 namespace {
 constexpr TextAt kPensions[] = {
-    {2, 5, "                        Pensando al futuro                       "},
-    {6, 7, "  La maternita' e' riconosciuta gratuitamente per la pensione"},
-    {7, 7, "  (contributi figurativi).                      "},
-    {11, 8, " L'Inps ti ha gia' comunicato questi contributi ?        "},
-    {12, 8, "                                           s/n  _       "},
+    {2, 5, "                        Pensando al futuro                       "_cp437},
+    {6, 7, "  La maternita' e' riconosciuta gratuitamente per la pensione"_cp437},
+    {7, 7, "  (contributi figurativi).                      "_cp437},
+    {11, 8, " L'Inps ti ha gia' comunicato questi contributi ?        "_cp437},
+    {12, 8, "                                           s/n  _       "_cp437},
 };
 }  // namespace
 

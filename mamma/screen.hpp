@@ -11,8 +11,8 @@ class Machine;
 
 namespace mamma {
 
-// A text at a fixed place, written in UTF-8 and shown in code page 437. Leading and trailing
-// blanks are part of the layout.
+// A text at a fixed place, in code page 437 (a "..."_cp437 literal). Leading and trailing blanks
+// are part of the layout.
 struct TextAt {
   int row;
   int column;
@@ -30,7 +30,7 @@ class Screen {
   void setColours(int foreground, int background) { writer_.color(foreground, background); }
   void clear();
 
-  void text(int row, int column, std::string_view utf8);
+  void text(int row, int column, std::string_view cp437);
   void show(std::span<const TextAt> texts);
   void repeat(int row, int column, uint8_t cp437, int count);
   void blank(int row, int column, int count) { repeat(row, column, ' ', count); }

@@ -3,28 +3,33 @@
 #include "mamma/answer_fields.hpp"
 #include "mamma/block_letters.hpp"
 #include "mamma/screens.hpp"
+#include "pc/cp437.hpp"
 
 namespace mamma {
 
+using namespace pc::literals;
+
 namespace {
-constexpr uint8_t kUpperHalf = 223, kLowerHalf = 220, kRightHalf = 222, kLeftHalf = 221, kLine = 196;
+constexpr auto kUpperHalf = static_cast<uint8_t>(pc::cp437(U'▀')), kLowerHalf = static_cast<uint8_t>(pc::cp437(U'▄')),
+               kRightHalf = static_cast<uint8_t>(pc::cp437(U'▐')), kLeftHalf = static_cast<uint8_t>(pc::cp437(U'▌')),
+               kLine = static_cast<uint8_t>(pc::cp437(U'─'));
 constexpr int kBoxLeft = 2, kBoxWidth = 76, kBoxRight = kBoxLeft + kBoxWidth - 1;
 constexpr int kInsideLeft = kBoxLeft + 1, kInsideRight = kBoxRight - 1;
 // The choices stand between two rule segments, with two blanks on either side.
 constexpr int kChoiceColumn = 17, kRightSegment = 44;
 
 constexpr TextAt kLabels[] = {
-    {3, 3, " LAVORO"},
-    {4, 3, " ASSISTENZA"},
-    {5, 3, " TRATTAMENTO ECONOMICO"},
-    {6, 3, " PREVIDENZA SOCIALE"},
+    {3, 3, " LAVORO"_cp437},
+    {4, 3, " ASSISTENZA"_cp437},
+    {5, 3, " TRATTAMENTO ECONOMICO"_cp437},
+    {6, 3, " PREVIDENZA SOCIALE"_cp437},
 };
 constexpr TextAt kChoices[] = {
-    {17, kChoiceColumn, "per saperne di piu'     1"},
-    {18, kChoiceColumn, "per uscire              2"},
-    {19, kChoiceColumn, "scelta  ══>  _"},
+    {17, kChoiceColumn, "per saperne di piu'     1"_cp437},
+    {18, kChoiceColumn, "per uscire              2"_cp437},
+    {19, kChoiceColumn, "scelta  ══>  _"_cp437},
 };
-constexpr std::string_view kCredit = "Programma a cura della redazione di Quintara";
+constexpr std::string_view kCredit = "Programma a cura della redazione di Quintara"_cp437;
 
 void box(Screen& screen) {
   screen.repeat(1, kBoxLeft, kUpperHalf, kBoxWidth);

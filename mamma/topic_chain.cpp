@@ -1,13 +1,16 @@
 #include "mamma/answer_fields.hpp"
 #include "mamma/screens.hpp"
+#include "pc/cp437.hpp"
 
 namespace mamma {
 
+using namespace pc::literals;
+
 namespace {
 constexpr TextAt kEndQuestion[] = {
-    {19, 5, "                      Per i punti seguenti      1              "},
-    {20, 5, "                      Per il memorandum         2              "},
-    {21, 5, "                         scelta   ══>  _                       "},
+    {19, 5, "                      Per i punti seguenti      1              "_cp437},
+    {20, 5, "                      Per il memorandum         2              "_cp437},
+    {21, 5, "                         scelta   ══>  _                       "_cp437},
 };
 constexpr uint8_t kAllTopics = '6';
 

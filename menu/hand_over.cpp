@@ -5,12 +5,12 @@
 
 #include "menu/box.hpp"
 #include "menu/catalogue.hpp"
-#include "menu/day_timer.hpp"
 #include "menu/menu_session.hpp"
 #include "menu/protection_message.hpp"
 #include "menu/state_file.hpp"
 #include "pc/machine.hpp"
 #include "pc/number_format.hpp"
+#include "pc/pause.hpp"
 
 namespace menu {
 namespace {
@@ -37,13 +37,7 @@ void showLoadingPanel(MenuSession& s, const CatalogueEntry& entry) {
 
 // Waits the loading pause; a key ends it early and is taken.
 void loadingPause(MenuSession& s) {
-  DayTimer pause(s.machine);
-  while (pause.elapsed() < kLoadingSeconds) {
-    if (pause.waitForKeyUntil(kLoadingSeconds)) {
-      s.machine.pollKey();
-      return;
-    }
-  }
+  pc::timedPause(s.machine, kLoadingSeconds);
 }
 
 }  // namespace

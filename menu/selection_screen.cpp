@@ -4,12 +4,13 @@
 
 #include "menu/advertisement.hpp"
 #include "menu/catalogue.hpp"
-#include "menu/day_timer.hpp"
 #include "menu/magazine_settings.hpp"
 #include "menu/menu_session.hpp"
 #include "menu/version_box.hpp"
+#include "pc/answer_key.hpp"
 #include "pc/machine.hpp"
 #include "pc/number_format.hpp"
+#include "pc/pause.hpp"
 
 namespace menu {
 namespace {
@@ -79,7 +80,7 @@ void drawSelectionScreen(MenuSession& s) {
 int chooseEntry(MenuSession& s) {
   drawSelectionScreen(s);
   int selected = 0;
-  DayTimer panelTimer(s.machine);
+  pc::DayTimer panelTimer(s.machine);
   auto redraw = [&] {
     drawSelectionScreen(s);
     selected = 0;
@@ -99,8 +100,8 @@ int chooseEntry(MenuSession& s) {
     bool extended = key.extended();
     int code = extended ? key.scan : key.ch;
     if (code == pc::keys::kEnter) return selected;
-    if (!extended && (code == 'C' || code == 'c' || code == 'M' || code == 'm')) {
-      s.monochrome = code == 'M' || code == 'm';
+    if (auto answer = pc::answerOf(key, "CM")) {
+      s.monochrome = *answer == 'M';
       redraw();
       continue;
     }

@@ -6,6 +6,7 @@
 #include "pastuga/images.hpp"
 #include "pastuga/level_data.hpp"
 #include "pastuga/random.hpp"
+#include "pastuga/records.hpp"
 #include "pc/graphics/graphics.hpp"
 
 namespace pc {
@@ -32,6 +33,8 @@ struct Game {
   Images images;
   LevelData levels;
   Random random;
+
+  Records records;
 
   // Options and mode, kept from one game to the next.
   int soundOn = 0;

@@ -14,4 +14,12 @@ constexpr double framePeriod(int speedSetting) { return kFastestFrame + kDelayLo
 // One 4-pixel step of the man's fall, drawn as fast as a screen refresh shows it.
 constexpr double kFallStep = 1.0 / 60;
 
+// The title screen waits this long for a key before the option screen follows.
+constexpr double kTitleWait = 8.0;
+// One character of the option screen's scrolling instructions: 254 steps, an idle pass of about
+// 15 seconds before the demonstration.
+constexpr double kScrollStep = 0.060;
+// "FINE DEL GIOCO" stays this long before the title screen comes back.
+constexpr double kGameOverPause = 4.0;
+
 }  // namespace pastuga

@@ -2,6 +2,9 @@
 
 #include "pastuga/game.hpp"
 #include "pastuga/play.hpp"
+#include "pastuga/records.hpp"
+#include "pastuga/screens.hpp"
+#include "pc/cp437.hpp"
 #include "pc/machine.hpp"
 #include "pc/text_writer.hpp"
 #include "pc/cp437.hpp"
@@ -13,7 +16,6 @@ using namespace pc::literals;
 namespace {
 
 constexpr int kGraphicsMode = 4;  // 320 x 200, four colours
-constexpr int kTextMode = 3;
 
 int refuseWithoutGraphics(pc::Machine& machine) {
   pc::TextWriter w(machine);
@@ -32,12 +34,25 @@ int refuseWithoutGraphics(pc::Machine& machine) {
 
 int run(pc::Machine& machine) {
   Game game(machine);
+  RecordsRead read = readRecords(machine.disk());
+  if (!read.records) {
+    machine.dosWrite(pc::utf8ToCp437(read.problem) + "\r\n");
+    machine.exitProgram(1, read.problem);
+  }
+  game.records = *read.records;
   if (!game.g.setMode(kGraphicsMode)) return refuseWithoutGraphics(machine);
   game.images = createImages(game.g);
-  game.demoMode = 0;
-  startGame(game);
-  game.g.setMode(kTextMode);
-  return 0;
+  game.soundOn = 0;
+  game.speedSetting = 1;
+  while (true) {
+    game.demoMode = 0;
+    if (titleScreen(game) == TitleChoice::Options) {
+      OptionChoice choice = optionScreen(game);
+      if (choice == OptionChoice::End) return 0;
+      game.demoMode = choice == OptionChoice::Demonstration ? 1 : 0;
+    }
+    if (startGame(game) == GameEnd::GameOver) gameOver(game);
+  }
 }
 
 }  // namespace pastuga

@@ -206,9 +206,9 @@ std::optional<std::string> CommandInterpreter::startNamed(const std::string& nam
   for (std::string_view ext : {".exe", ".com"})
     if (endsWith(program, upper(ext))) program.resize(program.size() - ext.size());
   if (runProgram_) {
-    if (auto status = runProgram_(program)) {
-      status_ = *status;
-      programRan_ = true;
+    if (auto outcome = runProgram_(program)) {
+      status_ = outcome->status;
+      programRan_ = programRan_ || outcome->ran;
       return std::nullopt;
     }
   }

@@ -15,13 +15,21 @@ class Machine;
 // directory.
 class CommandInterpreter {
  public:
+  // What running a program of the disk came to: its exit status, and whether it ran at all (a
+  // program of the disk that is not built only says so).
+  struct ProgramOutcome {
+    ProgramOutcome(int exitStatus, bool didRun = true) : status(exitStatus), ran(didRun) {}  // NOLINT: a status alone is a run
+    int status;
+    bool ran;
+  };
   // Runs a program of the disk by its lower-case name; nullopt when no such program exists.
-  using ProgramRunner = std::function<std::optional<int>(std::string_view name)>;
+  using ProgramRunner = std::function<std::optional<ProgramOutcome>(std::string_view name)>;
 
   CommandInterpreter(Machine& machine, ProgramRunner runPrograms);
 
   static constexpr std::string_view kBadCommand = "Comando o nome di file non valido";
-  // A chain of batch files that runs no program ends after this many rather than spinning for ever.
+  // A chain of batch files that runs no program (one that is not built runs none) ends after this
+  // many rather than spinning for ever.
   static constexpr int kMaxBatchesWithoutProgram = 100;
 
   // Runs one command line. A batch file named on it runs to its end, and, as on DOS, a batch

@@ -233,8 +233,7 @@ DosError Disk::writeFile(std::string_view name, std::string_view bytes) {
   if (auto dos = dosName(name, true); dos.error != DosError::None) return dos.error;
   if (writeProtected()) return DosError::WriteProtected;
   auto target = pathFor(name);
-  auto temp = target;
-  temp += ".new~";
+  auto temp = temporaryFor(target);
   // The new file needs its room while the old one is still there.
   if (auto e = takeRoom(*room_, bytes.size()); e != DosError::None) return e;
   uint64_t oldSize = sizeOf(target);
@@ -316,9 +315,26 @@ std::vector<std::string> Disk::list() const {
   std::vector<std::string> names;
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(root_, ec))
-    if (entry.is_regular_file(ec)) names.push_back(dosNameOf(entry.path()));
+    if (entry.is_regular_file(ec) && !entry.path().filename().string().starts_with('.'))
+      names.push_back(dosNameOf(entry.path()));
   std::sort(names.begin(), names.end());
   return names;
+}
+
+std::filesystem::path Disk::temporaryFor(const std::filesystem::path& target) {
+  return target.parent_path() / ("." + target.filename().string() + ".new~");
+}
+
+bool Disk::isTemporaryName(std::string_view hostName) {
+  return hostName.size() > 5 && hostName.ends_with(".new~");
+}
+
+void Disk::removeStaleTemporaries() {
+  std::error_code ec;
+  std::vector<std::filesystem::path> stale;
+  for (const auto& entry : std::filesystem::directory_iterator(root_, ec))
+    if (entry.is_regular_file(ec) && isTemporaryName(entry.path().filename().string())) stale.push_back(entry.path());
+  for (const auto& path : stale) std::filesystem::remove(path, ec);
 }
 
 Disk::OpenResult Disk::open(std::string_view name, Mode mode) {

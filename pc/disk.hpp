@@ -102,8 +102,16 @@ class Disk {
   // name as the directory has it): anyone looking finds the old file or the new one, never neither.
   DosError replace(std::string_view from, std::string_view to);
   DosError copy(std::string_view from, std::string_view to);
-  // File names in the directory, sorted.
+  // File names in the directory, sorted; host files whose names start with a dot are not the disk's.
   std::vector<std::string> list() const;
+
+  // Where a whole new copy of `target` is written before it is renamed over it: a name starting
+  // with a dot, which no DOS program can type and no listing shows.
+  static std::filesystem::path temporaryFor(const std::filesystem::path& target);
+  // True for the names temporaryFor gives, and for those of earlier versions ("NAME.new~").
+  static bool isTemporaryName(std::string_view hostName);
+  // Deletes the temporaries a killed session left behind; the real files are whole.
+  void removeStaleTemporaries();
 
   enum class Mode { Read, ReadWrite, Create /* new or emptied */, CreateNew /* fails if it exists */ };
   struct OpenResult {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 namespace pc {
 
@@ -138,6 +139,7 @@ void Machine::dosWrite(std::string_view bytes) {
   }
 }
 
-void Machine::exitProgram(int status) { throw ProgramExit{status}; }
+void Machine::exitProgram(int status) { throw ProgramExit{status, {}}; }
+void Machine::exitProgram(int status, std::string report) { throw ProgramExit{status, std::move(report)}; }
 
 }  // namespace pc

@@ -63,6 +63,8 @@ class Machine {
 
   // Ends the running program from anywhere.
   [[noreturn]] void exitProgram(int status);
+  // Ends it with a one-line report for the person, said when the terminal or window is given back.
+  [[noreturn]] void exitProgram(int status, std::string report);
 
  private:
   Profile profile_;

@@ -1,5 +1,4 @@
-#include <cctype>
-
+#include "pc/answer_key.hpp"
 #include "pc/text_writer.hpp"
 #include "rastelo/session.hpp"
 
@@ -12,10 +11,9 @@ void askColourMode(Session& s) {
   w.locate(1, 1);
   w.print("Il programma viene utilizzato su monitor a colori o monocromatico (C o M)?");
   for (;;) {
-    std::string key = s.screen.waitKey();
-    char answer = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
-    if (key.size() == 1 && (answer == 'C' || answer == 'M')) {
-      s.screen.setColourMode(answer == 'C');
+    s.screen.waitKey();
+    if (auto answer = pc::answerOf(s.screen.lastKey(), "CM")) {
+      s.screen.setColourMode(*answer == 'C');
       return;
     }
     s.screen.beep();

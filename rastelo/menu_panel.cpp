@@ -1,38 +1,33 @@
 #include "rastelo/menu_panel.hpp"
 
+#include "pc/cp437.hpp"
 #include "pc/keyboard.hpp"
 #include "rastelo/screen.hpp"
 
 namespace rastelo {
-namespace {
 
-const std::string kDoubleLine(MenuPanel::kItemWidth, '\xCD');
-
-}  // namespace
+using namespace pc::literals;
 
 MenuPanel::MenuPanel(Screen& screen, std::vector<std::string> items) : screen_(screen), items_(std::move(items)) {}
 
 void MenuPanel::drawFrame() {
   screen_.clearRegion(1, 1, 25, 80);
-  screen_.put(1, 1, std::string(50, '\xB1'), Colour::Normal);
+  screen_.put(1, 1, std::string(50, pc::cp437(U'▒')), Colour::Normal);
   screen_.put(1, 15, " SOCIETA' SPORTIVE ", Colour::Highlight);
-  screen_.put(1, 51, "\xC9" + kDoubleLine + "\xBB", Colour::Highlight);
-  for (int row = 2; row <= count() + 1; ++row)
-    screen_.put(row, 51, "\xBA" + std::string(kItemWidth, ' ') + "\xBA", Colour::Highlight);
-  screen_.put(count() + 2, 51, "\xC8" + kDoubleLine + "\xBC", Colour::Highlight);
+  screen_.frame({1, 51, count() + 2, 52 + kItemWidth}, pc::FrameLine::Double, Colour::Highlight, pc::TextWriter::Fill::Blank);
   for (int i = 1; i <= count(); ++i) drawItem(i, false);
 }
 
 void MenuPanel::drawItem(int number, bool selected) {
   const std::string& text = items_[static_cast<size_t>(number - 1)];
-  screen_.put(number + 1, 52, text.empty() ? std::string(kItemWidth, '\xC4') : text,
+  screen_.put(number + 1, 52, text.empty() ? std::string(kItemWidth, pc::cp437(U'─')) : text,
               selected ? Colour::Normal : Colour::Highlight);
 }
 
 void MenuPanel::drawKeyHelp() {
-  screen_.put(25, 1, "\x18\x19 Home End ", Colour::Accent);
+  screen_.put(25, 1, "↑↓ Home End "_cp437, Colour::Accent);
   screen_.put("per muoveve il cursore. ", Colour::Normal);
-  screen_.put("ENTER\x11\xD9", Colour::Accent);
+  screen_.put("ENTER◄┘"_cp437, Colour::Accent);
   screen_.put(" per scegliere. ", Colour::Normal);
   screen_.put("F10 - ", Colour::Accent);
   screen_.put("per terminare.", Colour::Normal);

@@ -1,6 +1,7 @@
 #include "rastelo/screen.hpp"
 
 #include "pc/machine.hpp"
+#include "pc/pause.hpp"
 
 namespace rastelo {
 
@@ -24,16 +25,19 @@ void Screen::put(std::string_view text, Colour colour) {
   writer_.print(text);
 }
 
-void Screen::clearRegion(int top, int left, int bottom, int right) {
-  machine_.video().scrollUp(0, top - 1, left - 1, bottom - 1, right - 1, clearedAttribute());
+void Screen::frame(const pc::TextArea& area, pc::FrameLine line, Colour colour, pc::TextWriter::Fill fill) {
+  use(colour);
+  writer_.frame(area, line, fill);
 }
 
+void Screen::clearRegion(int top, int left, int bottom, int right) { writer_.clear({top, left, bottom, right}, clearedAttribute()); }
+
 void Screen::scrollRegionUp(int top, int left, int bottom, int right) {
-  machine_.video().scrollUp(1, top - 1, left - 1, bottom - 1, right - 1, clearedAttribute());
+  writer_.scrollUp({top, left, bottom, right}, clearedAttribute());
 }
 
 void Screen::scrollRegionDown(int top, int left, int bottom, int right) {
-  machine_.video().scrollDown(1, top - 1, left - 1, bottom - 1, right - 1, clearedAttribute());
+  writer_.scrollDown({top, left, bottom, right}, clearedAttribute());
 }
 
 std::string Screen::waitKey() {
@@ -43,17 +47,7 @@ std::string Screen::waitKey() {
 }
 
 void Screen::timedPause(double seconds) {
-  auto& clock = machine_.clock();
-  const double start = clock.timeOfDay();
-  for (;;) {
-    double passed = clock.timeOfDay() - start;
-    if (passed < 0) passed += pc::Clock::kDay;  // past midnight
-    if (passed >= seconds) return;
-    if (machine_.waitForKey(seconds - passed)) {
-      lastKey_ = machine_.readKey();
-      return;
-    }
-  }
+  if (auto key = pc::timedPause(machine_, seconds)) lastKey_ = *key;
 }
 
 void Screen::beep() { machine_.speaker().beep(); }

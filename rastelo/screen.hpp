@@ -33,13 +33,17 @@ class Screen {
   // Text at the cursor in a colour.
   void put(std::string_view text, Colour colour);
 
+  // A frame in a colour (pc::TextWriter::frame); the cursor is left after its last corner.
+  void frame(const pc::TextArea& area, pc::FrameLine line, Colour colour, pc::TextWriter::Fill fill = pc::TextWriter::Fill::Keep);
+
   // Blanks the rectangle with the cleared-region attribute (BIOS scroll of 0 lines).
   void clearRegion(int top, int left, int bottom, int right);
   // One line up or down within the rectangle.
   void scrollRegionUp(int top, int left, int bottom, int right);
   void scrollRegionDown(int top, int left, int bottom, int right);
 
-  // The next key: one character, or 0 and the scan code for an extended key.
+  // The next key: one character, or 0 and the scan code for an extended key (the program's own
+  // form of a key, made from the BIOS pair).
   std::string waitKey();
   int lastKeyCode() const { return lastKey_.extended() ? lastKey_.scan : lastKey_.ch; }
   pc::Key lastKey() const { return lastKey_; }

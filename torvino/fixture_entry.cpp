@@ -23,7 +23,7 @@ void fixtureHelp(ui::Ui& ui) {
   ui::SavedArea saved(ui.screen, box);
   uint8_t frame = ui.colours.dialogFrameAttr();
   ui.screen.clear(box, frame);
-  ui.screen.frame(box, ui::FrameStyle::Double, frame);
+  ui.screen.frame(box, pc::FrameLine::Double, frame);
   ui.screen.put(17, 26, "\xB5 AIUTO INSERIMENTO GIORNATE \xC6", frame);
   ui::helpLines(ui, 18, 4, kLines, 5);
   ui.screen.put(23, 39, "\xB3 (giornate).", ui.colours.helpTextAttr());

@@ -10,10 +10,10 @@ std::optional<MatchdayChoice> askMatchday(ui::Ui& ui, int left, const char* titl
   ui::SavedArea saved(ui.screen, box);
   uint8_t frame = ui.colours.dialogFrameAttr();
   ui.screen.clear(box, frame);
-  ui.screen.frame(box, ui::FrameStyle::Double, frame);
+  ui.screen.frame(box, pc::FrameLine::Double, frame);
   ui.screen.put(9, left + 2, title, frame);
   ui.screen.put(10, left + 3, "Giornata  n.", ui.colours.dialogTextAttr());
-  ui.screen.frame({left + 6, 11, 6, 3}, ui::FrameStyle::Single, frame);
+  ui.screen.frame({left + 6, 11, 6, 3}, pc::FrameLine::Single, frame);
   std::string typed = "  ";
   int result = ui::editField(ui, typed, "dd", 12, left + 8, ui.colours.dialogTextAttr());
   int n = ui::fieldNumber(typed);

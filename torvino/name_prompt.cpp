@@ -10,8 +10,8 @@ std::optional<std::string> askLeagueName(ui::Ui& ui) {
   ui::SavedArea saved(ui.screen, box);
   uint8_t frame = ui.colours.namePromptAttr();
   ui.screen.clear(box, frame);
-  ui.screen.frame(box, ui::FrameStyle::Double, frame);
-  ui.screen.frame({6, 11, 66, 3}, ui::FrameStyle::Single, frame);
+  ui.screen.frame(box, pc::FrameLine::Double, frame);
+  ui.screen.frame({6, 11, 66, 3}, pc::FrameLine::Single, frame);
   std::string title = "  Nome del campionato";
   title.resize(68, ' ');
   ui.screen.put(10, 5, title, frame);

@@ -18,7 +18,7 @@ class PrintWindow {
   PrintWindow(ui::Ui& ui, const ui::Rect& box, const char* title, int titleColumn)
       : ui_(ui), box_(box), saved_(ui.screen, box), quiet_(ui.keys) {
     ui.screen.clear(box, text());
-    ui.screen.frame(box, ui::FrameStyle::Double, ui.colours.dialogFrameAttr());
+    ui.screen.frame(box, pc::FrameLine::Double, ui.colours.dialogFrameAttr());
     ui.screen.put(box.top, titleColumn, title, ui.colours.dialogFrameAttr());
   }
   ~PrintWindow() {
@@ -73,8 +73,8 @@ void printMatchdays(Session& session) {
   auto& ui = session.ui;
   PrintWindow w(ui, {26, 7, 28, 9}, "\xB5 Stampa giornate \xC6", 30);
   uint8_t frame = ui.colours.dialogFrameAttr();
-  ui.screen.frame({31, 9, 6, 3}, ui::FrameStyle::Single, frame);
-  ui.screen.frame({43, 9, 6, 3}, ui::FrameStyle::Single, frame);
+  ui.screen.frame({31, 9, 6, 3}, pc::FrameLine::Single, frame);
+  ui.screen.frame({43, 9, 6, 3}, pc::FrameLine::Single, frame);
   w.put(8, 31, "Dalla        Alla");
   w.put(12, 32, " OK       Annulla");
   ui.screen.putChar(13, 33, 24, w.text());

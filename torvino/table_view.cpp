@@ -21,7 +21,7 @@ void tableHelp(Session& session) {
   ui::SavedArea saved(ui.screen, box);
   uint8_t frame = ui.colours.dialogFrameAttr();
   ui.screen.clear(box, frame);
-  ui.screen.frame(box, ui::FrameStyle::Double, frame);
+  ui.screen.frame(box, pc::FrameLine::Double, frame);
   ui.screen.put(top, 28, "\xB5 AIUTO CLASSIFICA \xC6", frame);
   static const char* const kPaging[] = {"Usate i tasti PGUP e PGDN", "(9 e 6 del tastierino numerico)",
                                         "per scorrere la classifica"};

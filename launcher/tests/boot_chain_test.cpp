@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -38,12 +39,13 @@ struct BootChain : ::testing::Test {
     return 5;
   }
 
-  int boot(const std::string& keys) {
+  int boot(const std::string& keys, const std::string& extra = "") {
     std::ofstream(out / "keys") << keys;
     std::vector<launcher::ProgramEntry> programs{{"menu", [this](pc::Machine& m) { return menu(m); }},
                                                  {"prova", [this](pc::Machine& m) { return prova(m); }}};
     std::vector<std::string> args{"quintara", "--frontend=headless", "--disk=" + disk.string(),
                                   "--keys=" + (out / "keys").string(), "--screen=" + (out / "screen").string()};
+    if (!extra.empty()) args.push_back(extra);
     std::vector<const char*> argv;
     for (auto& a : args) argv.push_back(a.c_str());
     return launcher::launch(static_cast<int>(argv.size()), argv.data(), programs);
@@ -95,6 +97,27 @@ TEST_F(BootChain, StopsWithStatusThreeWhenTheMenuWaitsAfterTheScript) {
   // the run stops in the menu waiting for a key once the script is used up
   EXPECT_EQ(boot("\"1\""), 3);
   EXPECT_EQ(provaRuns, 1);
+}
+
+TEST_F(BootChain, AChainThroughAProgramNotBuiltEnds) {
+  // a program that is not built runs nothing: neither the chain guard nor the idle limit may miss it
+  std::ofstream(disk / "quintara.bat") << "ECHO Ancora un attimo\r\ntorvino\r\nquintara\r\n";
+  struct Case {
+    const char* idleLimit;
+    int status;
+    size_t mostNotices;
+  } cases[] = {{"--idle-limit=2", 3, 2}, {"--idle-limit=86400", 1, 100}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.idleLimit);
+    ::testing::internal::CaptureStderr();
+    int status = boot("", c.idleLimit);
+    std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, c.status);
+    auto notices = static_cast<size_t>(std::count(err.begin(), err.end(), '\n'));
+    EXPECT_GE(notices, 1u);
+    EXPECT_LE(notices, c.mostNotices + 1);  // and the reason the run stopped
+    EXPECT_EQ(menuRuns, 0);
+  }
 }
 
 }  // namespace

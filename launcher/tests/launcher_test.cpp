@@ -41,7 +41,12 @@ int launch(std::vector<std::string> args) {
     m.dosWrite("prima");
     throw std::runtime_error("guasto");
   };
-  std::vector<launcher::ProgramEntry> programs{{"prova", probeProgram}, {"guasto", faulty}};
+  // a program that gives up with a report of its own
+  auto reporting = [](pc::Machine& m) -> int {
+    m.dosWrite("manca\r\n");
+    m.exitProgram(1, "prova: manca il file prova.dat");
+  };
+  std::vector<launcher::ProgramEntry> programs{{"prova", probeProgram}, {"guasto", faulty}, {"rapporto", reporting}};
   return launcher::launch(static_cast<int>(argv.size()), argv.data(), programs);
 }
 
@@ -101,6 +106,16 @@ TEST_F(LauncherTest, AFaultInAProgramEndsTheRunWithStatusOneAndTheDumps) {
                     "--screen=" + (out / "screen").string()}),
             1);
   EXPECT_EQ(slurp(out / "screen").substr(0, 5), "prima");
+}
+
+TEST_F(LauncherTest, AProgramsReportIsSaidOnStderrAfterTheRunWithItsStatus) {
+  writeKeys("");
+  ::testing::internal::CaptureStderr();
+  int status = launch({"run", "rapporto", "--frontend=headless", "--disk=" + disk.string(), "--keys=" + (out / "keys").string(),
+                       "--screen=" + (out / "screen").string()});
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "prova: manca il file prova.dat\n");
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(slurp(out / "screen").substr(0, 5), "manca");
 }
 
 TEST_F(LauncherTest, RefusesBadOptions) {

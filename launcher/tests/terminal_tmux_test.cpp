@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "pc/testing/headless_run.hpp"
+#include "pc/testing/outside_tool.hpp"
 
 namespace {
 
@@ -29,7 +30,7 @@ std::string run(const std::string& command) {
 class TerminalInTmux : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (run("command -v tmux").empty()) GTEST_SKIP() << "tmux is not installed";
+    QUINTARA_SKIP_IF_MISSING(pc::testing::missingProgram("tmux", "tmux"));
     socket = "quintara-test-" + std::to_string(getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::string command = std::string("LANG=C.UTF-8 TERM=xterm-256color ") + QUINTARA_PROBE + " run sonda --frontend=terminal --disk=" +
                           disk.string() + "; echo $? > " + (disk / "status").string() + "; sleep 600";

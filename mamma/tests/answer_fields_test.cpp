@@ -9,7 +9,6 @@
 namespace {
 
 using mamma::testing::kToTopicMenu;
-using mamma::testing::cells;
 using mamma::testing::runGuide;
 
 constexpr const char* kToEmployment = "c Enter 1 Enter";
@@ -26,7 +25,7 @@ pc::testing::RunResult runTypedAhead(std::vector<pc::Key> keys) {
       {});
 }
 
-std::string notice(const pc::testing::RunResult& r, size_t length) { return cells(r, 23, 15, static_cast<int>(length)); }
+std::string notice(const pc::testing::RunResult& r, size_t length) { return r.text(23, 15, static_cast<int>(length)); }
 
 TEST(YesNoField, WrongAnswersShowTheNoticeAndKeepTheQuestion) {
   for (const char* keys : {"Enter", "x Enter", "1 Enter", "s Left Enter"}) {

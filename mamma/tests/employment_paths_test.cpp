@@ -6,7 +6,6 @@ namespace {
 
 using mamma::testing::expectScreen;
 using mamma::testing::kToTopicMenu;
-using mamma::testing::cells;
 using mamma::testing::runGuide;
 
 constexpr const char* kToSelfEmployed = "c Enter 1 Enter n Enter s Enter";
@@ -43,7 +42,7 @@ TEST(EmploymentQuestions, AfterTheAllowanceOtherAnswersShowTheNotice) {
   const std::string notice = "***   ATTENZIONE -    rispondere 1 / 2       ***";
   for (const char* more : {"3 Enter", "Enter", "x Enter"}) {
     auto r = runGuide(keys(kToSelfEmployed, more));
-    EXPECT_EQ(cells(r, 23, 15, static_cast<int>(notice.size())), notice) << more;
+    EXPECT_EQ(r.text(23, 15, static_cast<int>(notice.size())), notice) << more;
     EXPECT_EQ(r.at(21, 44).ch, '_') << more;
   }
   expectScreen(runGuide(keys(kToNeither, "3 Enter 1 Enter")), "topic_menu");

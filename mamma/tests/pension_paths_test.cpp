@@ -4,7 +4,6 @@
 
 namespace {
 
-using mamma::testing::cells;
 using mamma::testing::expectScreen;
 using mamma::testing::runGuide;
 
@@ -22,7 +21,7 @@ TEST(PensionTopic, YesSkipsTheDocumentsAndNoAsksTheYear) {
 TEST(PensionTopic, YesNoNotice) {
   const std::string notice = "***     ATTENZIONE -   rispondere  s / n       ***";
   auto r = runGuide(keys(kToTopicFive, "x Enter"));
-  EXPECT_EQ(cells(r, 23, 15, static_cast<int>(notice.size())), notice);
+  EXPECT_EQ(r.text(23, 15, static_cast<int>(notice.size())), notice);
   EXPECT_EQ(r.at(12, 56).ch, '_');
 }
 
@@ -41,16 +40,16 @@ TEST(DocumentsScreen, BornIn1970OrEarlierNeedsTheFourDocuments) {
     auto r = runGuide(keys(kToDocuments, typed));
     for (int row = 8; row <= 22; ++row) EXPECT_EQ(r.row(row), older.row(row)) << typed << " row " << row;
   }
-  EXPECT_EQ(cells(runGuide(keys(kToDocuments, "Enter")), 7, 58, 4), "19__");
-  EXPECT_EQ(cells(runGuide(keys(kToDocuments, "\"7\" Enter")), 7, 58, 4), "197_");
+  EXPECT_EQ((runGuide(keys(kToDocuments, "Enter"))).text(7, 58, 4), "19__");
+  EXPECT_EQ((runGuide(keys(kToDocuments, "\"7\" Enter"))).text(7, 58, 4), "197_");
 }
 
 TEST(DocumentsScreen, RefusedYearsShowTheNoticeAndAreTypedAgain) {
   const std::string notice = "          *** ATTENZIONE : ERRORE   data  inesatta ***    ";
   for (const char* typed : {"\"7A\" Enter", "Space Space Enter", "\"A\" Enter", "\"-1\" Enter"}) {
     auto r = runGuide(keys(kToDocuments, typed));
-    EXPECT_EQ(cells(r, 23, 7, static_cast<int>(notice.size())), notice) << typed;
-    EXPECT_EQ(cells(r, 7, 58, 4), "19__") << typed;
+    EXPECT_EQ(r.text(23, 7, static_cast<int>(notice.size())), notice) << typed;
+    EXPECT_EQ(r.text(7, 58, 4), "19__") << typed;
     EXPECT_EQ(r.row(9), runGuide(kToDocuments).row(9)) << typed;
   }
   expectScreen(runGuide(keys(kToDocuments, "\"7A\" Enter")), "documents_refused");

@@ -15,9 +15,6 @@ std::string keyScript(const std::string& keys);
 // Runs the guide headless on a colour machine with the key script given.
 pc::testing::RunResult runGuide(const std::string& keys, pc::Adapter adapter = pc::Adapter::Colour);
 
-// `count` cells of a row from a 1-based column, as UTF-8.
-std::string cells(const pc::testing::RunResult& result, int row, int column, int count);
-
 // Where the cursor stood, and how, when the run stopped.
 struct Cursor {
   int row = 0;  // 1-based
@@ -28,7 +25,7 @@ struct Cursor {
 Cursor cursorWhenStopped(const std::string& keys);
 
 // The whole screen must match tests/screens/<name>.txt (25 lines as a person reads them).
-// With MAMMA_WRITE_SCREENS=1 in the environment the file is written instead, for review, and the test fails.
+// QUINTARA_WRITE_SCREENS=1 rewrites the file and fails (pc::testing::expectScreen).
 void expectScreen(const pc::testing::RunResult& result, const std::string& name);
 
 }  // namespace mamma::testing

@@ -6,7 +6,6 @@
 
 namespace {
 
-using mamma::testing::cells;
 using mamma::testing::expectScreen;
 using mamma::testing::kToTitle;
 using mamma::testing::runGuide;
@@ -50,7 +49,7 @@ TEST(ColourQuestion, OtherAnswersShowTheNoticeAndAskAgain) {
   // A low extended key is wrong at once; "x" and Enter alone are wrong answers.
   for (const char* keys : {"x Enter", "Enter", "c Left Enter"}) {
     auto r = runGuide(keys);
-    EXPECT_EQ(cells(r, 18, 15, 39), " *** ATTENZIONE - scelta 'C' o 'M' *** ") << keys;
+    EXPECT_EQ(r.text(18, 15, 39), " *** ATTENZIONE - scelta 'C' o 'M' *** ") << keys;
     EXPECT_EQ(r.at(14, 46).ch, '_') << keys;
   }
   pc::testing::RunOptions options;
@@ -61,7 +60,7 @@ TEST(ColourQuestion, OtherAnswersShowTheNoticeAndAskAgain) {
         return mamma::run(m);
       },
       options);
-  EXPECT_EQ(cells(r, 18, 15, 39), " *** ATTENZIONE - scelta 'C' o 'M' *** ");
+  EXPECT_EQ(r.text(18, 15, 39), " *** ATTENZIONE - scelta 'C' o 'M' *** ");
   // Once answered, the question is gone for good.
   EXPECT_EQ(runGuide("x Enter m Enter").row(18).find("ATTENZIONE"), std::string::npos);
 }
@@ -78,8 +77,8 @@ TEST(TitleScreen, BoxLabelsRulesAndChoices) {
     EXPECT_EQ(r.at(row, 77).ch, 221) << row;
   }
   for (int col = 2; col <= 77; ++col) EXPECT_EQ(r.at(22, col).ch, 220) << col;
-  EXPECT_EQ(cells(r, 3, 3, 7), " LAVORO");
-  EXPECT_EQ(cells(r, 6, 3, 19), " PREVIDENZA SOCIALE");
+  EXPECT_EQ(r.text(3, 3, 7), " LAVORO");
+  EXPECT_EQ(r.text(6, 3, 19), " PREVIDENZA SOCIALE");
   for (int row : {15, 16, 20})
     for (int col = 3; col <= 76; ++col) EXPECT_EQ(r.at(row, col).ch, 196) << row << "," << col;
   EXPECT_NE(r.row(17).find("per saperne di piu'     1"), std::string::npos);
@@ -99,7 +98,7 @@ TEST(TitleScreen, BoxLabelsRulesAndChoices) {
 TEST(TitleScreen, WrongAnswersShowTheNotice) {
   for (const char* keys : {"c Enter Enter", "c Enter 3 Enter", "c Enter 9 Left Enter"}) {
     auto r = runGuide(keys);
-    EXPECT_EQ(cells(r, 23, 15, 40), " ***   ATTENZIONE -  scelta errata  *** ") << keys;
+    EXPECT_EQ(r.text(23, 15, 40), " ***   ATTENZIONE -  scelta errata  *** ") << keys;
     EXPECT_EQ(r.at(19, 30).ch, '_') << keys;
   }
 }

@@ -4,7 +4,6 @@
 
 namespace {
 
-using mamma::testing::cells;
 using mamma::testing::expectScreen;
 using mamma::testing::kToTopicMenu;
 using mamma::testing::runGuide;
@@ -40,7 +39,7 @@ TEST(TopicScreens, TwoAtTheEndQuestionGoesToThePensionCreditScreenThenTheMemoran
 TEST(TopicScreens, EndQuestionNotice) {
   const std::string notice = "***   ATTENZIONE -    rispondere 1 / 2       ***";
   auto r = runGuide(fromMenu("2 Enter 5 Enter"));
-  EXPECT_EQ(cells(r, 23, 15, static_cast<int>(notice.size())), notice);
+  EXPECT_EQ(r.text(23, 15, static_cast<int>(notice.size())), notice);
   EXPECT_EQ(r.at(21, 44).ch, '_');
   expectScreen(runGuide(fromMenu("2 Enter 5 Enter 1 Enter")), "topic3");
 }
@@ -49,11 +48,11 @@ TEST(TopicScreens, AllTopicsShowsOneToFourWithTheContinuePromptThenTopicFive) {
   std::string keys = fromMenu("6 Enter");
   for (int topic = 1; topic <= 4; ++topic) {
     auto r = runGuide(keys);
-    EXPECT_EQ(cells(r, 23, 5, static_cast<int>(kContinue.size())), kContinue) << topic;
+    EXPECT_EQ(r.text(23, 5, static_cast<int>(kContinue.size())), kContinue) << topic;
     // The topic's own texts, with no end question under them.
     auto asked = runGuide(fromMenu(std::to_string(topic) + " Enter"));
     for (int row = 1; row <= 17; ++row) EXPECT_EQ(r.row(row), asked.row(row)) << topic << " row " << row;
-    for (int row = 18; row <= 21; ++row) EXPECT_EQ(cells(r, row, 4, 71), std::string(71, ' ')) << topic;
+    for (int row = 18; row <= 21; ++row) EXPECT_EQ(r.text(row, 4, 71), std::string(71, ' ')) << topic;
     keys += " x Left Enter";  // every key but Enter is passed over
   }
   expectScreen(runGuide(keys), "pension_topic");

@@ -5,7 +5,6 @@
 
 namespace {
 
-using mamma::testing::cells;
 using mamma::testing::runGuide;
 
 TEST(YearText, AcceptedTextsAndTheirValues) {
@@ -31,7 +30,7 @@ constexpr const char* kToDocuments = "c Enter 1 Enter s Enter 5 Enter n Enter";
 
 // The "19", the two places and the blank after them.
 std::string typed(const std::string& keys) {
-  return cells(runGuide(std::string(kToDocuments) + " " + keys), 7, 58, 5);
+  return (runGuide(std::string(kToDocuments) + " " + keys)).text(7, 58, 5);
 }
 
 TEST(YearField, EditingTheTwoCharacters) {

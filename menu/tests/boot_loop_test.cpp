@@ -42,7 +42,7 @@ TEST(BootLoop, MenuProgramMenuAgainThenTheFarewell) {
   // the second run started on the page after the first run's, and the farewell ended the chain
   EXPECT_EQ(r.file("menu.ini"), " 0 \r\n 1 \r\n 0 \r\n");
   EXPECT_EQ(r.file("program.bat"), "Type addio.txt\r\n");
-  EXPECT_EQ(text(r, 2, 1, 14), "  Arrivederci!");
+  EXPECT_EQ(r.text(2, 1, 14), "  Arrivederci!");
   EXPECT_TRUE(hasAttribute(r, 2, 1, 80, 0x12));
 }
 

@@ -34,15 +34,15 @@ TEST(HandOver, LoadingPanelOfAPrinterProgram) {
   // the run stops in the loading pause, with the panel on the screen and program.bat written
   auto r = runMenu(chooseEntry(3), {}, {}, 1);
   ASSERT_TRUE(r.stoppedWaiting);
-  EXPECT_EQ(text(r, 7, 22, 37), "┌───────────────────────────────────┐");
-  EXPECT_EQ(text(r, 8, 22, 37), "│" + std::string(12, ' ') + "  CARICO  " + std::string(13, ' ') + "│");
-  EXPECT_EQ(text(r, 9, 22, 37), "│       Gestione campionato         │");
-  EXPECT_EQ(text(r, 10, 22, 37), "│                                   │");
-  EXPECT_EQ(text(r, 11, 22, 37), "│  Sono necessari almeno:           │");
-  EXPECT_EQ(text(r, 12, 22, 37), "│  256 Kbyte di RAM                 │");
-  EXPECT_EQ(text(r, 13, 22, 37), "│  Stampante 80 colonne (opz.)      │");
-  EXPECT_EQ(text(r, 16, 22, 37), "│                                   │");
-  EXPECT_EQ(text(r, 17, 22, 37), "└───────────────────────────────────┘");
+  EXPECT_EQ(r.text(7, 22, 37), "┌───────────────────────────────────┐");
+  EXPECT_EQ(r.text(8, 22, 37), "│" + std::string(12, ' ') + "  CARICO  " + std::string(13, ' ') + "│");
+  EXPECT_EQ(r.text(9, 22, 37), "│       Gestione campionato         │");
+  EXPECT_EQ(r.text(10, 22, 37), "│                                   │");
+  EXPECT_EQ(r.text(11, 22, 37), "│  Sono necessari almeno:           │");
+  EXPECT_EQ(r.text(12, 22, 37), "│  256 Kbyte di RAM                 │");
+  EXPECT_EQ(r.text(13, 22, 37), "│  Stampante 80 colonne (opz.)      │");
+  EXPECT_EQ(r.text(16, 22, 37), "│                                   │");
+  EXPECT_EQ(r.text(17, 22, 37), "└───────────────────────────────────┘");
   for (int row = 7; row <= 17; ++row) EXPECT_TRUE(hasAttribute(r, row, 22, 37, 0x1C));
   EXPECT_EQ(r.file("program.bat"), kTorvinoBatch);
   EXPECT_EQ(r.file("menu.ini"), "");
@@ -50,9 +50,9 @@ TEST(HandOver, LoadingPanelOfAPrinterProgram) {
 
 TEST(HandOver, LoadingPanelWithoutPrinterLine) {
   auto r = runMenu(chooseEntry(4), {}, {}, 1);
-  EXPECT_EQ(text(r, 9, 29, 22), "L'INPS e la maternita'");
-  EXPECT_EQ(text(r, 9, 28, 1) + text(r, 9, 51, 1), "  ");
-  for (int row : {13, 14, 15, 16}) EXPECT_EQ(text(r, row, 23, 35), std::string(35, ' ')) << row;
+  EXPECT_EQ(r.text(9, 29, 22), "L'INPS e la maternita'");
+  EXPECT_EQ(r.text(9, 28, 1) + r.text(9, 51, 1), "  ");
+  for (int row : {13, 14, 15, 16}) EXPECT_EQ(r.text(row, 23, 35), std::string(35, ' ')) << row;
   EXPECT_EQ(r.file("program.bat"), "ECHO Ancora un attimo\r\nmamma\r\nquintara\r\n");
 }
 
@@ -96,14 +96,14 @@ TEST(HandOver, TheLoadingPauseLastsTwoSecondsUnlessAKeyEndsIt) {
 TEST(HandOver, MemoryWarningAt128K) {
   auto r = runMenu(chooseEntry(2), withMemory(128));
   ASSERT_TRUE(r.stoppedWaiting);
-  EXPECT_EQ(text(r, 8, 35, 10), "ATTENZIONE");
+  EXPECT_EQ(r.text(8, 35, 10), "ATTENZIONE");
   EXPECT_TRUE(hasAttribute(r, 8, 35, 10, 0x9F));
   const char* lines[] = {"Il programma selezionato ri-", "chiede 256 Kbyte di RAM", "se il vostro computer non",
                          "la possiede non e' possibile", "eseguirlo.", "RETURN per eseguire il programma",
                          "ESC per tornare al menu'"};
   for (int i = 0; i < 7; ++i) {
     std::string line = lines[i];
-    EXPECT_EQ(text(r, 10 + i, 25, static_cast<int>(line.size())), line);
+    EXPECT_EQ(r.text(10 + i, 25, static_cast<int>(line.size())), line);
     EXPECT_TRUE(hasAttribute(r, 10 + i, 25, static_cast<int>(line.size()), 0x1F));
   }
   EXPECT_TRUE(hasAttribute(r, 7, 22, 37, 0x1C));
@@ -111,7 +111,7 @@ TEST(HandOver, MemoryWarningAt128K) {
 
   // one warning only, even when graphics are missing too
   auto mono = runMenu(chooseEntry(0), withMemory(128, monoProfile()));
-  EXPECT_EQ(text(mono, 11, 25, 23), "chiede 256 Kbyte di RAM");
+  EXPECT_EQ(mono.text(11, 25, 23), "chiede 256 Kbyte di RAM");
 }
 
 TEST(HandOver, ReturnGoesOnAndEscGoesBackFromAWarning) {
@@ -121,7 +121,7 @@ TEST(HandOver, ReturnGoesOnAndEscGoesBackFromAWarning) {
 
   auto back = runMenu(chooseEntry(3) + "wait:0.1 Esc", withMemory(128));
   EXPECT_TRUE(back.stoppedWaiting);
-  EXPECT_EQ(text(back, 10, 9, 24), " Gestione campionato    ");
+  EXPECT_EQ(back.text(10, 9, 24), " Gestione campionato    ");
   EXPECT_TRUE(hasAttribute(back, 7, 10, 23, 0x20));
   EXPECT_TRUE(hasAttribute(back, 10, 10, 23, 0x1E));
   EXPECT_EQ(back.file("program.bat"), "");
@@ -131,8 +131,8 @@ TEST(HandOver, GraphicsWarningFollowsTheSetTheRunStartedIn) {
   for (int entry : {0, 1}) {
     auto r = runMenu(chooseEntry(entry), monoProfile());
     ASSERT_TRUE(r.stoppedWaiting) << entry;
-    EXPECT_EQ(text(r, 11, 25, 27), "chiede l'interfaccia grafi-");
-    EXPECT_EQ(text(r, 12, 25, 29), "ca: se il vostro computer non");
+    EXPECT_EQ(r.text(11, 25, 27), "chiede l'interfaccia grafi-");
+    EXPECT_EQ(r.text(12, 25, 29), "ca: se il vostro computer non");
     EXPECT_TRUE(hasAttribute(r, 8, 35, 10, 0x8F));
     EXPECT_TRUE(hasAttribute(r, 12, 25, 29, 0x0F));
   }
@@ -145,7 +145,7 @@ TEST(HandOver, GraphicsWarningFollowsTheSetTheRunStartedIn) {
 
   // switching set during the run changes nothing until the next start
   auto colourNow = runMenu("\"C\" Enter", monoProfile());
-  EXPECT_EQ(text(colourNow, 11, 25, 27), "chiede l'interfaccia grafi-");
+  EXPECT_EQ(colourNow.text(11, 25, 27), "chiede l'interfaccia grafi-");
   auto monoNow = runMenu("\"M\" Enter");
   EXPECT_EQ(monoNow.status, 0);
   EXPECT_EQ(monoNow.file("program.bat"), "ECHO Ancora un attimo\r\nbremola\r\nquintara\r\n");
@@ -164,16 +164,16 @@ TEST(HandOver, FineWritesTheFarewellAndEnds) {
 TEST(HandOver, WriteProtectedDiskAsksUntilItIsWritable) {
   auto r = runMenu(chooseEntry(3), protectedDisk());
   ASSERT_TRUE(r.stoppedWaiting);
-  EXPECT_EQ(text(r, 8, 35, 10), "ATTENZIONE");
+  EXPECT_EQ(r.text(8, 35, 10), "ATTENZIONE");
   const char* lines[] = {"Perche' i programmi contenuti", "in  questo  disco  funzionino", "correttamente occorre che  il",
                          "disco non sia protetto  dalla", "scrittura.                   ", "Togliete la protezione quindi",
                          "premete un tasto qualsiasi.  "};
-  for (int i = 0; i < 7; ++i) EXPECT_EQ(text(r, 10 + i, 25, 29), lines[i]);
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(r.text(10 + i, 25, 29), lines[i]);
   for (int row = 7; row <= 17; ++row) EXPECT_TRUE(hasAttribute(r, row, 22, 37, 0x1C));
 
   auto still = runMenu(chooseEntry(3) + "wait:1 Space", protectedDisk());
   EXPECT_TRUE(still.stoppedWaiting);
-  EXPECT_EQ(text(still, 10, 25, 29), lines[0]);
+  EXPECT_EQ(still.text(10, 25, 29), lines[0]);
   EXPECT_EQ(still.file("program.bat"), "");
 
   for (int entry : {3, 6}) {
@@ -192,9 +192,9 @@ TEST(HandOver, AnyOtherWriteFailureGoesBackToTheSelectionScreen) {
       auto r = runMenu(chooseEntry(entry), {}, disk);
       SCOPED_TRACE(std::string(blocked) + " " + std::to_string(entry));
       EXPECT_TRUE(r.stoppedWaiting);
-      EXPECT_EQ(text(r, 7, 10, 23), "Didattica: Bremola     ");
+      EXPECT_EQ(r.text(7, 10, 23), "Didattica: Bremola     ");
       EXPECT_TRUE(hasAttribute(r, 7, 10, 23, 0x20));
-      EXPECT_EQ(text(r, 15, 22, 5), "     ");  // no box left over
+      EXPECT_EQ(r.text(15, 22, 5), "     ");  // no box left over
       EXPECT_TRUE(std::filesystem::is_directory(disk / blocked));
     }
   }

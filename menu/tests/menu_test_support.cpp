@@ -33,12 +33,6 @@ std::filesystem::path diskWith(const std::string& name, const std::string& bytes
   return dir;
 }
 
-std::string text(const RunResult& r, int row, int column, int length) {
-  std::string out;
-  for (int c = column; c < column + length; ++c) out += pc::utf8Encode(pc::cp437ToUnicode(r.at(row, c).ch));
-  return out;
-}
-
 ::testing::AssertionResult hasAttribute(const RunResult& r, int row, int column, int length, uint8_t attribute) {
   for (int c = column; c < column + length; ++c)
     if (r.at(row, c).attr != attribute)

@@ -20,8 +20,6 @@ RunResult runMenuTimed(const std::string& keys, double& seconds, pc::Profile pro
 pc::Profile monoProfile();
 std::filesystem::path diskWith(const std::string& name, const std::string& bytes);
 
-// Cells of a row as UTF-8, from a 1-based column.
-std::string text(const RunResult& r, int row, int column, int length);
 // Every cell of the run has this attribute.
 ::testing::AssertionResult hasAttribute(const RunResult& r, int row, int column, int length, uint8_t attribute);
 

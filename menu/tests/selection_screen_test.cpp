@@ -45,7 +45,7 @@ std::string centred(const std::string& line) {
   for (int i = 0; i < 17; ++i) {
     int index = first + i;
     std::string expected = index <= 33 ? centred(kAdvertisement[index]) : std::string(36, ' ');
-    std::string shown = text(r, 7 + i, 42, static_cast<int>(expected.size()));
+    std::string shown = r.text(7 + i, 42, static_cast<int>(expected.size()));
     if (shown != expected) return ::testing::AssertionFailure() << "row " << 7 + i << " shows \"" << shown << "\", not \"" << expected << '"';
   }
   return ::testing::AssertionSuccess();
@@ -63,30 +63,30 @@ std::string centred(const std::string& line) {
 TEST(SelectionScreen, FirstStartOnAColourAdapter) {
   auto r = runMenu("");
   ASSERT_TRUE(r.stoppedWaiting);
-  EXPECT_EQ(text(r, 1, 1, 80), "╔" + repeat("═", 38) + "╤" + repeat("═", 38) + "╗ ");
-  EXPECT_EQ(text(r, 24, 1, 80), "╚" + repeat("═", 38) + "╧" + repeat("═", 38) + "╝ ");
-  EXPECT_EQ(text(r, 19, 1, 40), "╟" + repeat("─", 38) + "┤");
-  EXPECT_EQ(text(r, 6, 40, 40), "├" + repeat("─", 38) + "╢");
-  for (int row : {2, 5, 7, 18, 20, 23}) EXPECT_EQ(text(r, row, 1, 1) + text(r, row, 40, 1) + text(r, row, 79, 1), "║│║") << row;
+  EXPECT_EQ(r.text(1, 1, 80), "╔" + repeat("═", 38) + "╤" + repeat("═", 38) + "╗ ");
+  EXPECT_EQ(r.text(24, 1, 80), "╚" + repeat("═", 38) + "╧" + repeat("═", 38) + "╝ ");
+  EXPECT_EQ(r.text(19, 1, 40), "╟" + repeat("─", 38) + "┤");
+  EXPECT_EQ(r.text(6, 40, 40), "├" + repeat("─", 38) + "╢");
+  for (int row : {2, 5, 7, 18, 20, 23}) EXPECT_EQ(r.text(row, 1, 1) + r.text(row, 40, 1) + r.text(row, 79, 1), "║│║") << row;
   EXPECT_EQ(r.row(25), std::string(80, ' '));
 
-  EXPECT_EQ(text(r, 2, 15, 10), "Numero  4 ");
-  EXPECT_EQ(text(r, 3, 8, 23), " Agosto - Settembre '89");
-  EXPECT_EQ(text(r, 2, 49, 8), "Quintara");
-  EXPECT_EQ(text(r, 4, 51, 16), "la prima rivista");
-  EXPECT_EQ(text(r, 5, 46, 27), "con disco programmi da 3,5\"");
-  EXPECT_EQ(text(r, 20, 4, 18), "usa le frecce per ");
-  EXPECT_EQ(text(r, 21, 4, 25), "selezionare il programma.");
-  EXPECT_EQ(text(r, 22, 4, 22), "RETURN per confermare.");
-  EXPECT_EQ(text(r, 23, 4, 33), "Premi <C>olore o <M>onocromatico.");
+  EXPECT_EQ(r.text(2, 15, 10), "Numero  4 ");
+  EXPECT_EQ(r.text(3, 8, 23), " Agosto - Settembre '89");
+  EXPECT_EQ(r.text(2, 49, 8), "Quintara");
+  EXPECT_EQ(r.text(4, 51, 16), "la prima rivista");
+  EXPECT_EQ(r.text(5, 46, 27), "con disco programmi da 3,5\"");
+  EXPECT_EQ(r.text(20, 4, 18), "usa le frecce per ");
+  EXPECT_EQ(r.text(21, 4, 25), "selezionare il programma.");
+  EXPECT_EQ(r.text(22, 4, 22), "RETURN per confermare.");
+  EXPECT_EQ(r.text(23, 4, 33), "Premi <C>olore o <M>onocromatico.");
   const char* titles[] = {"Didattica: Bremola     ", "Gioco: Pastuga         ", "Societa' sportive      ", "Gestione campionato    ",
                           "L'INPS e la maternita' ", "Abbonamento automatico ", "FINE                   "};
-  for (int i = 0; i < 7; ++i) EXPECT_EQ(text(r, 7 + i, 10, 23), titles[i]);
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(r.text(7 + i, 10, 23), titles[i]);
 
   // lines of 8, 28 and 25 characters centred in the panel's 36 columns
-  EXPECT_EQ(text(r, 7, 42, 36), std::string(14, ' ') + "QUINTARA" + std::string(14, ' '));
-  EXPECT_EQ(text(r, 9, 42, 36), std::string(4, ' ') + "la rivista che ogni due mesi" + std::string(4, ' '));
-  EXPECT_EQ(text(r, 10, 42, 36), std::string(6, ' ') + "porta a casa tua un disco" + std::string(5, ' '));
+  EXPECT_EQ(r.text(7, 42, 36), std::string(14, ' ') + "QUINTARA" + std::string(14, ' '));
+  EXPECT_EQ(r.text(9, 42, 36), std::string(4, ' ') + "la rivista che ogni due mesi" + std::string(4, ' '));
+  EXPECT_EQ(r.text(10, 42, 36), std::string(6, ' ') + "porta a casa tua un disco" + std::string(5, ' '));
   EXPECT_TRUE(panelStartsAt(r, 1));
 
   EXPECT_TRUE(hasAttribute(r, 25, 1, 80, 0x15));  // cleared in magenta on blue
@@ -104,7 +104,7 @@ TEST(SelectionScreen, MonochromeStartsFromTheAdapterWhenTheStateFileIsMissingOrS
   for (std::string ini : {"", " 0 \r\n"}) {
     auto r = runMenu("", monoProfile(), ini.empty() ? std::filesystem::path{} : diskWith("MENU.INI", ini));
     SCOPED_TRACE(ini);
-    EXPECT_EQ(text(r, 2, 15, 10), "Numero  4 ");
+    EXPECT_EQ(r.text(2, 15, 10), "Numero  4 ");
     EXPECT_TRUE(hasAttribute(r, 25, 1, 80, 0x07));
     EXPECT_TRUE(hasAttribute(r, 1, 1, 79, 0x07));
     EXPECT_TRUE(hasAttribute(r, 21, 4, 25, 0x07));
@@ -119,7 +119,7 @@ TEST(SelectionScreen, StateFileOutOfRangeGivesMonochromeAndLineZero) {
   auto disk = diskWith("menu.ini", "5\r\n40\r\n");
   auto shown = runMenu("", {}, disk);
   EXPECT_TRUE(highlightOn(shown, 0, 0x70, 0x0F));
-  EXPECT_EQ(text(shown, 7, 42, 36), std::string(36, ' '));
+  EXPECT_EQ(shown.text(7, 42, 36), std::string(36, ' '));
   EXPECT_TRUE(panelStartsAt(shown, 0));
 
   auto next = runMenu("\"C\"", {}, disk);
@@ -146,8 +146,8 @@ TEST(SelectionScreen, ThePanelTurnsItsPageAfterEighteenSeconds) {
   EXPECT_TRUE(panelStartsAt(midnight, 18));
   // the second page ends with a blank row; a 26-character line is centred in 35 columns
   auto r = runMenu("wait:19", {}, {}, 0.5);
-  EXPECT_EQ(text(r, 23, 42, 36), std::string(36, ' '));
-  EXPECT_EQ(text(r, 14, 42, 36), std::string(5, ' ') + "due dischi vergini da 3,5\"" + std::string(5, ' '));
+  EXPECT_EQ(r.text(23, 42, 36), std::string(36, ' '));
+  EXPECT_EQ(r.text(14, 42, 36), std::string(5, ' ') + "due dischi vergini da 3,5\"" + std::string(5, ' '));
 }
 
 TEST(SelectionScreen, ColourAndMonochromeKeysRedrawTheScreen) {
@@ -188,17 +188,17 @@ TEST(SelectionScreen, HighlightMovesWithArrowsAndDigitsWithoutWrapping) {
 
 TEST(SelectionScreen, AltF10ShowsTheVersionBoxUntilAKey) {
   auto r = runMenu("Down Alt+F10");
-  EXPECT_EQ(text(r, 10, 27, 27), "┌" + repeat("─", 25) + "┐");
-  EXPECT_EQ(text(r, 11, 27, 27), "│" + std::string(25, ' ') + "│");
-  EXPECT_EQ(text(r, 16, 27, 27), "└" + repeat("─", 25) + "┘");
-  EXPECT_EQ(text(r, 12, 35, 15), " Quintara  MENU");
-  EXPECT_EQ(text(r, 13, 35, 12), "Versione 1.1");
-  EXPECT_EQ(trimmed(text(r, 14, 28, 25)), "Redazione Quintara");
+  EXPECT_EQ(r.text(10, 27, 27), "┌" + repeat("─", 25) + "┐");
+  EXPECT_EQ(r.text(11, 27, 27), "│" + std::string(25, ' ') + "│");
+  EXPECT_EQ(r.text(16, 27, 27), "└" + repeat("─", 25) + "┘");
+  EXPECT_EQ(r.text(12, 35, 15), " Quintara  MENU");
+  EXPECT_EQ(r.text(13, 35, 12), "Versione 1.1");
+  EXPECT_EQ(trimmed(r.text(14, 28, 25)), "Redazione Quintara");
   EXPECT_TRUE(hasAttribute(r, 10, 27, 27, 0x1C));
   EXPECT_TRUE(hasAttribute(r, 12, 28, 25, 0x1C));
 
   auto after = runMenu("Down Alt+F10 Space");
-  EXPECT_EQ(text(after, 15, 27, 14), std::string(13, ' ') + "│");
+  EXPECT_EQ(after.text(15, 27, 14), std::string(13, ' ') + "│");
   EXPECT_TRUE(highlightOn(after, 0, 0x20, 0x1E));
   EXPECT_TRUE(panelStartsAt(after, 18));
 }

@@ -89,7 +89,7 @@ TEST(Subscription, PrintsTheLetterForEveryPaymentAndInvoice) {
     EXPECT_EQ(printedLines(r.printer), expectedLetter(c.payment == '1', c.invoice == 's' || c.invoice == 'S'));
     EXPECT_EQ(r.printer.substr(r.printer.size() - 13), "Mario Rossi\r\n");
     // back on a fresh selection screen
-    EXPECT_EQ(text(r, 12, 10, 23), "Abbonamento automatico ");
+    EXPECT_EQ(r.text(12, 10, 23), "Abbonamento automatico ");
     EXPECT_TRUE(hasAttribute(r, 7, 10, 23, 0x20));
   }
 }
@@ -116,27 +116,27 @@ TEST(Subscription, TheOfferScreen) {
   ASSERT_TRUE(r.stoppedWaiting);
   EXPECT_EQ(r.row(1), "┌" + repeat("─", 27) + " ABBONAMENTO AUTOMATICO " + repeat("─", 27) + "┐");
   EXPECT_EQ(r.row(24), "└─── Se a un tuo amico vuoi fare un regalo, regalagli Quintara " + repeat("─", 16) + "┘");
-  EXPECT_EQ(text(r, 12, 1, 1) + text(r, 12, 80, 1), "││");
+  EXPECT_EQ(r.text(12, 1, 1) + r.text(12, 80, 1), "││");
   EXPECT_TRUE(hasAttribute(r, 24, 1, 4, 0x0B));
   EXPECT_TRUE(hasAttribute(r, 24, 5, 59, 0x0C));
   EXPECT_TRUE(hasAttribute(r, 24, 64, 17, 0x0B));
   EXPECT_TRUE(hasAttribute(r, 1, 1, 80, 0x0B));
-  EXPECT_EQ(text(r, 3, 3, 76), "L'abbonamento automatico ti permette di stampare direttamente sulla stampan-");
-  EXPECT_EQ(text(r, 8, 3, 71), "dischetto programmi più due dischi vergini da 3\" 1/2, scegli la formula");
-  EXPECT_EQ(text(r, 10, 3, 65), "subito la lettera di abbonamento che la tua stampante scriverà a:");
-  EXPECT_EQ(text(r, 12, 13, 35), "Morvena Srl - Via dei Tipografi 14 ");
-  EXPECT_EQ(text(r, 13, 13, 16), "20124 - Milano. ");
-  EXPECT_EQ(text(r, 16, 8, 42), "1) Accludo assegno intestato a Morvena Srl");
-  EXPECT_EQ(text(r, 17, 11, 14), "di lire 64.000");
-  EXPECT_EQ(text(r, 18, 8, 64), "2) Accludo ricevuta di versamento di lire 64.000 sul c/c postale");
-  EXPECT_EQ(text(r, 19, 11, 36), "n. 18273645 intestato a Morvena Srl ");
-  EXPECT_EQ(text(r, 20, 8, 18), "M) Ritorna al menù");
+  EXPECT_EQ(r.text(3, 3, 76), "L'abbonamento automatico ti permette di stampare direttamente sulla stampan-");
+  EXPECT_EQ(r.text(8, 3, 71), "dischetto programmi più due dischi vergini da 3\" 1/2, scegli la formula");
+  EXPECT_EQ(r.text(10, 3, 65), "subito la lettera di abbonamento che la tua stampante scriverà a:");
+  EXPECT_EQ(r.text(12, 13, 35), "Morvena Srl - Via dei Tipografi 14 ");
+  EXPECT_EQ(r.text(13, 13, 16), "20124 - Milano. ");
+  EXPECT_EQ(r.text(16, 8, 42), "1) Accludo assegno intestato a Morvena Srl");
+  EXPECT_EQ(r.text(17, 11, 14), "di lire 64.000");
+  EXPECT_EQ(r.text(18, 8, 64), "2) Accludo ricevuta di versamento di lire 64.000 sul c/c postale");
+  EXPECT_EQ(r.text(19, 11, 36), "n. 18273645 intestato a Morvena Srl ");
+  EXPECT_EQ(r.text(20, 8, 18), "M) Ritorna al menù");
   EXPECT_TRUE(hasAttribute(r, 16, 8, 42, 0x0B));
-  EXPECT_EQ(text(r, 22, 3, 39), std::string(39, ' '));
+  EXPECT_EQ(r.text(22, 3, 39), std::string(39, ' '));
 
   auto chosen = runMenu(chooseEntry(5) + "F1 \"x\" \"2\" \"m\"");  // M is not offered any more
-  EXPECT_EQ(text(chosen, 18, 6, 1) + text(chosen, 16, 6, 1), "► ");
-  EXPECT_EQ(text(chosen, 22, 3, 39), "Desideri ricevere fattura? (S=Si, N=No)");
+  EXPECT_EQ(chosen.text(18, 6, 1) + chosen.text(16, 6, 1), "► ");
+  EXPECT_EQ(chosen.text(22, 3, 39), "Desideri ricevere fattura? (S=Si, N=No)");
 }
 
 TEST(Subscription, TheDetailsScreen) {
@@ -151,29 +151,29 @@ TEST(Subscription, TheDetailsScreen) {
     EXPECT_EQ(r.row(1), "┌" + repeat("─", 34) + " Quintara " + repeat("─", 34) + "┐");
     EXPECT_EQ(r.row(24), "└" + repeat("─", 78) + "┘");
     EXPECT_TRUE(hasAttribute(r, 24, 1, 80, c.body));
-    EXPECT_EQ(text(r, 3, 28, 22), "Abbonamento automatico");
+    EXPECT_EQ(r.text(3, 28, 22), "Abbonamento automatico");
     EXPECT_TRUE(hasAttribute(r, 3, 28, 22, c.heading));
-    EXPECT_EQ(text(r, 6, 2, 35), std::string(30, ' ') + "Nome ");
-    EXPECT_EQ(text(r, 7, 29, 8), "Cognome ");
-    EXPECT_EQ(text(r, 8, 27, 10), "Indirizzo ");
-    EXPECT_EQ(text(r, 9, 16, 21), "Cap/Citta'/Provincia ");
+    EXPECT_EQ(r.text(6, 2, 35), std::string(30, ' ') + "Nome ");
+    EXPECT_EQ(r.text(7, 29, 8), "Cognome ");
+    EXPECT_EQ(r.text(8, 27, 10), "Indirizzo ");
+    EXPECT_EQ(r.text(9, 16, 21), "Cap/Citta'/Provincia ");
     for (int row = 6; row <= 9; ++row) {
       EXPECT_TRUE(hasAttribute(r, row, 37, 40, c.field)) << row;
       EXPECT_TRUE(hasAttribute(r, row, 77, 3, c.body)) << row;
     }
     bool invoice = c.invoice == 's';
-    EXPECT_EQ(text(r, 10, 10, 27), invoice ? "Codice fiscale/Partita Iva " : std::string(27, ' '));
+    EXPECT_EQ(r.text(10, 10, 27), invoice ? "Codice fiscale/Partita Iva " : std::string(27, ' '));
     EXPECT_TRUE(hasAttribute(r, 10, 37, 40, invoice ? c.field : c.body));
-    EXPECT_EQ(text(r, 12, 4, 74), "Inserisci i tuoi dati anagrafici o quelli di un tuo amico cui vuoi fare un");
-    EXPECT_EQ(text(r, 13, 32, 15), "gradito regalo.");
+    EXPECT_EQ(r.text(12, 4, 74), "Inserisci i tuoi dati anagrafici o quelli di un tuo amico cui vuoi fare un");
+    EXPECT_EQ(r.text(13, 32, 15), "gradito regalo.");
   }
 
   auto filled = runMenu(chooseEntry(5) + "\"1\" \"n\" \"Anna\" Enter \"Bianchi\" Enter \"Via Po 2\" Enter \"10100 Torino TO\" Enter");
-  EXPECT_EQ(text(filled, 6, 37, 5), "Anna ");
-  EXPECT_EQ(text(filled, 9, 37, 16), "10100 Torino TO ");
-  EXPECT_EQ(text(filled, 17, 26, 29), "Premi M per tornare al menu' ");
-  EXPECT_EQ(text(filled, 18, 21, 38), "un qualsiasi altro tasto per stampare ");
-  EXPECT_EQ(text(filled, 19, 27, 26), "la lettera di abbonamento.");
+  EXPECT_EQ(filled.text(6, 37, 5), "Anna ");
+  EXPECT_EQ(filled.text(9, 37, 16), "10100 Torino TO ");
+  EXPECT_EQ(filled.text(17, 26, 29), "Premi M per tornare al menu' ");
+  EXPECT_EQ(filled.text(18, 21, 38), "un qualsiasi altro tasto per stampare ");
+  EXPECT_EQ(filled.text(19, 27, 26), "la lettera di abbonamento.");
   EXPECT_TRUE(hasAttribute(filled, 18, 21, 38, 0x0C));
 }
 
@@ -184,7 +184,7 @@ TEST(Subscription, MComesBackWithoutALetter) {
     SCOPED_TRACE(keys);
     EXPECT_TRUE(r.stoppedWaiting);
     EXPECT_EQ(r.printer, "");
-    EXPECT_EQ(text(r, 13, 10, 23), "FINE                   ");
+    EXPECT_EQ(r.text(13, 10, 23), "FINE                   ");
     EXPECT_TRUE(hasAttribute(r, 7, 10, 23, 0x20));
   }
 }
@@ -200,13 +200,13 @@ TEST(Subscription, APrinterNotReadyIsShownInAWarningBoxUntilAKey) {
     auto r = runMenu(subscribeKeys('1', 'n'), profile);
     EXPECT_TRUE(r.stoppedWaiting);
     EXPECT_EQ(r.printer, "");
-    EXPECT_EQ(text(r, 17, 30, 20), "STAMPANTE NON PRONTA");
-    EXPECT_EQ(text(r, 19, 25, 31), "Premere un tasto per continuare");
+    EXPECT_EQ(r.text(17, 30, 20), "STAMPANTE NON PRONTA");
+    EXPECT_EQ(r.text(19, 25, 31), "Premere un tasto per continuare");
     EXPECT_TRUE(hasAttribute(r, 17, 20, 41, warning));
-    EXPECT_EQ(text(r, 18, 20, 41), std::string(41, ' '));  // the prompt to print is covered
-    EXPECT_EQ(text(r, 9, 37, 15), "00100 Roma (RM)");      // on the details screen
+    EXPECT_EQ(r.text(18, 20, 41), std::string(41, ' '));  // the prompt to print is covered
+    EXPECT_EQ(r.text(9, 37, 15), "00100 Roma (RM)");      // on the details screen
     auto after = runMenu(subscribeKeys('1', 'n') + " Enter", profile);
-    EXPECT_EQ(text(after, 13, 10, 4), "FINE");
+    EXPECT_EQ(after.text(13, 10, 4), "FINE");
   }
 }
 

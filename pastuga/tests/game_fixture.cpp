@@ -10,7 +10,7 @@
 
 namespace pastuga_test {
 
-GameScreen::GameScreen() : machine(pc::Profile{}, pc::Clock::virtualAt(0), std::filesystem::temp_directory_path()), game(machine) {
+GameScreen::GameScreen(const std::filesystem::path& disk) : machine(pc::Profile{}, pc::Clock::virtualAt(0), disk), game(machine) {
   if (!game.g.setMode(4)) throw std::runtime_error("no graphics");
   game.images = pastuga::createImages(game.g);
 }

@@ -10,7 +10,8 @@ namespace pastuga_test {
 // A game on a machine of its own with a virtual clock and no front-end: keys are pushed into the
 // buffer, frames are played one by one.
 struct GameScreen {
-  GameScreen();
+  // The disk folder is the system's temporary one unless a test gives its own.
+  explicit GameScreen(const std::filesystem::path& disk = std::filesystem::temp_directory_path());
 
   // Level set-up of a real game at `level`.
   void startLevel(int level = 1);

@@ -2,6 +2,7 @@
 
 #include "pastuga/pastuga.hpp"
 #include "pc/testing/headless_run.hpp"
+#include "pastuga/tests/records_disk.hpp"
 
 namespace {
 
@@ -11,6 +12,7 @@ using pc::testing::runHeadless;
 TEST(Start, WithoutGraphicsItSaysSoWaitsForAKeyAndFails) {
   for (pc::Adapter adapter : {pc::Adapter::Text, pc::Adapter::Mono}) {
     RunOptions o;
+    o.disk = pastuga_test::diskWithTable();
     o.profile.adapter = adapter;
     o.keys = "\"x\"";
     auto r = runHeadless(pastuga::run, o);
@@ -25,12 +27,32 @@ TEST(Start, WithoutGraphicsItSaysSoWaitsForAKeyAndFails) {
   }
 }
 
-TEST(Start, AGameStartsAtOnceAndUpperCaseFQuits) {
+TEST(Start, AKeyOnTheTitleStartsAGameAndUpperCaseFQuitsBackToIt) {
   RunOptions o;
-  o.keys = "wait:1 \"F\"";
+  o.disk = pastuga_test::diskWithTable();
+  o.keys = "\"x\" wait:1 \"F\"";
+  o.idleLimit = 0.5;
   auto r = runHeadless(pastuga::run, o);
-  EXPECT_EQ(r.status, 0);
-  EXPECT_FALSE(r.stoppedWaiting);
+  EXPECT_EQ(r.videoMode, 3);
+  EXPECT_EQ(r.text(17, 34, 12), "Velocita: 1 ");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Start, AMissingOrShortRecordFileEndsTheProgramWithAReportNamingIt) {
+  std::string nineteen = pastuga_test::kShippedTable.substr(0, pastuga_test::kShippedTable.rfind("\r\n", pastuga_test::kShippedTable.size() - 3) + 2);
+  for (auto disk : {pc::testing::freshDisk(), pastuga_test::diskWithTable(nineteen)}) {
+    RunOptions o;
+    o.disk = disk;
+    auto r = runHeadless(pastuga::run, o);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_FALSE(r.stoppedWaiting) << "it does not wait";
+    EXPECT_NE(r.report.find("pastuga.rec"), std::string::npos) << r.report;
+    EXPECT_EQ(r.report.find('\n'), std::string::npos) << "one line";
+    EXPECT_NE(r.row(1).find("pastuga.rec"), std::string::npos) << r.screen();
+  }
 }
 
 }  // namespace

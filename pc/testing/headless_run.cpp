@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <random>
+#include <regex>
 #include <sstream>
 
 #include "pc/cp437.hpp"
@@ -78,10 +79,12 @@ void recordRun(const RunOptions& options, const std::string& diskBefore, const R
   input << program_invocation_short_name << " " << arguments << " run " << ++runs << "\n" << options.keys << "\n" << options.idleLimit << " " << options.startTime << " "
         << p.memoryKbytes << " " << static_cast<int>(p.adapter) << " " << p.initialVideoMode << " " << p.writeProtected << " "
         << p.printerReady << " " << p.sound << " " << (p.diskRoom ? std::to_string(*p.diskRoom) : "-") << "\n" << diskBefore;
+  // the folders of fresh disks are named at random
+  const std::string inputs = std::regex_replace(input.str(), std::regex("quintara-test-[0-9]+"), "quintara-test-N");
   std::ostringstream name;
-  name << std::hex << std::hash<std::string>{}(input.str());
+  name << std::hex << std::hash<std::string>{}(inputs);
   std::ofstream out(std::filesystem::path(dir) / name.str(), std::ios::binary);
-  out << input.str() << "\n--- status " << r.status << " " << r.stoppedWaiting << " " << r.stopReason << " mode " << r.videoMode
+  out << inputs << "\n--- status " << r.status << " " << r.stoppedWaiting << " " << r.stopReason << " mode " << r.videoMode
       << "\n--- screen\n" << r.screen() << "--- attributes\n" << r.attributes()
       << "--- printer\n" << r.printer << "\n--- sounds\n";
   for (const auto& e : r.sounds) out << e.start << " " << e.hz << " " << e.seconds << "\n";
@@ -101,6 +104,7 @@ RunResult runHeadless(const ProgramMain& program, const RunOptions& options) {
     result.status = program(machine);
   } catch (const ProgramExit& e) {
     result.status = e.status;
+    result.report = e.report;
   } catch (const SessionEnd& e) {
     result.status = e.status;
     result.stoppedWaiting = e.status == 3;

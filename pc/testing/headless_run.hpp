@@ -26,6 +26,7 @@ struct RunResult {
   int status = 0;           // the program's exit status, or 3 when the run stopped waiting for a key
   bool stoppedWaiting = false;
   std::string stopReason;
+  std::string report;       // the program's own report as it ended, if it gave one
   std::vector<Cell> cells;  // 25 x 80, row-major
   std::string printer;      // every byte printed
   std::vector<SoundEvent> sounds;
@@ -63,6 +64,8 @@ class ZeroBasedView {
  private:
   const RunResult& result_;
 };
+
+inline ZeroBasedView zeroBased(const RunResult& result) { return ZeroBasedView(result); }
 
 // A fresh empty directory under the system's temporary folder.
 std::filesystem::path freshDisk();

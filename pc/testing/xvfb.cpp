@@ -7,9 +7,15 @@
 
 #include <cstdlib>
 
+#include "pc/testing/outside_tool.hpp"
+
 namespace pc::testing {
 
 Xvfb::Xvfb() {
+  if (auto missing = missingProgram("Xvfb", "xvfb")) {
+    problem_ = *missing;
+    return;
+  }
   int fds[2];
   if (pipe(fds) != 0) {
     problem_ = "no pipe for Xvfb";

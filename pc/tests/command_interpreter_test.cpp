@@ -184,4 +184,16 @@ TEST_F(Shell, BatchFilesCallingEachOtherWithoutProgramsStop) {
   EXPECT_TRUE(ran.empty());
 }
 
+TEST_F(Shell, AProgramThatDidNotRunDoesNotKeepAChainGoing) {
+  write("quintara.bat", "ECHO Ancora un attimo\r\nbremola\r\nquintara\r\n");
+  int tries = 0;
+  pc::CommandInterpreter notBuilt{machine, [&](std::string_view name) -> std::optional<pc::CommandInterpreter::ProgramOutcome> {
+                                    if (name != "bremola") return std::nullopt;
+                                    if (++tries > 1000) throw pc::SessionEnd{0, "spinning"};
+                                    return pc::CommandInterpreter::ProgramOutcome{1, false};
+                                  }};
+  EXPECT_TRUE(notBuilt.runBatch("quintara"));
+  EXPECT_EQ(tries, pc::CommandInterpreter::kMaxBatchesWithoutProgram);
+}
+
 }  // namespace

@@ -68,4 +68,39 @@ TEST(KeyScript, RejectsBadScriptsNamingTheLine) {
   }
 }
 
+std::string errorOf(std::string_view script) {
+  try {
+    parseKeyScript(script);
+  } catch (const ScriptError& e) {
+    return e.what();
+  }
+  return "(accepted)";
+}
+
+TEST(KeyScript, AnErrorShowsABadWordShortAndPrintable) {
+  struct Case {
+    std::string script;
+    std::string error;
+  } cases[] = {
+      {std::string(1 << 20, 'x'), "key script line 1: unknown key '" + std::string(40, 'x') + "...'"},
+      {std::string("Bo\0g\x1b[2Jus", 10), "key script line 1: unknown key 'Bo\\x00g\\x1b'"},
+      {"\"a\\\x07\"", "key script line 1: unknown escape \\\\x07"},
+      {"wait:" + std::string(100, '9'), "key script line 1: bad wait 'wait:" + std::string(35, '9') + "...'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.error);
+    EXPECT_EQ(errorOf(c.script), c.error);
+  }
+}
+
+TEST(KeyScript, TheWaitsMayAddUpToADayAndNoMore) {
+  EXPECT_NO_THROW(parseKeyScript("wait:86400"));
+  EXPECT_NO_THROW(parseKeyScript("wait:43200 Enter wait:43200"));
+  for (const char* script : {"wait:86401", "wait:43200 Enter wait:43200 wait:0.5", "wait:1e7"}) {
+    SCOPED_TRACE(script);
+    EXPECT_THROW(parseKeyScript(script), ScriptError);
+  }
+  EXPECT_EQ(errorOf("Enter\nwait:60000\nwait:60000"), "key script line 3: the waits add up to more than a day of machine time");
+}
+
 }  // namespace

@@ -129,10 +129,10 @@ TEST(Archives, KitErrorsGoOnRow25WithABeep) {
   };
   for (const auto& c : cases) {
     auto r = withSession(shippedDisk(), c.work);
-    EXPECT_EQ(text(r, 25, 1, 6), "ERROR:") << c.what;
+    EXPECT_EQ(r.text(25, 1, 6), "ERROR:") << c.what;
     EXPECT_EQ(r.at(25, 1).attr, 0x1F) << c.what;
     std::string line = c.line + std::string(73 - c.line.size(), ' ');
-    EXPECT_EQ(text(r, 25, 7, 74), line + " ") << c.what;
+    EXPECT_EQ(r.text(25, 7, 74), line + " ") << c.what;
     EXPECT_EQ(r.at(25, 7).attr, 0x17) << c.what;
     EXPECT_EQ(r.sounds.size(), 1u) << c.what;
   }
@@ -145,8 +145,8 @@ TEST(Archives, FailedCloseShowsTheCreationMessageAndWaits) {
     EXPECT_FALSE(s.archives.closeArchive(h));
     EXPECT_EQ(h, 0);
   });
-  EXPECT_EQ(text(r, 21, 1, 34), "ERRORE DI CREAZIONE FILE SORT.TMP ");
-  EXPECT_EQ(text(r, 22, 1, 31), "Premere un tasto per continuare");
+  EXPECT_EQ(r.text(21, 1, 34), "ERRORE DI CREAZIONE FILE SORT.TMP ");
+  EXPECT_EQ(r.text(22, 1, 31), "Premere un tasto per continuare");
   EXPECT_EQ(r.sounds.size(), 1u);
   EXPECT_FALSE(r.stoppedWaiting) << "the Enter of the script answered it";
 }
@@ -157,7 +157,7 @@ TEST(Archives, OnlyAFileThatIsOpenIsClosed) {
     int h = 0;
     EXPECT_TRUE(s.archives.closeArchive(h));
   });
-  EXPECT_EQ(text(none, 21, 1, 30), std::string(30, ' '));
+  EXPECT_EQ(none.text(21, 1, 30), std::string(30, ' '));
   EXPECT_TRUE(none.sounds.empty());
   // an open file whose header cannot be written back keeps the creation message
   auto refused = withSession(shippedDisk(), [](Session& s) {
@@ -169,7 +169,7 @@ TEST(Archives, OnlyAFileThatIsOpenIsClosed) {
     s.screen.machine().setWriteProtected(true);
     EXPECT_FALSE(a.closeArchive(h));
   });
-  EXPECT_EQ(text(refused, 21, 1, 36), "ERRORE DI CREAZIONE FILE SOCIETA.SPR");
+  EXPECT_EQ(refused.text(21, 1, 36), "ERRORE DI CREAZIONE FILE SOCIETA.SPR");
   EXPECT_EQ(refused.sounds.size(), 1u);
 }
 
@@ -194,8 +194,8 @@ TEST(Screen, ClearRegionUsesTheModesAttributeAndKeepsTheRest) {
       s.screen.put(2, 1, std::string(80, 'y'), Colour::Accent);
       s.screen.clearRegion(1, 11, 2, 20);
     });
-    EXPECT_EQ(text(r, 1, 1, 80), std::string(10, 'x') + std::string(10, ' ') + std::string(60, 'x'));
-    EXPECT_EQ(text(r, 2, 21, 1), "y");
+    EXPECT_EQ(r.text(1, 1, 80), std::string(10, 'x') + std::string(10, ' ') + std::string(60, 'x'));
+    EXPECT_EQ(r.text(2, 21, 1), "y");
     EXPECT_EQ(r.at(2, 15).attr, colour ? 0x17 : 0x07);
   }
 }

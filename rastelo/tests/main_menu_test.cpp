@@ -22,12 +22,12 @@ TEST(MainMenu, ScreenOfTheMenuInColour) {
   auto r = menuAfter("");
   std::string bar;
   for (int i = 0; i < 50; ++i) bar += "▒";
-  EXPECT_EQ(text(r, 1, 1, 14), bar.substr(0, 14 * 3));
-  EXPECT_EQ(text(r, 1, 15, 19), " SOCIETA' SPORTIVE ");
+  EXPECT_EQ(r.text(1, 1, 14), bar.substr(0, 14 * 3));
+  EXPECT_EQ(r.text(1, 15, 19), " SOCIETA' SPORTIVE ");
   EXPECT_EQ(r.at(1, 15).attr, 0x71);
   EXPECT_EQ(r.at(1, 1).attr, 0x17);
-  EXPECT_EQ(text(r, 1, 51, 1) + text(r, 1, 80, 1), "╔╗");
-  EXPECT_EQ(text(r, 15, 51, 1) + text(r, 15, 80, 1), "╚╝");
+  EXPECT_EQ(r.text(1, 51, 1) + r.text(1, 80, 1), "╔╗");
+  EXPECT_EQ(r.text(15, 51, 1) + r.text(15, 80, 1), "╚╝");
   const std::vector<std::string> items = {" Inserimento Dati Società   ", " Inserimento Dati Atleti    ",
                                           " Inserimento Dati Dirigenti ", "────────────────────────────",
                                           " Consult. Archivio Società  ", " Consult. Archivio Atleti   ",
@@ -36,22 +36,22 @@ TEST(MainMenu, ScreenOfTheMenuInColour) {
                                           " Ordinamento Dati Archivi   ", "────────────────────────────",
                                           " Cambio Colore/Monocromatico"};
   for (int i = 1; i <= 13; ++i) {
-    EXPECT_EQ(text(r, i + 1, 51, 30), "║" + items[static_cast<size_t>(i - 1)] + "║") << i;
+    EXPECT_EQ(r.text(i + 1, 51, 30), "║" + items[static_cast<size_t>(i - 1)] + "║") << i;
     EXPECT_EQ(r.at(i + 1, 60).attr, i == 1 ? 0x17 : 0x71) << i;
   }
-  EXPECT_EQ(text(r, 25, 1, 79), "↑↓ Home End per muoveve il cursore. ENTER◄┘ per scegliere. F10 - per terminare.");
+  EXPECT_EQ(r.text(25, 1, 79), "↑↓ Home End per muoveve il cursore. ENTER◄┘ per scegliere. F10 - per terminare.");
   EXPECT_EQ(r.at(25, 1).attr, 0x1F);
   EXPECT_EQ(r.at(25, 13).attr, 0x17);
   // The help panel of the first item.
-  EXPECT_EQ(text(r, 3, 1, 24), "Inserimento Dati Società");
+  EXPECT_EQ(r.text(3, 1, 24), "Inserimento Dati Società");
   EXPECT_EQ(r.at(3, 1).attr, 0x1F);
-  EXPECT_EQ(text(r, 4, 1, 48), std::string() + [] {
+  EXPECT_EQ(r.text(4, 1, 48), std::string() + [] {
     std::string s;
     for (int i = 0; i < 47; ++i) s += "─";
     return s;
   }() + " ");
-  EXPECT_EQ(text(r, 6, 1, 44), "Utilizzare per inserire i dati nell'archivio");
-  EXPECT_EQ(text(r, 7, 1, 17), "Società Sportive.");
+  EXPECT_EQ(r.text(6, 1, 44), "Utilizzare per inserire i dati nell'archivio");
+  EXPECT_EQ(r.text(7, 1, 17), "Società Sportive.");
 }
 
 TEST(MainMenu, DownAndUpSkipSeparatorsAndWrap) {
@@ -101,29 +101,29 @@ TEST(MainMenu, EachItemShowsItsHelp) {
                                           {8, "Cambio Colore/Monocromatico", "visualizzazione. ", 7}}) {
     auto r = menuAfter(repeat("Down", c.downs));
     std::string title = c.title;
-    EXPECT_EQ(text(r, 3, 1, 50).substr(0, title.size()), title) << c.title;
-    EXPECT_EQ(text(r, c.lastRow, 1, 50).substr(0, std::string(c.lastLine).size()), c.lastLine) << c.title;
+    EXPECT_EQ(r.text(3, 1, 50).substr(0, title.size()), title) << c.title;
+    EXPECT_EQ(r.text(c.lastRow, 1, 50).substr(0, std::string(c.lastLine).size()), c.lastLine) << c.title;
     EXPECT_EQ(r.row(c.lastRow + 1).substr(0, 50), std::string(50, ' ')) << c.title << ": the old help is gone";
   }
   auto r = menuAfter(repeat("Down", 3));
-  EXPECT_EQ(text(r, 8, 1, 45), "questa opzione è possibile visualizzare anche");
+  EXPECT_EQ(r.text(8, 1, 45), "questa opzione è possibile visualizzare anche");
 }
 
 TEST(MainMenu, ColourItemSwitchesTheModeAndStaysSelected) {
   auto mono = menuAfter("End Enter");
   EXPECT_EQ(selectedItem(mono), 13);
-  EXPECT_EQ(text(mono, 14, 52, 28), " Cambio Monocromatico/Colore");
-  EXPECT_EQ(text(mono, 3, 1, 27), "Cambio Monocromatico/Colore");
+  EXPECT_EQ(mono.text(14, 52, 28), " Cambio Monocromatico/Colore");
+  EXPECT_EQ(mono.text(3, 1, 27), "Cambio Monocromatico/Colore");
   EXPECT_EQ(mono.at(14, 60).attr, 0x07);
   EXPECT_EQ(mono.at(2, 60).attr, 0x70);
   EXPECT_EQ(mono.at(1, 1).attr, 0x07);
   EXPECT_EQ(mono.at(20, 1).attr, 0x07);
   auto back = menuAfter("End Enter Enter");
-  EXPECT_EQ(text(back, 14, 52, 28), " Cambio Colore/Monocromatico");
+  EXPECT_EQ(back.text(14, 52, 28), " Cambio Colore/Monocromatico");
   EXPECT_EQ(back.at(2, 60).attr, 0x71);
   // Monochrome chosen at the start.
   auto r = runRastelo(shippedDisk(), "\"m\" Enter");
-  EXPECT_EQ(text(r, 14, 52, 28), " Cambio Monocromatico/Colore");
+  EXPECT_EQ(r.text(14, 52, 28), " Cambio Monocromatico/Colore");
   EXPECT_EQ(r.at(2, 52).attr, 0x07);
 }
 
@@ -160,13 +160,13 @@ TEST(MainMenu, AnArchiveThatWillNotOpenShowsTheKitsReasonAloneAndWaitsForAKey) {
     SCOPED_TRACE(c.line);
     auto r = menuWithoutOfficials("Down Down Enter", c.damaged);
     EXPECT_TRUE(r.stoppedWaiting);
-    EXPECT_EQ(text(r, 25, 1, static_cast<int>(c.line.size())), c.line);
-    EXPECT_EQ(text(r, 21, 1, 50), std::string(50, ' '));
-    EXPECT_EQ(text(r, 22, 1, 31), "Premere un tasto per continuare");
+    EXPECT_EQ(r.text(25, 1, static_cast<int>(c.line.size())), c.line);
+    EXPECT_EQ(r.text(21, 1, 50), std::string(50, ' '));
+    EXPECT_EQ(r.text(22, 1, 31), "Premere un tasto per continuare");
     EXPECT_EQ(r.sounds.size(), 1u);
     auto after = menuWithoutOfficials("Down Down Enter Enter", c.damaged);
     EXPECT_EQ(selectedItem(after), 3);
-    EXPECT_EQ(text(after, 25, 1, 6), "↑↓ Hom");
+    EXPECT_EQ(after.text(25, 1, 6), "↑↓ Hom");
     EXPECT_EQ(after.sounds.size(), 1u);
   }
 }

@@ -21,6 +21,8 @@ std::string toPrintItem(int downs) {
   return keys + "Enter ";
 }
 constexpr int kSocietyList = 0, kAthleteList = 1, kAthletesBySociety = 2, kOfficialList = 3;
+// The consultation of the athletes, "Tutti i dati": one athlete is shown at once.
+const std::string kConsultAthletes = kToMainMenu + "Down Down Down Down Enter Down Down Down Enter ";
 
 const std::vector<std::string> kRossi = {" 7",      "POLISPORTIVA ARNO", "ROSSI",   "MARIO",    "19750512", "FIRENZE",
                                          "VIA ROMA 1", "055 123456",     "72.50",   "1.80",     "A123",     "DILETT.",
@@ -69,12 +71,12 @@ TEST(PrintMenu, ItsItems) {
                                           " Stampa lista atleti        ", " Stampa atleti per società  ",
                                           "────────────────────────────", " Stampa lista dirigenti     ",
                                           " Stampa dirigen. per società"};
-  for (int i = 1; i <= 7; ++i) EXPECT_EQ(text(r, i + 1, 52, 28), items[static_cast<size_t>(i - 1)]) << i;
-  EXPECT_EQ(text(r, 3, 1, 15), "Menù di stampa ");
+  for (int i = 1; i <= 7; ++i) EXPECT_EQ(r.text(i + 1, 52, 28), items[static_cast<size_t>(i - 1)]) << i;
+  EXPECT_EQ(r.text(3, 1, 15), "Menù di stampa ");
   EXPECT_EQ(r.at(3, 1).attr, 0x1F);
-  EXPECT_EQ(text(r, 5, 1, 41), "Selezionare il tipo di stampa desiderato ");
+  EXPECT_EQ(r.text(5, 1, 41), "Selezionare il tipo di stampa desiderato ");
   auto empty = runRastelo(shippedDisk(), toPrintItem(kOfficialList));
-  EXPECT_EQ(text(empty, 14, 1, 50), "NESSUN RECORD INSERITO NELL'ARCHIVIO DIRIGENT.SPR ");
+  EXPECT_EQ(empty.text(14, 1, 50), "NESSUN RECORD INSERITO NELL'ARCHIVIO DIRIGENT.SPR ");
   auto back = runRastelo(shippedDisk(), toPrintItem(kOfficialList) + "Enter");
   EXPECT_EQ(selectedItem(back), 9) << "back in the main menu";
   EXPECT_EQ(back.printer, "");
@@ -130,9 +132,9 @@ TEST(Print, AnEmptyQuoteIsPrintedAsNought) {
 
 TEST(Print, ThePrinterPrompt) {
   auto r = runRastelo(diskWith(ArchiveId::Athletes, {kRossi}), toPrintItem(kAthleteList) + "\"x\" F1");
-  EXPECT_EQ(text(r, 23, 8, 25), "1. PREPARARE LA STAMPANTE");
-  EXPECT_EQ(text(r, 24, 8, 67), "2. BATTERE C PER STAMPA MODULI CONTINUI S PER STAMPA MODULI SINGOLI");
-  EXPECT_EQ(text(r, 25, 19, 27), "Esc per annullare la stampa");
+  EXPECT_EQ(r.text(23, 8, 25), "1. PREPARARE LA STAMPANTE");
+  EXPECT_EQ(r.text(24, 8, 67), "2. BATTERE C PER STAMPA MODULI CONTINUI S PER STAMPA MODULI SINGOLI");
+  EXPECT_EQ(r.text(25, 19, 27), "Esc per annullare la stampa");
   EXPECT_EQ(r.at(24, 19).attr, 0x1F) << "C";
   EXPECT_EQ(r.at(24, 48).attr, 0x1F) << "S";
   EXPECT_EQ(r.at(25, 19).attr, 0x1F) << "Esc";
@@ -155,24 +157,23 @@ TEST(Print, NineAthletesOnSheetsOfFourFourAndOne) {
   // Single sheets: the run waits for each new sheet, with the notice.
   auto firstChange = runRastelo(disk, toPrintItem(kAthleteList) + "\"s\"");
   EXPECT_TRUE(firstChange.stoppedWaiting);
-  EXPECT_EQ(text(firstChange, 21, 1, 19), "CAMBIARE IL FOGLIO ");
-  EXPECT_EQ(text(firstChange, 22, 1, 31), "Premere un tasto per continuare");
-  EXPECT_EQ(text(firstChange, 15, 32, 18), "STAMPA IN CORSO...");
+  EXPECT_EQ(firstChange.text(21, 1, 19), "CAMBIARE IL FOGLIO ");
+  EXPECT_EQ(firstChange.text(22, 1, 31), "Premere un tasto per continuare");
+  EXPECT_EQ(firstChange.text(15, 32, 18), "STAMPA IN CORSO...");
   EXPECT_EQ(firstChange.at(15, 32).attr, 0x1F);
   EXPECT_EQ(blocksPerSheet(firstChange.printer), (std::vector<int>{4}));
   auto single = runRastelo(disk, toPrintItem(kAthleteList) + "\"s\" Enter Enter");
   EXPECT_EQ(single.printer, continuous.printer);
   EXPECT_EQ(single.sounds.size(), 2u) << "two notices";
-  EXPECT_EQ(text(single, 3, 1, 14), "Menù di stampa") << "back in the print menu";
+  EXPECT_EQ(single.text(3, 1, 14), "Menù di stampa") << "back in the print menu";
 }
 
 TEST(Print, EscPrintsNothing) {
   auto disk = diskWith(ArchiveId::Athletes, {kRossi});
   auto r = runRastelo(disk, toPrintItem(kAthleteList) + "Esc");
   EXPECT_EQ(r.printer, "");
-  EXPECT_EQ(text(r, 3, 1, 14), "Menù di stampa");
-  // One record from consultation ("Tutti i dati" of the athletes).
-  auto one = runRastelo(disk, kToMainMenu + "Down Down Down Down Enter Down Down Down Enter F4 Esc");
+  EXPECT_EQ(r.text(3, 1, 14), "Menù di stampa");
+  auto one = runRastelo(disk, kConsultAthletes + "F4 Esc");
   EXPECT_EQ(one.printer, "");
 }
 
@@ -183,7 +184,7 @@ TEST(Print, AthletesOfTheSocietiesWhoseNameStartsWithTheKey) {
   EXPECT_NE(r.printer.find("Cognome:UNO"), std::string::npos);
   EXPECT_NE(r.printer.find("Cognome:TRE"), std::string::npos);
   auto none = runRastelo(disk, toPrintItem(kAthletesBySociety) + "\"MARE\" Enter");
-  EXPECT_EQ(text(none, 21, 1, 29), "CHIAVE DI RICERCA NON TROVATA");
+  EXPECT_EQ(none.text(21, 1, 29), "CHIAVE DI RICERCA NON TROVATA");
   EXPECT_EQ(none.printer, "");
 }
 
@@ -197,28 +198,28 @@ TEST(PrinterNotReady, TheListStopsWithAMessageAndNothingLooksPrinted) {
   auto disk = diskWith(ArchiveId::Athletes, {kRossi, kBianchi});
   auto r = runOffline(disk, toPrintItem(kAthleteList) + "\"c\"");
   EXPECT_TRUE(r.stoppedWaiting);
-  EXPECT_EQ(text(r, 21, 1, 21), "STAMPANTE NON PRONTA ");
-  EXPECT_EQ(text(r, 22, 1, 31), "Premere un tasto per continuare");
+  EXPECT_EQ(r.text(21, 1, 21), "STAMPANTE NON PRONTA ");
+  EXPECT_EQ(r.text(22, 1, 31), "Premere un tasto per continuare");
   EXPECT_EQ(r.sounds.size(), 1u);
   EXPECT_EQ(r.printer, "");
   auto after = runOffline(disk, toPrintItem(kAthleteList) + "\"c\" Enter");
-  EXPECT_FALSE(after.stoppedWaiting && text(after, 21, 1, 20) == "STAMPANTE NON PRONTA") << "asked once only";
-  EXPECT_EQ(text(after, 3, 1, 14), "Menù di stampa");
+  EXPECT_FALSE(after.stoppedWaiting && after.text(21, 1, 20) == "STAMPANTE NON PRONTA") << "asked once only";
+  EXPECT_EQ(after.text(3, 1, 14), "Menù di stampa");
   EXPECT_EQ(after.sounds.size(), 1u);
 
   // Switched off while the sheet is changed: the first sheet is out, nothing after it.
   std::vector<std::vector<std::string>> five(5, kBianchi);
   auto midway = runRastelo(diskWith(ArchiveId::Athletes, five), toPrintItem(kAthleteList) + "\"s\" printer-off Enter");
   EXPECT_EQ(blocksPerSheet(midway.printer), std::vector<int>{4});
-  EXPECT_EQ(text(midway, 21, 1, 20), "STAMPANTE NON PRONTA");
+  EXPECT_EQ(midway.text(21, 1, 20), "STAMPANTE NON PRONTA");
 }
 
 TEST(PrinterNotReady, OneRecordFromConsultationGivesTheFormBack) {
   auto disk = diskWith(ArchiveId::Athletes, {kRossi});
-  const std::string consult = kToMainMenu + "Down Down Down Down Enter Down Down Down Enter ";
+  const std::string& consult = kConsultAthletes;
   auto shown = runRastelo(disk, consult);
   auto r = runOffline(disk, consult + "F4 Enter");
-  EXPECT_EQ(text(r, 21, 1, 20), "STAMPANTE NON PRONTA");
+  EXPECT_EQ(r.text(21, 1, 20), "STAMPANTE NON PRONTA");
   auto back = runOffline(disk, consult + "F4 Enter Enter");
   for (int row = 1; row <= 25; ++row) EXPECT_EQ(back.row(row), shown.row(row)) << row;
   EXPECT_EQ(back.printer, "");
@@ -227,10 +228,10 @@ TEST(PrinterNotReady, OneRecordFromConsultationGivesTheFormBack) {
 TEST(Print, OneRecordFromConsultation) {
   // F4 on an athlete: its block, a rule and an empty line; the prompt goes and the keys come back.
   auto disk = diskWith(ArchiveId::Athletes, {kRossi});
-  const std::string consult = kToMainMenu + "Down Down Down Down Enter Down Down Down Enter ";
+  const std::string& consult = kConsultAthletes;
   auto shown = runRastelo(disk, consult);
   auto prompt = runRastelo(disk, consult + "F4");
-  EXPECT_EQ(text(prompt, 24, 8, 32), "2. BATTERE UN TASTO PER STAMPARE");
+  EXPECT_EQ(prompt.text(24, 8, 32), "2. BATTERE UN TASTO PER STAMPARE");
   auto r = runRastelo(disk, consult + "F4 \"x\"");
   EXPECT_EQ(r.printer, rossiBlock() + kRule + kEnd + kEnd);
   for (int row = 1; row <= 25; ++row) EXPECT_EQ(r.row(row), shown.row(row)) << row;
@@ -239,11 +240,11 @@ TEST(Print, OneRecordFromConsultation) {
   addRecords(disk, ArchiveId::Societies, {{" 7", "POLISPORTIVA ARNO", "CALCIO"}});
   const std::string viewed = kToMainMenu + "Down Down Down Enter Down Down Enter F6 Enter ";
   auto asked = runRastelo(disk, viewed);
-  EXPECT_EQ(text(asked, 25, 1, 40), "Premere un tasto qualsiasi per tornare a");
+  EXPECT_EQ(asked.text(25, 1, 40), "Premere un tasto qualsiasi per tornare a");
   auto printed = runRastelo(disk, viewed + "\"s\" Enter");
   EXPECT_EQ(printed.printer, rossiBlock() + kRule + kEnd + kEnd);
-  EXPECT_EQ(text(printed, 25, 1, 41), "Premere un tasto per tornare alla società");
-  EXPECT_EQ(text(printed, 23, 1, 80), std::string(80, ' ')) << "the prompt is gone";
+  EXPECT_EQ(printed.text(25, 1, 41), "Premere un tasto per tornare alla società");
+  EXPECT_EQ(printed.text(23, 1, 80), std::string(80, ' ')) << "the prompt is gone";
 }
 
 }  // namespace

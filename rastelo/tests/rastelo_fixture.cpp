@@ -144,21 +144,6 @@ pc::testing::RunResult withSession(const std::filesystem::path& disk, const std:
       options);
 }
 
-std::string text(const pc::testing::RunResult& r, int row, int column, int length) {
-  std::string line = r.row(row);
-  // Rows are UTF-8: walk characters, not bytes.
-  std::string out;
-  int index = 1;
-  for (size_t pos = 0; pos < line.size();) {
-    size_t start = pos;
-    unsigned char lead = static_cast<unsigned char>(line[pos]);
-    pos += lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    if (index >= column && index < column + length) out += line.substr(start, pos - start);
-    ++index;
-  }
-  return out;
-}
-
 void expectText(const pc::testing::RunResult& r, int row, int column, const std::string& expected) {
   int length = 0;
   for (unsigned char c : expected) length += (c & 0xC0) != 0x80;

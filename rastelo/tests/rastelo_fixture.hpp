@@ -42,8 +42,6 @@ pc::testing::RunResult withSession(const std::filesystem::path& disk, const std:
 // Key script from the start to the main menu in colour (the title is passed with a key).
 inline const std::string kToMainMenu = "\"c\" Enter ";
 
-// The text of a row from a column (1-based), `length` characters, as UTF-8.
-std::string text(const pc::testing::RunResult& r, int row, int column, int length);
 // The screen shows `expected` (UTF-8) at the row and column.
 void expectText(const pc::testing::RunResult& r, int row, int column, const std::string& expected);
 // The menu item shown selected (normal colours on the panel), 0 when none.

@@ -58,21 +58,21 @@ TEST(SortMenu, ItsItemsAndItsWarning) {
                                           "────────────────────────────", " Atleti per Cognome         ",
                                           " Atleti per Società         ", "────────────────────────────",
                                           " Dirigenti per Cognome      ", " Dirigenti per Società      "};
-  for (int i = 1; i <= 8; ++i) EXPECT_EQ(text(r, i + 1, 52, 28), items[static_cast<size_t>(i - 1)]) << i;
-  EXPECT_EQ(text(r, 10, 51, 1), "╚");
-  EXPECT_EQ(text(r, 3, 1, 20), "Menù di ordinamento ");
+  for (int i = 1; i <= 8; ++i) EXPECT_EQ(r.text(i + 1, 52, 28), items[static_cast<size_t>(i - 1)]) << i;
+  EXPECT_EQ(r.text(10, 51, 1), "╚");
+  EXPECT_EQ(r.text(3, 1, 20), "Menù di ordinamento ");
   EXPECT_EQ(r.at(3, 1).attr, 0x1F);
-  EXPECT_EQ(text(r, 5, 1, 46), "Selezionare il tipo di ordinamento desiderato ");
-  EXPECT_EQ(text(r, 14, 1, 12), "Attenzione: ");
+  EXPECT_EQ(r.text(5, 1, 46), "Selezionare il tipo di ordinamento desiderato ");
+  EXPECT_EQ(r.text(14, 1, 12), "Attenzione: ");
   EXPECT_EQ(r.at(14, 1).attr, 0x1F);
-  EXPECT_EQ(text(r, 15, 1, 80), "L'operazione di ordinamento puo' risultare piuttosto lunga se vi sono molti     ");
-  EXPECT_EQ(text(r, 17, 1, 76), "Controllare inoltre, prima  dell'ordinamento, se esiste su disco spazio per ");
-  EXPECT_EQ(text(r, 19, 1, 43), "copia del vecchio file, con suffisso .BAK. ");
+  EXPECT_EQ(r.text(15, 1, 80), "L'operazione di ordinamento puo' risultare piuttosto lunga se vi sono molti     ");
+  EXPECT_EQ(r.text(17, 1, 76), "Controllare inoltre, prima  dell'ordinamento, se esiste su disco spazio per ");
+  EXPECT_EQ(r.text(19, 1, 43), "copia del vecchio file, con suffisso .BAK. ");
   EXPECT_EQ(r.at(15, 1).attr, 0x17);
   // F10 goes back to the main menu, on the sort item.
   auto back = runRastelo(shippedDisk(), kToSortMenu + "F10");
   EXPECT_EQ(selectedItem(back), 11);
-  EXPECT_EQ(text(back, 3, 1, 24), "Ordinamento Dati Archivi");
+  EXPECT_EQ(back.text(3, 1, 24), "Ordinamento Dati Archivi");
 }
 
 TEST(Sort, AthletesBySurnameInKeyOrderEqualKeysInTheirOldOrderTheOldFileKeptAsBak) {
@@ -80,7 +80,7 @@ TEST(Sort, AthletesBySurnameInKeyOrderEqualKeysInTheirOldOrderTheOldFileKeptAsBa
   const std::string before = pc::Disk(disk).readFile("ATLETI.SPR").bytes;
   auto r = runRastelo(disk, toSortItem(kAthletesBySurname));
   EXPECT_TRUE(r.stoppedWaiting) << "back in the sort menu";
-  EXPECT_EQ(text(r, 3, 1, 19), "Menù di ordinamento");
+  EXPECT_EQ(r.text(3, 1, 19), "Menù di ordinamento");
   const std::string after = r.file("ATLETI.SPR");
   // ROSS before ROSSI (blank 32 before I), the two ROSSI as they were, Ç (128) after Z.
   EXPECT_EQ(recordsOf(after), (std::vector<std::string>{kBianchi, kRoss, kRossiMario, kRossiAnna, kRossini, kZani, kCelik}));
@@ -145,17 +145,17 @@ TEST(Sort, OneRecordShowsAHundredPerCentAtOnce) {
     EXPECT_EQ(a.handles.archive, 0) << "closed";
     EXPECT_EQ(a.handles.sort, 0);
   });
-  EXPECT_EQ(text(r, 22, 1, 24), "Ordinamento in corso... ");
-  EXPECT_EQ(text(r, 23, 1, 21), "100% Record Ordinati ");
+  EXPECT_EQ(r.text(22, 1, 24), "Ordinamento in corso... ");
+  EXPECT_EQ(r.text(23, 1, 21), "100% Record Ordinati ");
   EXPECT_EQ(recordsOf(r.file("ATLETI.SPR")), std::vector<std::string>{kRossini});
   EXPECT_FALSE(pc::Disk(r.disk).exists("SORT.TMP"));
 }
 
 TEST(Sort, AnArchiveWithoutRecordsIsNotSorted) {
   auto r = runRastelo(shippedDisk(), toSortItem(kAthletesBySurname));
-  EXPECT_EQ(text(r, 14, 1, 48), "NESSUN RECORD INSERITO NELL'ARCHIVIO ATLETI.SPR ");
+  EXPECT_EQ(r.text(14, 1, 48), "NESSUN RECORD INSERITO NELL'ARCHIVIO ATLETI.SPR ");
   EXPECT_EQ(r.at(14, 38).attr, 0x1F) << "the file name";
-  EXPECT_EQ(text(r, 15, 1, 49), "Premere un tasto per tornare al menu' principale ");
+  EXPECT_EQ(r.text(15, 1, 49), "Premere un tasto per tornare al menu' principale ");
   EXPECT_EQ(r.sounds.size(), 1u);
   auto after = runRastelo(r.disk, toSortItem(kAthletesBySurname) + "Enter");
   EXPECT_EQ(selectedItem(after), 11) << "back in the main menu";
@@ -176,15 +176,15 @@ TEST(Sort, NoSortFileNoSort) {
     pc::Profile profile;
     profile.writeProtected = c.writeProtected;
     auto r = runRastelo(disk, toSortItem(kAthletesBySurname), profile);
-    EXPECT_EQ(text(r, 18, 1, 47), "ERRORE NELLA CREAZIONE DEL FILE DI ORDINAMENTO ") << c.what;
-    EXPECT_EQ(text(r, 19, 1, 32), "Premere un tasto per continuare ") << c.what;
-    EXPECT_EQ(text(r, 22, 1, 23), std::string(23, ' ')) << c.what << ": no sort began";
+    EXPECT_EQ(r.text(18, 1, 47), "ERRORE NELLA CREAZIONE DEL FILE DI ORDINAMENTO ") << c.what;
+    EXPECT_EQ(r.text(19, 1, 32), "Premere un tasto per continuare ") << c.what;
+    EXPECT_EQ(r.text(22, 1, 23), std::string(23, ' ')) << c.what << ": no sort began";
     EXPECT_EQ(r.sounds.size(), 1u) << c.what;
     EXPECT_EQ(r.file("ATLETI.SPR"), before) << c.what;
     EXPECT_EQ(r.file("SORT.TMP"), c.leftover ? "avanzo" : "") << c.what;
     EXPECT_FALSE(pc::Disk(disk).exists("ATLETI.BAK")) << c.what;
     auto after = runRastelo(disk, toSortItem(kAthletesBySurname) + "Enter", profile);
-    EXPECT_EQ(text(after, 3, 1, 19), "Menù di ordinamento") << c.what;
+    EXPECT_EQ(after.text(3, 1, 19), "Menù di ordinamento") << c.what;
   }
 }
 
@@ -216,10 +216,10 @@ TEST(Sort, AFailureWhileWritingLeavesTheArchiveAsItWas) {
     profile.diskRoom = c.room;
     auto r = runRastelo(disk, toSortItem(kAthletesBySurname), profile);
     EXPECT_TRUE(r.stoppedWaiting) << c.what << ": waiting on the message";
-    EXPECT_EQ(text(r, 18, 1, static_cast<int>(c.message.size()) + 1), c.message + " ") << c.what;
-    EXPECT_EQ(text(r, 19, 1, 31), "Premere un tasto per continuare") << c.what;
+    EXPECT_EQ(r.text(18, 1, static_cast<int>(c.message.size()) + 1), c.message + " ") << c.what;
+    EXPECT_EQ(r.text(19, 1, 31), "Premere un tasto per continuare") << c.what;
     if (!c.error.empty()) {
-      EXPECT_EQ(text(r, 25, 1, static_cast<int>(c.error.size())), c.error) << c.what;
+      EXPECT_EQ(r.text(25, 1, static_cast<int>(c.error.size())), c.error) << c.what;
     }
     EXPECT_EQ(r.file("ATLETI.SPR"), before) << c.what;
     EXPECT_EQ(r.file("ATLETI.BAK"), "una copia di prima") << c.what;

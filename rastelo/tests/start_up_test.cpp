@@ -13,12 +13,12 @@ using namespace rastelo::testing;
 const char* kQuestion = "Il programma viene utilizzato su monitor a colori o monocromatico (C o M)?";
 
 void expectWarningFor(const pc::testing::RunResult& r, const std::string& file) {
-  EXPECT_EQ(text(r, 3, 1, 11), "ATTENZIONE:") << file;
+  EXPECT_EQ(r.text(3, 1, 11), "ATTENZIONE:") << file;
   const std::string line = "Il file " + file + " non e' presente nel drive/directory";
-  EXPECT_EQ(text(r, 6, 1, static_cast<int>(line.size()) + 1), line + " ") << file;
-  EXPECT_EQ(text(r, 7, 1, 55), "corrente o e' errato: il programma non puo' funzionare.");
-  EXPECT_EQ(text(r, 9, 1, 73), "Copiare il file dal disco originale Norvale nel drive/directory corrente.");
-  EXPECT_EQ(text(r, 12, 1, 44), "Premere un tasto per terminare il programma.");
+  EXPECT_EQ(r.text(6, 1, static_cast<int>(line.size()) + 1), line + " ") << file;
+  EXPECT_EQ(r.text(7, 1, 55), "corrente o e' errato: il programma non puo' funzionare.");
+  EXPECT_EQ(r.text(9, 1, 73), "Copiare il file dal disco originale Norvale nel drive/directory corrente.");
+  EXPECT_EQ(r.text(12, 1, 44), "Premere un tasto per terminare il programma.");
   EXPECT_TRUE(r.stoppedWaiting) << "the warning waits for a key";
 }
 
@@ -94,14 +94,14 @@ TEST(StartUp, ExtraFieldsAfterTheExpectedOnesPass) {
   counter.fields.push_back({"ANNO", 'N', 4, 0, "", 0, 0, 0});
   writeArchive(disk, counter);
   auto r = runRastelo(disk, "");
-  EXPECT_EQ(text(r, 1, 1, 74), kQuestion);
+  EXPECT_EQ(r.text(1, 1, 74), kQuestion);
 }
 
 TEST(StartUp, FileNamesInAnyCaseAreFound) {
   auto disk = shippedDisk();
   std::filesystem::rename(disk / "SOCIETA.SPR", disk / "societa.spr");
   std::filesystem::rename(disk / "CODICE.SPR", disk / "Codice.Spr");
-  EXPECT_EQ(text(runRastelo(disk, ""), 1, 1, 74), kQuestion);
+  EXPECT_EQ((runRastelo(disk, "")).text(1, 1, 74), kQuestion);
 }
 
 TEST(StartUp, TheCheckChangesNoFile) {
@@ -123,14 +123,14 @@ TEST(ColourQuestion, EitherCaseAnswersOtherKeysBeep) {
     auto r = runRastelo(shippedDisk(), c.keys, 1.0);
     EXPECT_EQ(r.sounds.size(), c.beeps) << c.keys;
     // On the title screen: white on blue for colour, white on black for monochrome.
-    EXPECT_EQ(text(r, 20, 38, 7), "Norvale") << c.keys;
+    EXPECT_EQ(r.text(20, 38, 7), "Norvale") << c.keys;
     EXPECT_EQ(r.at(20, 38).attr, c.colour ? 0x17 : 0x07) << c.keys;
   }
 }
 
 TEST(ColourQuestion, AWaitingQuestionShowsNothingElse) {
   auto r = runRastelo(shippedDisk(), "\"x\"");
-  EXPECT_EQ(text(r, 1, 1, 74), kQuestion);
+  EXPECT_EQ(r.text(1, 1, 74), kQuestion);
   for (int row = 2; row <= 25; ++row) EXPECT_EQ(r.row(row), std::string(80, ' ')) << row;
 }
 
@@ -141,11 +141,11 @@ TEST(TitleScreen, FrameLettersAndBox) {
     for (int i = 0; i < 78; ++i) s += "═";
     return s;
   }() + "╗");
-  EXPECT_EQ(text(r, 24, 1, 1), "╚");
-  EXPECT_EQ(text(r, 24, 80, 1), "╝");
+  EXPECT_EQ(r.text(24, 1, 1), "╚");
+  EXPECT_EQ(r.text(24, 80, 1), "╝");
   for (int row = 2; row <= 23; ++row) {
-    EXPECT_EQ(text(r, row, 1, 1), "║") << row;
-    EXPECT_EQ(text(r, row, 80, 1), "║") << row;
+    EXPECT_EQ(r.text(row, 1, 1), "║") << row;
+    EXPECT_EQ(r.text(row, 80, 1), "║") << row;
   }
   // Block letters: only full and half blocks, from column 9, on their rows only.
   for (int row = 2; row <= 18; ++row) {
@@ -162,34 +162,34 @@ TEST(TitleScreen, FrameLettersAndBox) {
   }
   EXPECT_NE(r.at(4, 9).ch, ' ');
   EXPECT_NE(r.at(12, 9).ch, ' ');
-  EXPECT_EQ(text(r, 19, 32, 18), "┌────────────────┐");
-  EXPECT_EQ(text(r, 20, 32, 18), "│     Norvale    │");
-  EXPECT_EQ(text(r, 21, 32, 1) + text(r, 21, 49, 1), "││");
-  EXPECT_NE(text(r, 21, 33, 16).find("1989"), std::string::npos);
-  EXPECT_EQ(text(r, 22, 32, 18), "└────────────────┘");
-  EXPECT_EQ(text(r, 23, 26, 31), "Battere un tasto per continuare");
+  EXPECT_EQ(r.text(19, 32, 18), "┌────────────────┐");
+  EXPECT_EQ(r.text(20, 32, 18), "│     Norvale    │");
+  EXPECT_EQ(r.text(21, 32, 1) + r.text(21, 49, 1), "││");
+  EXPECT_NE(r.text(21, 33, 16).find("1989"), std::string::npos);
+  EXPECT_EQ(r.text(22, 32, 18), "└────────────────┘");
+  EXPECT_EQ(r.text(23, 26, 31), "Battere un tasto per continuare");
 }
 
 TEST(TitleScreen, GoesOnByItselfAfterEightSeconds) {
   // The run stops when the program has been left alone for the idle limit.
   auto stillTitle = runRastelo(shippedDisk(), "\"c\"", 7.8);
-  EXPECT_EQ(text(stillTitle, 20, 38, 7), "Norvale");
+  EXPECT_EQ(stillTitle.text(20, 38, 7), "Norvale");
   auto menu = runRastelo(shippedDisk(), "\"c\"", 8.3);
-  EXPECT_EQ(text(menu, 1, 15, 19), " SOCIETA' SPORTIVE ");
+  EXPECT_EQ(menu.text(1, 15, 19), " SOCIETA' SPORTIVE ");
   EXPECT_TRUE(menu.stoppedWaiting);
 }
 
 TEST(TitleScreen, AKeyEndsThePauseAndIsTaken) {
   auto r = runRastelo(shippedDisk(), "\"c\" \"x\"", 0.5);
-  EXPECT_EQ(text(r, 1, 15, 19), " SOCIETA' SPORTIVE ");
+  EXPECT_EQ(r.text(1, 15, 19), " SOCIETA' SPORTIVE ");
   EXPECT_EQ(selectedItem(r), 1);
 }
 
 TEST(TitleScreen, ThePauseCountsAcrossMidnight) {
   auto early = runRastelo(shippedDisk(), "\"c\"", 7.8, 86400 - 3);
-  EXPECT_EQ(text(early, 20, 38, 7), "Norvale");
+  EXPECT_EQ(early.text(20, 38, 7), "Norvale");
   auto menu = runRastelo(shippedDisk(), "\"c\"", 8.3, 86400 - 3);
-  EXPECT_EQ(text(menu, 1, 15, 19), " SOCIETA' SPORTIVE ");
+  EXPECT_EQ(menu.text(1, 15, 19), " SOCIETA' SPORTIVE ");
 }
 
 TEST(ShippedDisk, TheBuiltDiskFolderHoldsArchivesThatPass) {
@@ -199,7 +199,7 @@ TEST(ShippedDisk, TheBuiltDiskFolderHoldsArchivesThatPass) {
     ASSERT_TRUE(std::filesystem::exists(std::filesystem::path(RASTELO_BUILT_DISK) / name)) << name;
     std::filesystem::copy_file(std::filesystem::path(RASTELO_BUILT_DISK) / name, disk / name);
   }
-  EXPECT_EQ(text(runRastelo(disk, ""), 1, 1, 74), kQuestion);
+  EXPECT_EQ((runRastelo(disk, "")).text(1, 1, 74), kQuestion);
 }
 
 }  // namespace

@@ -7,10 +7,9 @@
 
 namespace {
 
-using torvino_run::attr;
+using pc::testing::zeroBased;
 using torvino_run::menu;
 using torvino_run::run;
-using torvino_run::text;
 
 // The archive file as its byte table describes it.
 struct ParsedArchive {
@@ -75,17 +74,17 @@ TEST(Archive, NewLeagueIsSavedUnderTheFirstWordOfItsName) {
   EXPECT_EQ(p.matchBytes.substr(4), std::string(38 * 76 - 4, '\0'));
   EXPECT_EQ(p.tail, std::string(9, '\0'));
   // the title screen is back and the league's menus are offered
-  EXPECT_EQ(text(r, 20, 61, 12), "Versione 1.0");
+  EXPECT_EQ(zeroBased(r).bytes(20, 61, 12), "Versione 1.0");
   auto open = run(newLeagueKeys("Lega", "\"Roma\"", "") + menu("V"), pc::testing::freshDisk());
-  EXPECT_EQ(text(open, 2, 13, 10), "Giornate  ");
+  EXPECT_EQ(zeroBased(open).bytes(2, 13, 10), "Giornate  ");
 }
 
 TEST(Archive, ANameStartingWithBlanksCannotBeSaved) {
   auto disk = pc::testing::freshDisk();
   auto r = run(newLeagueKeys("  abc", "\"Roma\"", ""), disk);
   EXPECT_TRUE(r.stoppedWaiting);
-  EXPECT_EQ(text(r, 10, 22, 35), "Non e' stato possibile salvare     ");
-  EXPECT_EQ(text(r, 11, 22, 10), "l'archivio");
+  EXPECT_EQ(zeroBased(r).bytes(10, 22, 35), "Non e' stato possibile salvare     ");
+  EXPECT_EQ(zeroBased(r).bytes(11, 22, 10), "l'archivio");
   EXPECT_EQ(pc::Disk(disk).list(), std::vector<std::string>{});
 }
 
@@ -95,7 +94,7 @@ TEST(Archive, LeagueNamesAreDosNames) {
     SCOPED_TRACE(name);
     auto disk = pc::testing::freshDisk();
     auto r = run(newLeagueKeys(name, "\"Roma\"", ""), disk);
-    EXPECT_EQ(text(r, 10, 22, 30), "Non e' stato possibile salvare");
+    EXPECT_EQ(zeroBased(r).bytes(10, 22, 30), "Non e' stato possibile salvare");
     EXPECT_TRUE(std::filesystem::is_empty(disk));
   }
   // a long name is cut to eight characters, and a trailing dot names the file without one
@@ -104,13 +103,13 @@ TEST(Archive, LeagueNamesAreDosNames) {
   EXPECT_EQ(saved.file("Campiona").size(), 4502u);
   EXPECT_EQ(pc::Disk(disk).list(), std::vector<std::string>{"Campiona"});
   auto opened = run(menu("A") + "\"a\" Enter \"campiona.\" Enter" + menu("V"), disk);
-  EXPECT_EQ(text(opened, 2, 13, 10), "Giornate  ");
+  EXPECT_EQ(zeroBased(opened).bytes(2, 13, 10), "Giornate  ");
 }
 
 TEST(Archive, ANewLeagueTheDiskRefusedIsSavedOnClose) {
   auto disk = pc::testing::freshDisk();
   auto refused = run("protect " + newLeagueKeys("Lega", "\"Roma\"", ""), disk);
-  EXPECT_EQ(text(refused, 10, 22, 30), "Non e' stato possibile salvare");
+  EXPECT_EQ(zeroBased(refused).bytes(10, 22, 30), "Non e' stato possibile salvare");
   auto later = run("protect " + newLeagueKeys("Lega", "\"Roma\"", "") + "wait:0.01 Enter unprotect" + menu("A") +
                        "\"c\" Enter",
                    disk);
@@ -121,30 +120,30 @@ TEST(Archive, NamePromptRefusals) {
   auto before = run("");
   for (const char* keys : {"Esc", "\"      x\" Enter"}) {
     auto r = run(menu("A") + "\"n\" Enter " + keys + menu("V"));
-    EXPECT_EQ(text(r, 1, 11, 14), text(before, 1, 11, 14)) << keys;  // no league: no pull-down
+    EXPECT_EQ(zeroBased(r).bytes(1, 11, 14), zeroBased(before).bytes(1, 11, 14)) << keys;  // no league: no pull-down
   }
   auto prompt = run(menu("A") + "\"a\" Enter F1");
-  EXPECT_EQ(text(prompt, 10, 5, 21), "  Nome del campionato");
-  EXPECT_EQ(text(prompt, 2, 31, 6), text(before, 2, 31, 6));  // F1 does nothing here
+  EXPECT_EQ(zeroBased(prompt).bytes(10, 5, 21), "  Nome del campionato");
+  EXPECT_EQ(zeroBased(prompt).bytes(2, 31, 6), zeroBased(before).bytes(2, 31, 6));  // F1 does nothing here
 }
 
 TEST(Archive, OpenMissingFileSaysSo) {
   auto r = run(menu("A") + "\"a\" Enter \"nessuno\" Enter");
-  EXPECT_EQ(text(r, 10, 22, 34), "Non ho trovato il file specificato");
+  EXPECT_EQ(zeroBased(r).bytes(10, 22, 34), "Non ho trovato il file specificato");
   auto after = run(menu("A") + "\"a\" Enter \"nessuno\" Enter wait:0.01 Enter" + menu("S"));
-  EXPECT_EQ(attr(after, 0, 37), 0x4F);  // "Stampa" shown...
-  EXPECT_EQ(text(after, 1, 35, 14), text(run(""), 1, 35, 14));  // still no league
+  EXPECT_EQ(zeroBased(after).attribute(0, 37), 0x4F);  // "Stampa" shown...
+  EXPECT_EQ(zeroBased(after).bytes(1, 35, 14), zeroBased(run("")).bytes(1, 35, 14));  // still no league
 }
 
 TEST(Archive, OpeningAMonochromeArchiveSwitchesTheColours) {
   auto disk = pc::testing::freshDisk();
   torvino_run::writeLeague(disk, "MONO", league_fixtures::leagueOf({"Alfa", "Beta"}), 2);
   auto r = run(menu("A") + "\"a\" Enter \"mono\" Enter", disk);
-  EXPECT_EQ(attr(r, 0, 3), 0x70);
-  EXPECT_EQ(attr(r, 12, 0), 0x07);
-  EXPECT_EQ(text(r, 20, 61, 12), "Versione 1.0");
+  EXPECT_EQ(zeroBased(r).attribute(0, 3), 0x70);
+  EXPECT_EQ(zeroBased(r).attribute(12, 0), 0x07);
+  EXPECT_EQ(zeroBased(r).bytes(20, 61, 12), "Versione 1.0");
   auto ticked = run(menu("A") + "\"a\" Enter \"mono\" Enter" + menu("C"), disk);
-  EXPECT_EQ(text(ticked, 3, 44, 4), "\xFBNo ");
+  EXPECT_EQ(zeroBased(ticked).bytes(3, 44, 4), "\xFBNo ");
   // saved again it keeps the set it was opened in
   auto saved = run(menu("A") + "\"a\" Enter \"mono\" Enter" + menu("A") + "\"s\" Enter", disk);
   EXPECT_EQ(parse(saved.file("MONO")).colourWord, 2);
@@ -211,8 +210,8 @@ TEST(Archive, ResultsAreSavedOnCloseAndOnFine) {
   auto fine = afterResult(disk, menu("A") + "\"f\" Enter");
   EXPECT_EQ(fine.status, 0);
   EXPECT_FALSE(fine.stoppedWaiting);
-  EXPECT_EQ(attr(fine, 12, 40), 0x02);
-  EXPECT_EQ(text(fine, 0, 0, 80), std::string(80, ' '));
+  EXPECT_EQ(zeroBased(fine).attribute(12, 40), 0x02);
+  EXPECT_EQ(zeroBased(fine).bytes(0, 0, 80), std::string(80, ' '));
 }
 
 TEST(Archive, ClosingWithoutChangesWritesNothing) {
@@ -222,8 +221,8 @@ TEST(Archive, ClosingWithoutChangesWritesNothing) {
   auto r = run(menu("A") + "\"a\" Enter \"Lega\" Enter" + menu("V") + "\"c\" Enter" + menu("A") + "\"c\" Enter", disk);
   EXPECT_EQ(parse(r.file("Lega")).colourWord, 7);
   // the table view was on screen: the title screen is back, and the menus are those without a league
-  EXPECT_EQ(text(r, 20, 61, 12), "Versione 1.0");
-  EXPECT_EQ(text(r, 0, 25, 10), "Classifica");
+  EXPECT_EQ(zeroBased(r).bytes(20, 61, 12), "Versione 1.0");
+  EXPECT_EQ(zeroBased(r).bytes(0, 25, 10), "Classifica");
 }
 
 TEST(Archive, UnsavedResultsKeepTheLeagueOpenWhenTheDiskRefuses) {
@@ -232,7 +231,7 @@ TEST(Archive, UnsavedResultsKeepTheLeagueOpenWhenTheDiskRefuses) {
   league.matchday(1).slots[0] = {1, 2, 0, 0};
   torvino_run::writeLeague(disk, "Lega", league);
   auto refused = afterResult(disk, "protect" + menu("A") + "\"c\" Enter");
-  EXPECT_EQ(text(refused, 10, 22, 30), "Non e' stato possibile salvare");
+  EXPECT_EQ(zeroBased(refused).bytes(10, 22, 30), "Non e' stato possibile salvare");
   // once the disk takes it, closing saves the results
   auto later = afterResult(disk, "protect" + menu("A") + "\"c\" Enter wait:0.01 Enter unprotect" + menu("A") +
                                      "\"c\" Enter");
@@ -258,10 +257,10 @@ TEST(Archive, AViewStaysLiveWhenLeavingItCannotSaveTheResults) {
                                      "\" Enter wait:0.01 Enter " + view.probe);
       EXPECT_EQ(r.status, 3);  // still running, waiting for a key
       if (view.name == "matchday") {
-        EXPECT_EQ(text(r, 0, 25, 10), " Giornate ");
-        EXPECT_EQ(text(r, 2, 36, 2), " 2");  // PgUp went on to the next matchday
+        EXPECT_EQ(zeroBased(r).bytes(0, 25, 10), " Giornate ");
+        EXPECT_EQ(zeroBased(r).bytes(2, 36, 2), " 2");  // PgUp went on to the next matchday
       } else {
-        EXPECT_EQ(text(r, 0, 25, 10), "Classifica");
+        EXPECT_EQ(zeroBased(r).bytes(0, 25, 10), "Classifica");
         EXPECT_NE(r.screen().find("AIUTO CLASSIFICA"), std::string::npos);
       }
       // the league is still open and its results are saved once the disk takes them

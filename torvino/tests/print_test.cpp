@@ -8,10 +8,9 @@
 
 namespace {
 
-using torvino_run::attr;
+using pc::testing::zeroBased;
 using torvino_run::menu;
 using torvino_run::run;
-using torvino_run::text;
 
 std::filesystem::path diskWith(const torvino::LeagueArchive& league) {
   auto disk = pc::testing::freshDisk();
@@ -65,18 +64,18 @@ TEST(MatchdayPrint, RangesThatPrintLittleOrNothing) {
 TEST(MatchdayPrint, DialogAndItsFocus) {
   auto disk = diskWith(smallLeague());
   auto r = run(matchdays(""), disk);
-  EXPECT_EQ(torvino_run::utf8(r, 7, 26, 28), "╔═══╡ Stampa giornate ╞════╗");
-  EXPECT_EQ(text(r, 8, 31, 17), "Dalla        Alla");
-  EXPECT_EQ(text(r, 12, 32, 17), " OK       Annulla");
-  EXPECT_EQ(text(r, 13, 33, 1), "\x18");
-  EXPECT_EQ(text(r, 14, 28, 24), "Spazio=conferma opzione.");
+  EXPECT_EQ(zeroBased(r).text(7, 26, 28), "╔═══╡ Stampa giornate ╞════╗");
+  EXPECT_EQ(zeroBased(r).bytes(8, 31, 17), "Dalla        Alla");
+  EXPECT_EQ(zeroBased(r).bytes(12, 32, 17), " OK       Annulla");
+  EXPECT_EQ(zeroBased(r).bytes(13, 33, 1), "\x18");
+  EXPECT_EQ(zeroBased(r).bytes(14, 28, 24), "Spazio=conferma opzione.");
   constexpr uint8_t kText = 0x71, kFocused = 0x17;
   auto onOk = run(matchdays("\"1\" Enter \"2\" Enter"), disk);
-  EXPECT_EQ(attr(onOk, 12, 32), kFocused);
-  EXPECT_EQ(attr(onOk, 12, 41), kText);
+  EXPECT_EQ(zeroBased(onOk).attribute(12, 32), kFocused);
+  EXPECT_EQ(zeroBased(onOk).attribute(12, 41), kText);
   auto backwards = run(matchdays("Up"), disk);  // from the first field round to Annulla
-  EXPECT_EQ(attr(backwards, 12, 41), kFocused);
-  EXPECT_EQ(attr(backwards, 12, 32), kText);
+  EXPECT_EQ(zeroBased(backwards).attribute(12, 41), kFocused);
+  EXPECT_EQ(zeroBased(backwards).attribute(12, 32), kText);
   // any other key on a button goes back to "Dalla"
   auto other = run(matchdays("\"1\" Enter \"3\" Enter wait:0.01 \"z\" \"2\" Enter Enter Space wait:0.01 \"x\""), disk);
   EXPECT_NE(other.printer.find(pc::utf8ToCp437("n.  3")), std::string::npos);
@@ -87,14 +86,14 @@ TEST(MatchdayPrint, DialogAndItsFocus) {
 TEST(MatchdayPrint, PaperPromptThenEscInterrupts) {
   auto disk = diskWith(smallLeague());
   auto prompt = run(matchdays("\"3\" Enter \"3\" Enter Space"), disk);
-  EXPECT_EQ(text(prompt, 10, 30, 19), "Posiziona il foglio");
-  EXPECT_EQ(text(prompt, 11, 32, 15), "al taglio carta");
+  EXPECT_EQ(zeroBased(prompt).bytes(10, 30, 19), "Posiziona il foglio");
+  EXPECT_EQ(zeroBased(prompt).bytes(11, 32, 15), "al taglio carta");
   // ESC at the paper prompt only starts the print
   auto escStarts = run(matchdays("\"3\" Enter \"3\" Enter Space wait:0.01 Esc"), disk);
   EXPECT_EQ(escStarts.printer, torvino::printoutBytes(torvino::matchdayPrintout(smallLeague(), 3, 3)));
   auto stopped = run(matchdays("\"3\" Enter \"3\" Enter Space wait:0.01 \"x\" Esc"), disk);
-  EXPECT_EQ(text(stopped, 10, 31, 18), "STAMPA INTERROTTA!");
-  EXPECT_EQ(text(stopped, 12, 33, 14), "Premi un tasto");
+  EXPECT_EQ(zeroBased(stopped).bytes(10, 31, 18), "STAMPA INTERROTTA!");
+  EXPECT_EQ(zeroBased(stopped).bytes(12, 33, 14), "Premi un tasto");
   std::string head = torvino::printoutBytes(torvino::matchdayPrintout(smallLeague(), 3, 3));
   EXPECT_EQ(stopped.printer, head.substr(0, stopped.printer.size()));
   EXPECT_EQ(std::count(stopped.printer.begin(), stopped.printer.end(), '\n'), 4);  // LF CR and the box's head
@@ -118,8 +117,8 @@ TEST(Print, APrinterNotReadyIsShownAndWaitsForAKey) {
     SCOPED_TRACE(c.keys);
     auto r = run(kOpen + " " + c.keys, disk);
     EXPECT_TRUE(r.stoppedWaiting);
-    EXPECT_EQ(text(r, 10, 22, 20), "STAMPANTE NON PRONTA");
-    EXPECT_EQ(text(r, 12, 22, 29), "Premi un tasto per continuare");
+    EXPECT_EQ(zeroBased(r).bytes(10, 22, 20), "STAMPANTE NON PRONTA");
+    EXPECT_EQ(zeroBased(r).bytes(12, 22, 29), "Premi un tasto per continuare");
     EXPECT_EQ(r.sounds.size(), 3u);
     EXPECT_EQ(r.printer.empty(), !c.somePrinted);
     auto after = run(kOpen + " " + c.keys + " wait:0.01 Enter", disk);
@@ -144,11 +143,11 @@ TEST(TablePrint, UpToMatchdaySevenAndTwentyTeamsInOneTable) {
 TEST(TablePrint, PromptAndEsc) {
   auto disk = diskWith(smallLeague());
   auto prompt = run(kOpen + menu("S") + "\"c\" Enter", disk);
-  EXPECT_EQ(torvino_run::utf8(prompt, 9, 26, 28), "╔══╡ Stampa classifica ╞═══╗");
-  EXPECT_EQ(text(prompt, 12, 29, 21), "quindi premi un tasto");
+  EXPECT_EQ(zeroBased(prompt).text(9, 26, 28), "╔══╡ Stampa classifica ╞═══╗");
+  EXPECT_EQ(zeroBased(prompt).bytes(12, 29, 21), "quindi premi un tasto");
   auto stopped = run(kOpen + menu("S") + "\"c\" Enter wait:0.01 \"x\" Esc", disk);
-  EXPECT_EQ(text(stopped, 11, 31, 18), "STAMPA INTERROTTA!");
-  EXPECT_EQ(text(stopped, 12, 32, 16), "Premere un tasto");
+  EXPECT_EQ(zeroBased(stopped).bytes(11, 31, 18), "STAMPA INTERROTTA!");
+  EXPECT_EQ(zeroBased(stopped).bytes(12, 32, 16), "Premere un tasto");
   EXPECT_EQ(std::count(stopped.printer.begin(), stopped.printer.end(), '\n'), 6);  // no team row, no bottom line
 }
 

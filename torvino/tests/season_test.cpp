@@ -10,9 +10,9 @@
 
 namespace {
 
+using pc::testing::zeroBased;
 using torvino_run::menu;
 using torvino_run::run;
-using torvino_run::text;
 
 // Team entry in any order; sorted they are Lazio 1, Napoli 2, Roma 3, Torino 4.
 const std::string kTeams = "\"Roma\" Down \"Torino\" Down \"Lazio\" Down \"Napoli\" Esc";
@@ -62,14 +62,14 @@ TEST(Season, CreatedPlayedSavedReopenedAndPrinted) {
   for (int k = 0; k < 4; ++k) {
     const Line& l = kTable[k];
     int row = 6 + k;
-    EXPECT_EQ(text(table, row, 2, 2), printf("%2d", k + 1));
-    EXPECT_EQ(text(table, row, 7, 18), padded(l.name)) << k;
-    EXPECT_EQ(text(table, row, 30, 2), printf("%2d", l.points)) << l.name;
+    EXPECT_EQ(zeroBased(table).bytes(row, 2, 2), printf("%2d", k + 1));
+    EXPECT_EQ(zeroBased(table).bytes(row, 7, 18), padded(l.name)) << k;
+    EXPECT_EQ(zeroBased(table).bytes(row, 30, 2), printf("%2d", l.points)) << l.name;
     int counts[] = {l.hw, l.hd, l.hl, l.aw, l.ad, l.al};
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(text(table, row, 35 + 5 * i, 2), printf("%2d", counts[i])) << l.name << i;
-    EXPECT_EQ(text(table, row, 64, 3), printf("%3d", l.goalsFor)) << l.name;
-    EXPECT_EQ(text(table, row, 69, 3), printf("%3d", l.goalsAgainst)) << l.name;
-    EXPECT_EQ(text(table, row, 75, 3), printf("%3d", l.average)) << l.name;
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(zeroBased(table).bytes(row, 35 + 5 * i, 2), printf("%2d", counts[i])) << l.name << i;
+    EXPECT_EQ(zeroBased(table).bytes(row, 64, 3), printf("%3d", l.goalsFor)) << l.name;
+    EXPECT_EQ(zeroBased(table).bytes(row, 69, 3), printf("%3d", l.goalsAgainst)) << l.name;
+    EXPECT_EQ(zeroBased(table).bytes(row, 75, 3), printf("%3d", l.average)) << l.name;
   }
 
   // saved, closed, opened again and printed

@@ -7,7 +7,8 @@
 
 namespace {
 
-using torvino_run::text;
+using pc::testing::zeroBased;
+
 
 struct EditCase {
   const char* tmpl;
@@ -33,7 +34,7 @@ TEST_P(FieldEditorTest, TypesThroughTheTemplate) {
       {.keys = c.keys});
   EXPECT_EQ(typed, c.expected) << c.keys;
   EXPECT_EQ(result, c.result) << c.keys;
-  EXPECT_EQ(text(run, 5, 10, static_cast<int>(typed.size())), typed);
+  EXPECT_EQ(zeroBased(run).bytes(5, 10, static_cast<int>(typed.size())), typed);
   EXPECT_EQ(run.at(6, 11).attr, 0x1F);
 }
 
@@ -85,14 +86,14 @@ pc::testing::RunResult messageRun(const std::string& message, const std::string&
 TEST(MessageBox, WrapsAfterColumn56) {
   std::string exact(35, 'a');
   auto r35 = messageRun(exact, "");
-  EXPECT_EQ(text(r35, 10, 22, 35), exact);
-  EXPECT_EQ(text(r35, 11, 22, 1), " ");
-  EXPECT_EQ(text(r35, 12, 22, 29), "Premi un tasto per continuare");
+  EXPECT_EQ(zeroBased(r35).bytes(10, 22, 35), exact);
+  EXPECT_EQ(zeroBased(r35).bytes(11, 22, 1), " ");
+  EXPECT_EQ(zeroBased(r35).bytes(12, 22, 29), "Premi un tasto per continuare");
 
   auto r36 = messageRun(exact + "b", "");
-  EXPECT_EQ(text(r36, 10, 22, 35), exact);
-  EXPECT_EQ(text(r36, 11, 22, 2), "b ");
-  EXPECT_EQ(torvino_run::row(r36, 9).substr(0, 20), "....................");
+  EXPECT_EQ(zeroBased(r36).bytes(10, 22, 35), exact);
+  EXPECT_EQ(zeroBased(r36).bytes(11, 22, 2), "b ");
+  EXPECT_EQ(zeroBased(r36).row(9).substr(0, 20), "....................");
 }
 
 TEST(MessageBox, BeepsThreeTimesFourTwoOneAndPutsTheScreenBack) {
@@ -101,7 +102,7 @@ TEST(MessageBox, BeepsThreeTimesFourTwoOneAndPutsTheScreenBack) {
   EXPECT_NEAR(r.sounds[0].seconds, 2 * r.sounds[1].seconds, 1e-6);
   EXPECT_NEAR(r.sounds[1].seconds, 2 * r.sounds[2].seconds, 1e-6);
   EXPECT_GT(r.sounds[0].hz, 0);
-  for (int row = 9; row <= 14; ++row) EXPECT_EQ(torvino_run::row(r, row), std::string(80, '.')) << row;
+  for (int row = 9; row <= 14; ++row) EXPECT_EQ(zeroBased(r).row(row), std::string(80, '.')) << row;
 }
 
 TEST(WindowPool, RefusesWhatDoesNotFit) {
@@ -119,7 +120,7 @@ TEST(WindowPool, RefusesWhatDoesNotFit) {
   };
   auto waiting = pc::testing::runHeadless(program, {.keys = ""});
   EXPECT_TRUE(waiting.stoppedWaiting);  // in the message box
-  EXPECT_EQ(text(waiting, 10, 22, 22), "Fdef - Buffer esaurito");
+  EXPECT_EQ(zeroBased(waiting).bytes(10, 22, 22), "Fdef - Buffer esaurito");
 
   pc::testing::runHeadless(program, {.keys = "wait:0.01 Enter"});
   EXPECT_EQ(slots, (std::vector<int>{0, 0, 1, 0, 2}));

@@ -6,10 +6,9 @@
 
 namespace {
 
-using torvino_run::attr;
+using pc::testing::zeroBased;
 using torvino_run::menu;
 using torvino_run::run;
-using torvino_run::text;
 
 constexpr uint8_t kMain = 0x17, kBright = 0x1F, kReverse = 0x71;
 
@@ -42,27 +41,27 @@ TEST(TeamEntry, NamesInAnyFieldsGiveASortedTableWithoutGaps) {
 
 TEST(TeamEntry, ScreenAndFieldPlaces) {
   auto r = run(menu("A") + "\"n\" Enter \"Lega\" Enter \"Uno\" Up \"Trentotto\" Down Down \"Due\"");
-  EXPECT_EQ(torvino_run::utf8(r, 2, 0, 43), "║    S Q U A D R E     I N S E R I T E    ║");
-  EXPECT_EQ(text(r, 4, 2, 3), "Uno");
-  EXPECT_EQ(text(r, 22, 23, 9), "Trentotto");  // Up from field 0 goes to field 37
-  EXPECT_EQ(text(r, 4, 23, 3), "Due");
-  EXPECT_EQ(text(r, 11, 45, 31), "ESC per terminare l'inserimento");
+  EXPECT_EQ(zeroBased(r).text(2, 0, 43), "║    S Q U A D R E     I N S E R I T E    ║");
+  EXPECT_EQ(zeroBased(r).bytes(4, 2, 3), "Uno");
+  EXPECT_EQ(zeroBased(r).bytes(22, 23, 9), "Trentotto");  // Up from field 0 goes to field 37
+  EXPECT_EQ(zeroBased(r).bytes(4, 23, 3), "Due");
+  EXPECT_EQ(zeroBased(r).bytes(11, 45, 31), "ESC per terminare l'inserimento");
   auto help = run(menu("A") + "\"n\" Enter \"Lega\" Enter F1");
-  EXPECT_EQ(text(help, 9, 18, 21), "Leggete le istruzioni");
+  EXPECT_EQ(zeroBased(help).bytes(9, 18, 21), "Leggete le istruzioni");
 }
 
 TEST(FixtureEntry, ReturnFiveTimesOnAFreshMatchday) {
   auto r = run(newLeague(sixTeams(), "Enter Enter Enter Enter Enter"));
   // teams sorted: Alfa Beta Delta Epsilon Gamma Zeta
-  EXPECT_EQ(text(r, 2, 28, 2), " 1");
-  EXPECT_EQ(text(r, 4, 2, 4), "Alfa");
-  EXPECT_EQ(text(r, 4, 21, 4), "Beta");
-  EXPECT_EQ(text(r, 5, 2, 5), "Delta");
-  EXPECT_EQ(text(r, 5, 21, 7), "Epsilon");
-  EXPECT_EQ(text(r, 6, 2, 5), "Gamma");
-  EXPECT_EQ(attr(r, 6, 21), kReverse);  // the next cell
-  EXPECT_EQ(attr(r, 4, 40), kMain);     // placed teams on the right
-  EXPECT_EQ(attr(r, 6, 59), kReverse);  // Zeta, the one left, highlighted
+  EXPECT_EQ(zeroBased(r).bytes(2, 28, 2), " 1");
+  EXPECT_EQ(zeroBased(r).bytes(4, 2, 4), "Alfa");
+  EXPECT_EQ(zeroBased(r).bytes(4, 21, 4), "Beta");
+  EXPECT_EQ(zeroBased(r).bytes(5, 2, 5), "Delta");
+  EXPECT_EQ(zeroBased(r).bytes(5, 21, 7), "Epsilon");
+  EXPECT_EQ(zeroBased(r).bytes(6, 2, 5), "Gamma");
+  EXPECT_EQ(zeroBased(r).attribute(6, 21), kReverse);  // the next cell
+  EXPECT_EQ(zeroBased(r).attribute(4, 40), kMain);     // placed teams on the right
+  EXPECT_EQ(zeroBased(r).attribute(6, 59), kReverse);  // Zeta, the one left, highlighted
   auto done = run(newLeague(sixTeams(), "Enter Enter Enter Enter Enter Esc"));
   auto league = saved(done, "Lega");
   const auto& day = league.matchday(1).slots;
@@ -73,12 +72,12 @@ TEST(FixtureEntry, ReturnFiveTimesOnAFreshMatchday) {
 TEST(FixtureEntry, ReturnOnAnOccupiedCellSendsItsTeamBack) {
   // Alfa, Beta, Delta in cells 0-2; back up to cell 1 and put Epsilon there
   auto r = run(newLeague(sixTeams(), "Enter Enter Enter Up Up Enter"));
-  EXPECT_EQ(text(r, 4, 21, 7), "Epsilon");
-  EXPECT_EQ(attr(r, 4, 59), kBright);   // Beta is free again
-  EXPECT_EQ(attr(r, 6, 40), kReverse);  // Gamma, the next free after Epsilon, offered
+  EXPECT_EQ(zeroBased(r).bytes(4, 21, 7), "Epsilon");
+  EXPECT_EQ(zeroBased(r).attribute(4, 59), kBright);   // Beta is free again
+  EXPECT_EQ(zeroBased(r).attribute(6, 40), kReverse);  // Gamma, the next free after Epsilon, offered
   auto moved = run(newLeague(sixTeams(), "Enter Enter Enter Up Up Enter Right Right"));
-  EXPECT_EQ(attr(moved, 4, 59), kReverse);  // past Zeta round to Beta
-  EXPECT_EQ(attr(moved, 6, 40), kBright);
+  EXPECT_EQ(zeroBased(moved).attribute(4, 59), kReverse);  // past Zeta round to Beta
+  EXPECT_EQ(zeroBased(moved).attribute(6, 40), kBright);
   auto league = saved(run(newLeague(sixTeams(), "Enter Enter Enter Up Up Enter Esc")), "Lega");
   EXPECT_EQ(league.matchday(1).slots[0].awayTeam, 4);
   EXPECT_EQ(league.matchday(1).slots[1].homeTeam, 3);
@@ -93,17 +92,17 @@ TEST(FixtureEntry, WhenAllArePlacedATeamMovesToTheNewCell) {
 
 TEST(FixtureEntry, PagesAcrossTheMatchdaysAndStoresEach) {
   auto wrapped = run(newLeague(sixTeams(), "PgDn"));
-  EXPECT_EQ(text(wrapped, 2, 28, 2), "38");
+  EXPECT_EQ(zeroBased(wrapped).bytes(2, 28, 2), "38");
   auto back = run(newLeague(sixTeams(), "PgDn PgUp"));
-  EXPECT_EQ(text(back, 2, 28, 2), " 1");
+  EXPECT_EQ(zeroBased(back).bytes(2, 28, 2), " 1");
   auto league = saved(run(newLeague(sixTeams(), "PgDn Enter Enter PgUp PgUp Enter Esc")), "Lega");
   EXPECT_EQ(league.matchday(38).slots[0].homeTeam, 1);
   EXPECT_EQ(league.matchday(38).slots[0].awayTeam, 2);
   EXPECT_EQ(league.matchday(2).slots[0].homeTeam, 1);
   EXPECT_EQ(league.matchday(1).slots[0].homeTeam, 0);
   auto help = run(newLeague(sixTeams(), "F1"));
-  EXPECT_EQ(text(help, 18, 4, 34), "Usate le frecce verticali per spo-");
-  EXPECT_EQ(text(help, 23, 39, 13), "\xB3 (giornate).");
+  EXPECT_EQ(zeroBased(help).bytes(18, 4, 34), "Usate le frecce verticali per spo-");
+  EXPECT_EQ(zeroBased(help).bytes(23, 39, 13), "\xB3 (giornate).");
 }
 
 // A league of four with two matches on matchday 1 and one on matchday 2 (first cell empty).
@@ -127,25 +126,25 @@ TEST(MatchdayView, ShowsTheMatchdayAndPagesRoundTheSeason) {
   league.matchday(1).slots[1].homeGoals = 1;  // home goals only: "1"
   torvino_run::writeLeague(disk, "Lega", league);
   auto r = run(openAndView(), disk);
-  EXPECT_EQ(text(r, 0, 25, 10), " Giornate ");
-  EXPECT_EQ(text(r, 2, 16, 22), "G i o r n a t a   n. 1");
-  EXPECT_EQ(text(r, 4, 2, 4), "Alfa");
-  EXPECT_EQ(text(r, 4, 23, 4), "Beta");
-  EXPECT_EQ(text(r, 4, 44, 12), " 2 -  1 \xB3  1");
-  EXPECT_EQ(text(r, 5, 44, 12), " 0 -    \xB3  1");
-  EXPECT_EQ(text(r, 6, 44, 12), "   -    \xB3   ");
-  EXPECT_EQ(text(r, 14, 60, 13), "men\x97 GIORNATE");
+  EXPECT_EQ(zeroBased(r).bytes(0, 25, 10), " Giornate ");
+  EXPECT_EQ(zeroBased(r).bytes(2, 16, 22), "G i o r n a t a   n. 1");
+  EXPECT_EQ(zeroBased(r).bytes(4, 2, 4), "Alfa");
+  EXPECT_EQ(zeroBased(r).bytes(4, 23, 4), "Beta");
+  EXPECT_EQ(zeroBased(r).bytes(4, 44, 12), " 2 -  1 \xB3  1");
+  EXPECT_EQ(zeroBased(r).bytes(5, 44, 12), " 0 -    \xB3  1");
+  EXPECT_EQ(zeroBased(r).bytes(6, 44, 12), "   -    \xB3   ");
+  EXPECT_EQ(zeroBased(r).bytes(14, 60, 13), "men\x97 GIORNATE");
   auto up = run(openAndView() + "PgDn", disk);
-  EXPECT_EQ(text(up, 2, 36, 2), "38");
+  EXPECT_EQ(zeroBased(up).bytes(2, 36, 2), "38");
   auto round = run(openAndView() + "PgDn PgUp PgUp", disk);
-  EXPECT_EQ(text(round, 2, 36, 2), " 2");
-  EXPECT_EQ(text(round, 4, 23, 5), "Gamma");
+  EXPECT_EQ(zeroBased(round).bytes(2, 36, 2), " 2");
+  EXPECT_EQ(zeroBased(round).bytes(4, 23, 5), "Gamma");
   auto jump = run(openAndView() + menu("G") + "\"v\" Enter \"38\" Enter PgUp", disk);
-  EXPECT_EQ(text(jump, 2, 36, 2), " 1");
+  EXPECT_EQ(zeroBased(jump).bytes(2, 36, 2), " 1");
   for (const char* refused : {"\"39\" Enter", "\"0\" Enter", "Esc"}) {
     auto same = run(openAndView() + menu("G") + "\"v\" Enter " + refused, disk);
-    EXPECT_EQ(text(same, 2, 36, 2), " 1") << refused;
-    EXPECT_EQ(text(same, 10, 38, 4), text(r, 10, 38, 4)) << refused;  // the window is gone
+    EXPECT_EQ(zeroBased(same).bytes(2, 36, 2), " 1") << refused;
+    EXPECT_EQ(zeroBased(same).bytes(10, 38, 4), zeroBased(r).bytes(10, 38, 4)) << refused;  // the window is gone
   }
 }
 
@@ -154,8 +153,8 @@ TEST(MatchdayView, ModificaTakesTheGoals) {
   torvino_run::writeLeague(disk, "Lega", fourTeams());
   // 3 - 1, then the next match passed with RETURN twice: 0 - 0
   auto r = run(openAndView() + menu("G") + "\"m\" Enter \"3\" Enter \"1\" Enter Enter Enter Esc", disk);
-  EXPECT_EQ(text(r, 4, 44, 12), " 3 -  1 \xB3  1");
-  EXPECT_EQ(text(r, 5, 44, 12), " 0 -  0 \xB3  X");
+  EXPECT_EQ(zeroBased(r).bytes(4, 44, 12), " 3 -  1 \xB3  1");
+  EXPECT_EQ(zeroBased(r).bytes(5, 44, 12), " 0 -  0 \xB3  X");
   auto league = saved(run(openAndView() + menu("G") + "\"m\" Enter \"3\" Enter \"1\" Enter Enter Enter Esc" +
                               menu("A") + "\"c\" Enter",
                           disk),
@@ -173,8 +172,8 @@ TEST(MatchdayView, ModificaOnAMatchdayWhoseFirstCellIsEmptyEndsAtOnce) {
   auto disk = pc::testing::freshDisk();
   torvino_run::writeLeague(disk, "Lega", fourTeams());
   auto r = run(openAndView() + "PgUp" + menu("G") + "\"m\" Enter \"7\"", disk);
-  EXPECT_EQ(text(r, 4, 44, 12), "   -    \xB3   ");
-  EXPECT_EQ(text(r, 5, 44, 12), "   -    \xB3   ");
+  EXPECT_EQ(zeroBased(r).bytes(4, 44, 12), "   -    \xB3   ");
+  EXPECT_EQ(zeroBased(r).bytes(5, 44, 12), "   -    \xB3   ");
   EXPECT_FALSE(r.at(5, 45).ch == '7');
 }
 
@@ -182,20 +181,20 @@ TEST(MatchdayView, CommandsKeptAndCommandsThatLeave) {
   auto disk = pc::testing::freshDisk();
   torvino_run::writeLeague(disk, "Lega", fourTeams());
   auto colour = run(openAndView() + menu("C") + "\"n\" Enter", disk);
-  EXPECT_EQ(text(colour, 2, 16, 22), "G i o r n a t a   n. 1");
-  EXPECT_EQ(attr(colour, 4, 2), 0x07);
+  EXPECT_EQ(zeroBased(colour).bytes(2, 16, 22), "G i o r n a t a   n. 1");
+  EXPECT_EQ(zeroBased(colour).attribute(4, 2), 0x07);
   auto table = run(openAndView() + menu("V") + "\"c\" Enter", disk);
-  EXPECT_EQ(text(table, 0, 25, 10), "Classifica");
-  EXPECT_EQ(text(table, 6, 7, 4), "Alfa");
+  EXPECT_EQ(zeroBased(table).bytes(0, 25, 10), "Classifica");
+  EXPECT_EQ(zeroBased(table).bytes(6, 7, 4), "Alfa");
   auto help = run(openAndView() + "F1", disk);
-  EXPECT_EQ(text(help, 9, 33, 21), "Leggete le istruzioni");
+  EXPECT_EQ(zeroBased(help).bytes(9, 33, 21), "Leggete le istruzioni");
 }
 
 TEST(MatchdayView, AfterLeavingItF1IsTheGeneralHelpAgain) {
   auto disk = pc::testing::freshDisk();
   torvino_run::writeLeague(disk, "Lega", fourTeams());
   auto r = run(openAndView() + menu("A") + "\"a\" Enter \"nessuno\" Enter F1", disk);
-  EXPECT_NE(torvino_run::row(r, 2).find("AIUTO GENERALE"), std::string::npos);
+  EXPECT_NE(zeroBased(r).row(2).find("AIUTO GENERALE"), std::string::npos);
 }
 
 torvino::LeagueArchive twentyTeams() {
@@ -210,20 +209,20 @@ TEST(TableView, TwentyTeamsPageAndWrap) {
   auto disk = pc::testing::freshDisk();
   torvino_run::writeLeague(disk, "Lega", twentyTeams());
   auto page0 = run(openAndView("\"c\""), disk);
-  EXPECT_EQ(text(page0, 6, 2, 23), " 1 \xB3 Squadra T         ");
-  EXPECT_EQ(text(page0, 6, 30, 2), " 2");
-  EXPECT_EQ(text(page0, 6, 35, 2), " 1");
-  EXPECT_EQ(text(page0, 6, 64, 8), "  1 \xB3  0");
-  EXPECT_EQ(text(page0, 6, 75, 3), "  0");
-  EXPECT_EQ(text(page0, 7, 7, 9), "Squadra B");
-  EXPECT_EQ(text(page0, 23, 2, 2), "18");
-  EXPECT_EQ(text(page0, 3, 7, 19), "     attuale       ");
+  EXPECT_EQ(zeroBased(page0).bytes(6, 2, 23), " 1 \xB3 Squadra T         ");
+  EXPECT_EQ(zeroBased(page0).bytes(6, 30, 2), " 2");
+  EXPECT_EQ(zeroBased(page0).bytes(6, 35, 2), " 1");
+  EXPECT_EQ(zeroBased(page0).bytes(6, 64, 8), "  1 \xB3  0");
+  EXPECT_EQ(zeroBased(page0).bytes(6, 75, 3), "  0");
+  EXPECT_EQ(zeroBased(page0).bytes(7, 7, 9), "Squadra B");
+  EXPECT_EQ(zeroBased(page0).bytes(23, 2, 2), "18");
+  EXPECT_EQ(zeroBased(page0).bytes(3, 7, 19), "     attuale       ");
   auto page1 = run(openAndView("\"c\"") + "PgDn", disk);
-  EXPECT_EQ(text(page1, 6, 2, 23), "19 \xB3 Squadra S         ");
-  EXPECT_EQ(text(page1, 7, 2, 23), "20 \xB3 Squadra A         ");
-  EXPECT_EQ(text(page1, 7, 60, 2), " 1");
-  EXPECT_EQ(text(page1, 7, 75, 3), " -1");
-  EXPECT_EQ(text(page1, 8, 2, 23), "   \xB3                   ");
+  EXPECT_EQ(zeroBased(page1).bytes(6, 2, 23), "19 \xB3 Squadra S         ");
+  EXPECT_EQ(zeroBased(page1).bytes(7, 2, 23), "20 \xB3 Squadra A         ");
+  EXPECT_EQ(zeroBased(page1).bytes(7, 60, 2), " 1");
+  EXPECT_EQ(zeroBased(page1).bytes(7, 75, 3), " -1");
+  EXPECT_EQ(zeroBased(page1).bytes(8, 2, 23), "   \xB3                   ");
   auto wrapped = run(openAndView("\"c\"") + "PgDn PgDn", disk);
   EXPECT_EQ(wrapped.screen(), page0.screen());
   auto up = run(openAndView("\"c\"") + "PgUp", disk);
@@ -232,12 +231,12 @@ TEST(TableView, TwentyTeamsPageAndWrap) {
   auto reopened = run(openAndView("\"c\"") + "PgDn" + menu("A") + "\"s\" Enter" + menu("A") + "\"c\" Enter" +
                           openAndView("\"c\""),
                       disk);
-  EXPECT_EQ(text(reopened, 6, 2, 2), "19");
+  EXPECT_EQ(zeroBased(reopened).bytes(6, 2, 2), "19");
   auto help = run(openAndView("\"c\"") + "F1", disk);
-  EXPECT_EQ(text(help, 7, 28, 20), "\xB5 AIUTO CLASSIFICA \xC6");
-  EXPECT_EQ(text(help, 9, 17, 25), "Usate i tasti PGUP e PGDN");
-  EXPECT_EQ(text(help, 12, 17, 10), "Per vedere");
-  EXPECT_EQ(text(help, 18, 15, 1), "\xC8");
+  EXPECT_EQ(zeroBased(help).bytes(7, 28, 20), "\xB5 AIUTO CLASSIFICA \xC6");
+  EXPECT_EQ(zeroBased(help).bytes(9, 17, 25), "Usate i tasti PGUP e PGDN");
+  EXPECT_EQ(zeroBased(help).bytes(12, 17, 10), "Per vedere");
+  EXPECT_EQ(zeroBased(help).bytes(18, 15, 1), "\xC8");
 }
 
 TEST(TableView, FewTeamsDoNotPage) {
@@ -245,13 +244,13 @@ TEST(TableView, FewTeamsDoNotPage) {
   torvino_run::writeLeague(disk, "Lega", fourTeams());
   auto r = run(openAndView("\"c\""), disk);
   // no results: all on 0 points, alphabetical... as the team table stands
-  EXPECT_EQ(text(r, 6, 7, 4), "Alfa");
-  EXPECT_EQ(text(r, 9, 7, 5), "Delta");
-  EXPECT_EQ(text(r, 10, 2, 2), "  ");
+  EXPECT_EQ(zeroBased(r).bytes(6, 7, 4), "Alfa");
+  EXPECT_EQ(zeroBased(r).bytes(9, 7, 5), "Delta");
+  EXPECT_EQ(zeroBased(r).bytes(10, 2, 2), "  ");
   for (const char* keys : {"PgDn", "PgUp", "Up", "Down"}) EXPECT_EQ(run(openAndView("\"c\"") + keys, disk).screen(), r.screen()) << keys;
   auto help = run(openAndView("\"c\"") + "F1", disk);
-  EXPECT_EQ(text(help, 9, 28, 20), "\xB5 AIUTO CLASSIFICA \xC6");
-  EXPECT_EQ(text(help, 11, 17, 10), "Per vedere");
+  EXPECT_EQ(zeroBased(help).bytes(9, 28, 20), "\xB5 AIUTO CLASSIFICA \xC6");
+  EXPECT_EQ(zeroBased(help).bytes(11, 17, 10), "Per vedere");
 }
 
 TEST(TableView, FinoAllaAndAttuale) {
@@ -262,26 +261,26 @@ TEST(TableView, FinoAllaAndAttuale) {
   torvino_run::writeLeague(disk, "Lega", league);
   std::string fino = openAndView("\"c\"") + menu("C") + "\"f\" Enter ";
   auto upTo1 = run(fino + "\"1\" Enter", disk);
-  EXPECT_EQ(text(upTo1, 3, 7, 19), "alla giornata n.  1");
-  EXPECT_EQ(text(upTo1, 6, 7, 4), "Beta");
-  EXPECT_EQ(text(upTo1, 7, 30, 2), " 0");
+  EXPECT_EQ(zeroBased(upTo1).bytes(3, 7, 19), "alla giornata n.  1");
+  EXPECT_EQ(zeroBased(upTo1).bytes(6, 7, 4), "Beta");
+  EXPECT_EQ(zeroBased(upTo1).bytes(7, 30, 2), " 0");
   auto ticked = run(fino + "\"1\" Enter" + menu("C"), disk);
-  EXPECT_EQ(text(ticked, 2, 24, 2), "\xFB" "F");
+  EXPECT_EQ(zeroBased(ticked).bytes(2, 24, 2), "\xFB" "F");
   auto all = run(fino + "\"1\" Enter" + menu("C") + "\"a\" Enter", disk);
-  EXPECT_EQ(text(all, 3, 7, 19), "     attuale       ");
+  EXPECT_EQ(zeroBased(all).bytes(3, 7, 19), "     attuale       ");
   // level on points, Beta's away win (+1) puts it before Alfa's home defeat (-2)
-  EXPECT_EQ(text(all, 6, 7, 4), "Beta");
-  EXPECT_EQ(text(all, 7, 7, 4), "Alfa");
-  EXPECT_EQ(text(all, 7, 30, 2), " 2");
+  EXPECT_EQ(zeroBased(all).bytes(6, 7, 4), "Beta");
+  EXPECT_EQ(zeroBased(all).bytes(7, 7, 4), "Alfa");
+  EXPECT_EQ(zeroBased(all).bytes(7, 30, 2), " 2");
   auto twoDigits = run(fino + "\"12\" Enter" + menu("C") + "\"a\" Enter", disk);
-  EXPECT_EQ(text(twoDigits, 3, 7, 20), "     attuale        ");
+  EXPECT_EQ(zeroBased(twoDigits).bytes(3, 7, 20), "     attuale        ");
   for (const char* refused : {"\"0\" Enter", "\"39\" Enter", "Enter", "\"5\" Esc"}) {
     auto same = run(fino + refused, disk);
     EXPECT_EQ(same.screen(), all.screen()) << refused;
   }
   // the partial table is league data: reopened, it is still up to matchday 1
   auto reopened = run(fino + "\"1\" Enter" + menu("A") + "\"s\" Enter" + menu("A") + "\"c\" Enter" + openAndView("\"c\""), disk);
-  EXPECT_EQ(text(reopened, 3, 7, 19), "alla giornata n.  1");
+  EXPECT_EQ(zeroBased(reopened).bytes(3, 7, 19), "alla giornata n.  1");
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ void generalHelp(Ui& ui) {
   SavedArea pullDown(ui.screen, {0, 1, 60, 8});
   const Rect box{0, 2, 80, 22};
   ui.screen.clear(box, ui.colours.dialogFrameAttr());
-  ui.screen.frame(box, FrameStyle::Double, ui.colours.dialogFrameAttr());
+  ui.screen.frame(box, pc::FrameLine::Double, ui.colours.dialogFrameAttr());
   ui.screen.put(2, 31, "\xB5 AIUTO GENERALE \xC6", ui.colours.dialogFrameAttr());
   helpLines(ui, 4, 2, kGeneralHelp, static_cast<int>(std::size(kGeneralHelp)));
   ui.keys.read(KeyWait::DiscardThenWait);
@@ -53,7 +53,7 @@ void pointerBox(Ui& ui, int col) {
   SavedArea saved(ui.screen, box);
   uint8_t frame = ui.colours.dialogFrameAttr();
   ui.screen.clear(box, frame);
-  ui.screen.frame(box, FrameStyle::Double, frame);
+  ui.screen.frame(box, pc::FrameLine::Double, frame);
   ui.screen.put(7, col + 8, "\xB5 AIUTO ? \xC6", frame);
   ui.screen.put(9, col + 2, "Leggete le istruzioni", ui.colours.helpTextAttr());
   ui.screen.put(10, col + 2, "qui a fianco \xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD", ui.colours.helpTextAttr());

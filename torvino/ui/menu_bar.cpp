@@ -91,7 +91,7 @@ void MenuBar::show(int menu) {
   ui_.windows.open(m.window, m.column, 1);
   Rect r{m.column, 1, m.width, height};
   ui_.screen.clear(r, ui_.colours.pullDownItem());
-  ui_.screen.frame(r, FrameStyle::Single, ui_.colours.pullDownFrame());
+  ui_.screen.frame(r, pc::FrameLine::Single, ui_.colours.pullDownFrame());
   pullDownOpen_ = true;
   for (int i = 1; i <= static_cast<int>(m.items.size()); ++i) drawItem(i, false);
 }

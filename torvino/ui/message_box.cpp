@@ -25,7 +25,7 @@ void messageBox(Ui& ui, std::string_view text) {
   SavedArea saved(ui.screen, box);
   uint8_t attr = ui.colours.dialogFrameAttr();
   ui.screen.clear(box, attr);
-  ui.screen.frame(box, FrameStyle::Double, attr);
+  ui.screen.frame(box, pc::FrameLine::Double, attr);
   int row = 10, col = 22;
   for (char c : text) {
     if (row > 13) break;

@@ -5,37 +5,18 @@
 
 namespace torvino::ui {
 
-void Screen::put(int row, int col, std::string_view text, uint8_t attr) {
-  for (char c : text) video().writeCell(row, col++, static_cast<uint8_t>(c), attr);
-}
+void Screen::put(int row, int col, std::string_view text, uint8_t attr) { cells_.write(row, col, text, attr); }
 
-void Screen::putChar(int row, int col, uint8_t ch, uint8_t attr) { video().writeCell(row, col, ch, attr); }
+void Screen::putChar(int row, int col, uint8_t ch, uint8_t attr) { cells_.writeCell(row, col, ch, attr); }
 
 void Screen::print(int row, int col, std::string_view text) {
-  video().setCursor(row, col);
+  cells_.setCursor(row, col);
   machine_.dosWrite(text);
 }
 
-void Screen::clear(const Rect& r, uint8_t attr) { video().scrollUp(0, r.top, r.left, r.bottom(), r.right(), attr); }
+void Screen::clear(const Rect& r, uint8_t attr) { cells_.clear({r.top, r.left, r.bottom(), r.right()}, attr); }
 
-void Screen::frame(const Rect& r, FrameStyle style, uint8_t attr) {
-  // corners top-left, top-right, bottom-left, bottom-right, vertical, horizontal
-  static constexpr uint8_t kSingle[] = {0xDA, 0xBF, 0xC0, 0xD9, 0xB3, 0xC4};
-  static constexpr uint8_t kDouble[] = {0xC9, 0xBB, 0xC8, 0xBC, 0xBA, 0xCD};
-  const uint8_t* c = style == FrameStyle::Single ? kSingle : kDouble;
-  for (int x = r.left + 1; x < r.right(); ++x) {
-    putChar(r.top, x, c[5], attr);
-    putChar(r.bottom(), x, c[5], attr);
-  }
-  for (int y = r.top + 1; y < r.bottom(); ++y) {
-    putChar(y, r.left, c[4], attr);
-    putChar(y, r.right(), c[4], attr);
-  }
-  putChar(r.top, r.left, c[0], attr);
-  putChar(r.top, r.right(), c[1], attr);
-  putChar(r.bottom(), r.left, c[2], attr);
-  putChar(r.bottom(), r.right(), c[3], attr);
-}
+void Screen::frame(const Rect& r, pc::FrameLine line, uint8_t attr) { cells_.frame({r.top, r.left, r.bottom(), r.right()}, line, attr); }
 
 void Screen::hideCursor() { video().setCursorShape(0x20 | 6, 7); }
 void Screen::underlineCursor() { video().setCursorShape(6, 7); }

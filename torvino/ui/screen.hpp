@@ -6,10 +6,9 @@
 #include <vector>
 
 #include "pc/machine.hpp"
+#include "pc/text_cells.hpp"
 
 namespace torvino::ui {
-
-enum class FrameStyle { Single = 0, Double = 1 };
 
 // A rectangle by left column, top row, width and height (0-based, as everywhere in torvino).
 struct Rect {
@@ -24,7 +23,7 @@ struct Rect {
 // The BIOS text services the program draws with. Texts are code page 437 bytes.
 class Screen {
  public:
-  explicit Screen(pc::Machine& machine) : machine_(machine) {}
+  explicit Screen(pc::Machine& machine) : machine_(machine), cells_(machine.video(), pc::TextCells::Origin::Zero) {}
 
   pc::Machine& machine() { return machine_; }
   pc::Video& video() { return machine_.video(); }
@@ -36,7 +35,7 @@ class Screen {
   void print(int row, int col, std::string_view text);
   void clear(const Rect& r, uint8_t attr);
   void clearRows(int top, int bottom, uint8_t attr) { clear({0, top, 80, bottom - top + 1}, attr); }
-  void frame(const Rect& r, FrameStyle style, uint8_t attr);
+  void frame(const Rect& r, pc::FrameLine line, uint8_t attr);
 
   void hideCursor();
   void underlineCursor();
@@ -44,6 +43,7 @@ class Screen {
 
  private:
   pc::Machine& machine_;
+  pc::TextCells cells_;
 };
 
 // The cells under a rectangle and the cursor, written back by restore() (or on destruction).

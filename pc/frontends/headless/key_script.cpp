@@ -11,6 +11,28 @@
 namespace pc::headless {
 namespace {
 
+// A script's waits may add up to a day of machine time, no more.
+constexpr double kMostMachineTime = 24 * 3600.0;
+
+// A word as an error shows it: at most 40 characters, and what is not printable escaped, so a
+// huge or binary word gives a short readable line.
+std::string shown(std::string_view word) {
+  constexpr size_t kMost = 40;
+  std::string out;
+  for (unsigned char c : word.substr(0, kMost)) {
+    if (c >= 0x20 && c < 0x7f) {
+      out += static_cast<char>(c);
+    } else {
+      static constexpr char kHex[] = "0123456789abcdef";
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    }
+  }
+  if (word.size() > kMost) out += "...";
+  return out;
+}
+
 class Parser {
  public:
   explicit Parser(std::string_view text) : text_(text) {}
@@ -75,7 +97,7 @@ class Parser {
     std::string lw = word;
     std::transform(lw.begin(), lw.end(), lw.begin(), [](unsigned char ch) { return std::tolower(ch); });
     auto notInGroup = [&] {
-      if (insideGroup) fail("'" + word + "' may not stand inside [ ]");
+      if (insideGroup) fail("'" + shown(word) + "' may not stand inside [ ]");
     };
     if (lw == "alt-down" || lw == "alt-up") {
       notInGroup();
@@ -86,7 +108,10 @@ class Parser {
       std::string num = word.substr(5);
       char* end = nullptr;
       double s = std::strtod(num.c_str(), &end);
-      if (num.empty() || end != num.c_str() + num.size() || !(s >= 0) || s > 1e7) fail("bad wait '" + word + "'");
+      if (num.empty() || end != num.c_str() + num.size() || !(s >= 0) || s > kMostMachineTime)
+        fail("bad wait '" + shown(word) + "'");
+      waited_ += s;
+      if (waited_ > kMostMachineTime) fail("the waits add up to more than a day of machine time");
       return WaitStep{s};
     }
     if (lw.rfind("screen:", 0) == 0 || lw.rfind("picture:", 0) == 0) {
@@ -105,7 +130,7 @@ class Parser {
       return ProfileStep{kind};
     }
     auto key = keyByName(word);
-    if (!key) fail("unknown key '" + word + "'");
+    if (!key) fail("unknown key '" + shown(word) + "'");
     return KeyStep{{*key}, false};
   }
 
@@ -124,7 +149,7 @@ class Parser {
       if (c == '\\') {
         if (pos_ >= text_.size()) unclosed();
         char e = text_[pos_++];
-        if (e != '"' && e != '\\') fail(std::string("unknown escape \\") + e);
+        if (e != '"' && e != '\\') fail("unknown escape \\" + shown(std::string(1, e)));
         utf8 += e;
       } else {
         utf8 += c;
@@ -137,6 +162,7 @@ class Parser {
 
   std::string_view text_;
   size_t pos_ = 0;
+  double waited_ = 0;
 };
 
 }  // namespace

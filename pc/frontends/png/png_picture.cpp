@@ -1,5 +1,7 @@
 #include "pc/frontends/png/png_picture.hpp"
 
+#include "pc/disk.hpp"
+
 #include <png.h>
 
 #include <csetjmp>
@@ -47,8 +49,8 @@ bool encode(const Picture& picture, std::FILE* f) {
 }  // namespace
 
 bool writePng(const Picture& picture, const std::filesystem::path& file, std::string* error) {
-  std::filesystem::path tmp = file;
-  tmp += ".tmp";
+  // F12 writes into the disk folder: the temporary must not show there.
+  std::filesystem::path tmp = Disk::temporaryFor(file);
   std::FILE* f = std::fopen(tmp.c_str(), "wb");
   if (!f) {
     if (error) *error = "cannot write " + file.string() + ": " + std::strerror(errno);

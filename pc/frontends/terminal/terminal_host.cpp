@@ -136,9 +136,15 @@ void TerminalHost::deliver(Machine& machine, const std::vector<TerminalKey>& key
 void TerminalHost::readInput(Machine& machine) {
   char buf[256];
   double now = machine.clock().elapsed();
-  for (;;) {
+  // A terminal gone without a hang-up signal (its server killed, no controlling terminal) reads
+  // as a hang-up, an error or an end of input for ever: the session ends as on SIGHUP.
+  pollfd in{STDIN_FILENO, POLLIN, 0};
+  bool readable = poll(&in, 1, 0) > 0;
+  if (readable && (in.revents & (POLLHUP | POLLERR | POLLNVAL))) throw SessionEnd{128 + SIGHUP, "the terminal went away"};
+  for (bool first = true;; first = false) {
     ssize_t n = read(STDIN_FILENO, buf, sizeof buf);
     if (n < 0 && errno == EINTR) continue;
+    if ((n < 0 && errno == EIO) || (n == 0 && first && readable)) throw SessionEnd{128 + SIGHUP, "the terminal went away"};
     if (n <= 0) break;
     lastByteAt_ = now;
     deliver(machine, decoder_.feed(std::string_view(buf, static_cast<size_t>(n))));

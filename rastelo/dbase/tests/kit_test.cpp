@@ -524,6 +524,26 @@ TEST(KitFailedWrites, AHeaderThatCannotBeWrittenAfterAnAppendTakesTheRecordBack)
   EXPECT_EQ(record, kRossi);
 }
 
+TEST(KitFailedWrites, ATruncateWhoseCountCannotBeWrittenKeepsEveryRecord) {
+  OpenedFile fx;
+  auto before = fx.bytes("PROVA.DBF");
+  faultsMade = 0;
+  writesBeforeFault = 0;  // the count is the first thing written
+  const int status = fx.kit.dbTruncate(fx.h, 1);
+  writesBeforeFault = -1;
+  ASSERT_EQ(faultsMade, 1) << "the count write was not made to fail";
+  EXPECT_EQ(status, 29) << "a write fault";
+  EXPECT_EQ(fx.bytes("PROVA.DBF"), before);
+  FileInfo info;
+  fx.kit.dbInfo(fx.h, info);
+  EXPECT_EQ(info.recordCount, 3);
+  std::string record;
+  ASSERT_EQ(fx.kit.dbReadRecord(fx.h, 3, record), 0);
+  EXPECT_EQ(record, kVerdi);
+  EXPECT_EQ(fx.kit.dbClose(fx.h), 0);
+  EXPECT_EQ(headerCount(fx.bytes("PROVA.DBF")), 3u) << "closing does not write the lowered count";
+}
+
 TEST(KitFailedWrites, AFullDiskDuringCreateLeavesAFileToRetry) {
   KitFixture fx;
   int h = 0;

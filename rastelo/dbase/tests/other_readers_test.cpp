@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "kit_fixture.hpp"
+#include "pc/testing/outside_tool.hpp"
 
 // Files written by the kit as two independent dBASE readers of the system see them.
 namespace {
@@ -66,6 +67,7 @@ for r in table.records + table.deleted:
 )";
 
 TEST(OtherReaders, DbfreadSeesFieldsRecordsDeletionsAndTheDate) {
+  QUINTARA_SKIP_IF_MISSING(pc::testing::missingPythonModule("dbfread", "python3-dbfread"));
   WrittenArchive fx;
   fx.write("read.py", kDbfreadScript);
   auto out = run("PYTHONIOENCODING=utf-8 /usr/bin/python3 " + fx.path("read.py").string() + " " +
@@ -88,6 +90,7 @@ TEST(OtherReaders, DbfreadSeesFieldsRecordsDeletionsAndTheDate) {
 }
 
 TEST(OtherReaders, DbfdumpSeesTheSameThroughADbfName) {
+  QUINTARA_SKIP_IF_MISSING(pc::testing::missingProgram("/usr/bin/dbfdump", "shapelib"));
   WrittenArchive fx;
   auto link = fx.path("archivio.dbf");
   std::filesystem::create_symlink(fx.path("ARCHIVIO.SPR"), link);

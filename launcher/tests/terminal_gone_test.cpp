@@ -1,0 +1,79 @@
+// The terminal goes away without a hang-up signal (a session of its own, the terminal's server
+// killed): the front-end ends rather than spinning on a dead terminal.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "pc/testing/headless_run.hpp"
+
+namespace {
+
+TEST(TerminalGone, TheSessionEndsWhenItsTerminalCloses) {
+  int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(grantpt(master), 0);
+  ASSERT_EQ(unlockpt(master), 0);
+  std::string slaveName = ptsname(master);
+  winsize size{};
+  size.ws_row = 25;
+  size.ws_col = 80;
+  ASSERT_EQ(ioctl(master, TIOCSWINSZ, &size), 0);
+  auto disk = pc::testing::freshDisk();
+  std::string diskOption = "--disk=" + disk.string();
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    setsid();  // no controlling terminal: nobody sends a hang-up
+    int slave = open(slaveName.c_str(), O_RDWR | O_NOCTTY);
+    if (slave < 0) _exit(90);
+    dup2(slave, 0);
+    dup2(slave, 1);
+    dup2(slave, 2);
+    setenv("TERM", "xterm-256color", 1);
+    execl(QUINTARA_PROBE, QUINTARA_PROBE, "run", "sonda", "--frontend=terminal", diskOption.c_str(), static_cast<char*>(nullptr));
+    _exit(91);
+  }
+  // The screen is drawn: the front-end is waiting for a key.
+  std::string shown;
+  for (int i = 0; i < 200 && shown.find("Sonda pronta") == std::string::npos; ++i) {
+    pollfd p{master, POLLIN, 0};
+    if (poll(&p, 1, 50) > 0) {
+      char buf[4096];
+      ssize_t n = read(master, buf, sizeof buf);
+      if (n > 0) shown.append(buf, static_cast<size_t>(n));
+    }
+  }
+  EXPECT_NE(shown.find("Sonda pronta"), std::string::npos);
+  close(master);
+
+  int status = 0;
+  rusage usage{};
+  pid_t done = 0;
+  for (int i = 0; i < 100 && done == 0; ++i) {
+    done = wait4(child, &status, WNOHANG, &usage);
+    if (done == 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  if (done == 0) {
+    kill(child, SIGKILL);
+    wait4(child, &status, 0, &usage);
+    ADD_FAILURE() << "still running 5 s after its terminal closed";
+  } else {
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 128 + SIGHUP);
+  }
+  double cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+               static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+  EXPECT_LT(cpu, 2.0) << "the front-end spun on the closed terminal";
+}
+
+}  // namespace
