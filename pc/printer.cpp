@@ -26,7 +26,7 @@ double Printer::now() const { return clock_ ? clock_->elapsed() : 0.0; }
 
 bool Printer::write(std::string_view bytes) {
   if (!ready_) return false;
-  if (jobOpen_ && clock_ && now() - lastByte_ >= kJobPause) endJob();
+  poll();
   if (!ready_) return false;
   if (route_) {
     std::string error = jobOpen_ ? std::string() : route_->begin();
@@ -51,7 +51,8 @@ std::optional<double> Printer::jobDeadline() const {
 }
 
 void Printer::poll() {
-  if (jobOpen_ && clock_ && now() - lastByte_ >= kJobPause) endJob();
+  // the same sum as the deadline, so a wait that reached the deadline always ends the job
+  if (auto deadline = jobDeadline(); deadline && now() >= *deadline) endJob();
 }
 
 void Printer::endJob() {
