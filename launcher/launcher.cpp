@@ -21,31 +21,6 @@
 namespace launcher {
 namespace {
 
-<<<<<<< HEAD
-=======
-struct Options {
-  std::string program;
-  std::string frontend;
-  std::string disk;
-  std::string keys;
-  std::string screen;
-  std::string attributes;
-  std::string picture;
-  std::string printer;
-  std::string soundLog;
-  int memory = 640;
-  std::string adapter = "colour";
-  int videoMode = -1;
-  bool writeProtected = false;
-  bool printerOffline = false;
-  std::string sound = "on";
-  std::string terminalGraphics = "auto";
-  double idleLimit = 2.0;
-  std::vector<std::string> restoreFiles;
-  bool force = false;
-};
-
->>>>>>> main
 // Fails early, with one line, when a dump cannot be written.
 bool writable(const std::string& file) {
   if (file.empty()) return true;
@@ -75,48 +50,8 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
   std::vector<std::string> names = diskProgramNames();
   for (const auto& p : programs)
     if (std::find(names.begin(), names.end(), p.name) == names.end()) names.push_back(p.name);
-<<<<<<< HEAD
   Options o;
   if (auto stop = readOptions(argc, argv, names, o, std::cout, std::cerr)) return *stop;
-=======
-  run->add_option("program", o.program, "menu, rastelo, bremola, mamma, pastuga or torvino")
-      ->required()
-      ->check(CLI::IsMember(names));
-  run->fallthrough();
-  auto* restore = app.add_subcommand("restore", "Copy files the disk ships back into the disk folder (all when none is named)");
-  restore->add_option("files", o.restoreFiles, "The files to copy back, such as quintara.bat");
-  restore->add_flag("--force", o.force, "Copy over a file that is in the disk folder");
-  restore->fallthrough();
-  app.add_option("--frontend", o.frontend, "sdl, terminal or headless (default: the window where there is a display)")
-      ->check(CLI::IsMember({"sdl", "terminal", "headless"}));
-  app.add_option("--disk", o.disk, "The disk folder (default: a per-user data folder seeded with the disk's files)");
-  app.add_option("--keys", o.keys, "Key script for the headless front-end (- for standard input)");
-  app.add_option("--screen", o.screen, "Write the final text screen here (25 UTF-8 lines)");
-  app.add_option("--attributes", o.attributes, "Write the final attributes here (25 lines of hex)");
-  app.add_option("--picture", o.picture, "Write a PNG picture of the final screen here");
-  app.add_option("--printer", o.printer, "Append the printer's bytes here (default: stampante.prn in the disk folder)");
-  app.add_option("--sound-log", o.soundLog, "Write one line per tone: start, frequency, duration");
-  app.add_option("--memory", o.memory, "Memory in Kbytes")->check(CLI::Range(16, 1024));
-  app.add_option("--adapter", o.adapter, "colour, mono or text")->check(CLI::IsMember({"colour", "color", "mono", "text"}));
-  app.add_option("--video-mode", o.videoMode, "Initial BIOS video mode")->check(CLI::Range(0, 255));
-  app.add_flag("--write-protected", o.writeProtected, "The disk is write-protected");
-  app.add_flag("--printer-offline", o.printerOffline, "The printer is not ready");
-  app.add_option("--sound", o.sound, "on or off")->check(CLI::IsMember({"on", "off"}));
-  app.add_option("--terminal-graphics", o.terminalGraphics,
-                 "Pictures in the terminal: auto (ask the terminal), sixel, kitty or off")
-      ->check(CLI::IsMember({"auto", "sixel", "kitty", "off"}));
-  app.add_option("--idle-limit", o.idleLimit, "Headless: machine seconds to go on after the key script")
-      ->check(CLI::Range(0.0, 86400.0));
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::CallForHelp&) {
-    std::cout << app.help();
-    return 0;
-  } catch (const CLI::ParseError& e) {
-    std::cerr << "quintara: " << e.what() << "\n";
-    return 2;
-  }
->>>>>>> main
 
   if (o.restore) {
     std::filesystem::path folder = o.disk.empty() ? defaultDiskFolder() : std::filesystem::path(o.disk);

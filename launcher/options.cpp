@@ -71,6 +71,9 @@ Commands describe(CLI::App& app, Options& o, const std::vector<std::string>& nam
   app.add_flag("--write-protected", o.writeProtected, "The disk is write-protected");
   app.add_flag("--printer-offline", o.printerOffline, "The printer is not ready");
   app.add_option("--sound", o.sound, "on or off")->check(CLI::IsMember({"on", "off"}));
+  app.add_option("--terminal-graphics", o.terminalGraphics,
+                 "Pictures in the terminal: auto (ask the terminal), sixel, kitty or off")
+      ->check(CLI::IsMember({"auto", "sixel", "kitty", "off"}));
   app.add_option("--idle-limit", o.idleLimit, "Headless: machine seconds to go on after the key script")
       ->check(CLI::Range(0.0, 86400.0));
   if (!settings.empty()) {

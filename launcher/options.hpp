@@ -26,6 +26,7 @@ struct Options {
   bool writeProtected = false;
   bool printerOffline = false;
   std::string sound = "on";
+  std::string terminalGraphics = "auto";
   double idleLimit = 2.0;
   std::vector<std::string> restoreFiles;
   bool force = false;
