@@ -35,11 +35,12 @@ std::optional<PcKey> namedKey(std::string_view name) {
 }
 
 std::optional<PcKey> functionKey(std::string_view n) {
-  if (n.size() < 2 || n.size() > 3 || n[0] != 'f') return std::nullopt;  // f1 to f10
+  if (n.size() < 2 || n[0] != 'f') return std::nullopt;
   int v = 0;
   for (char c : n.substr(1)) {
     if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
     v = v * 10 + (c - '0');
+    if (v > 10) return std::nullopt;  // no F11 and up, and no number too long to hold
   }
   if (v < 1 || v > 10) return std::nullopt;
   return static_cast<PcKey>(scanCode(PcKey::F1) + v - 1);
