@@ -182,6 +182,7 @@ Amount strongDialogue(Session& s, Unit unit, bool base) {
   const float grams = askNumber(s, 7, {"Concentrazione in <Grammi>"_cp437, 44}, positive);
   float molarMass = 0;
   if (auto elsewhere = askFormula(s, molarMass, false)) return *elsewhere;
+  setColour(s, colour::kRed);  // the molar mass was shown in its own colour
   float volume = 0, n = 0;
   do {
     volume = askNumber(s, 11, {"Volume della soluzione in millilitri"_cp437, 44}, positive);

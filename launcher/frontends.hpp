@@ -12,7 +12,9 @@ bool frontendBuilt(const std::string& name);
 // The default: the window where there is a display, else the terminal.
 std::string defaultFrontend();
 // A window or terminal host for the machine; null with `error` set when it cannot start.
-std::unique_ptr<pc::Host> makeInteractiveHost(const std::string& name, pc::Machine& machine, std::string& error);
+// `terminalGraphics` (auto, sixel, kitty, off) is how the terminal shows the graphics modes.
+std::unique_ptr<pc::Host> makeInteractiveHost(const std::string& name, pc::Machine& machine, std::string& error,
+                                              const std::string& terminalGraphics = "auto");
 // Writes a PNG picture of the screen; false when it cannot.
 bool writePicture(const pc::Machine& machine, const std::string& file);
 

@@ -36,6 +36,7 @@ struct Options {
   bool writeProtected = false;
   bool printerOffline = false;
   std::string sound = "on";
+  std::string terminalGraphics = "auto";
   double idleLimit = 2.0;
   std::vector<std::string> restoreFiles;
   bool force = false;
@@ -101,6 +102,9 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
   app.add_flag("--write-protected", o.writeProtected, "The disk is write-protected");
   app.add_flag("--printer-offline", o.printerOffline, "The printer is not ready");
   app.add_option("--sound", o.sound, "on or off")->check(CLI::IsMember({"on", "off"}));
+  app.add_option("--terminal-graphics", o.terminalGraphics,
+                 "Pictures in the terminal: auto (ask the terminal), sixel, kitty or off")
+      ->check(CLI::IsMember({"auto", "sixel", "kitty", "off"}));
   app.add_option("--idle-limit", o.idleLimit, "Headless: machine seconds to go on after the key script")
       ->check(CLI::Range(0.0, 86400.0));
   try {
@@ -181,7 +185,7 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
     host = std::make_unique<pc::HeadlessHost>(std::move(script), ho);
   } else {
     std::string error;
-    host = makeInteractiveHost(o.frontend, machine, error);
+    host = makeInteractiveHost(o.frontend, machine, error, o.terminalGraphics);
     if (!host) {
       std::cerr << "quintara: " << error << "\n";
       return 2;

@@ -1,26 +1,29 @@
 #include "rastelo/layouts.hpp"
 
+#include "pc/cp437.hpp"
+
 namespace rastelo {
 namespace {
 
-// Code page 437: 0x85 is "à", 0xF8 is "°".
+using namespace pc::literals;
+
 const FieldLayout kCode{"CODICE", 'N', 5, 0, "", 0, 0, 0};
 
 ArchiveLayout societies() {
   return {"SOCIETA.SPR",
           {kCode,
-           {"SOCIETA", 'C', 20, 0, "Societ\x85", 4, 12, 3},
+           {"SOCIETA", 'C', 20, 0, std::string("Società"_cp437), 4, 12, 3},
            {"SPORT", 'C', 20, 0, "Sport", 4, 40, 34},
            {"ANNO_FONDA", 'C', 4, 0, "Fondata nel", 4, 74, 62},
            {"INDIR_SEDE", 'C', 50, 0, "Indirizzo Sede Sociale", 6, 28, 3},
            {"TEL_SEDE", 'C', 15, 0, "Telefono", 7, 28, 3},
            {"INDIR_GARA", 'C', 50, 0, "Indirizzo Campo di Gara", 9, 28, 3},
            {"TEL_GARA", 'C', 15, 0, "Telefono", 10, 28, 3},
-           {"INDIR_ALL1", 'C', 50, 0, "Indirizzo 1\xF8 Campo All.", 12, 28, 3},
+           {"INDIR_ALL1", 'C', 50, 0, std::string("Indirizzo 1° Campo All."_cp437), 12, 28, 3},
            {"TEL_ALL1", 'C', 15, 0, "Telefono", 13, 28, 3},
-           {"INDIR_ALL2", 'C', 50, 0, "Indirizzo 2\xF8 Campo All.", 15, 28, 3},
+           {"INDIR_ALL2", 'C', 50, 0, std::string("Indirizzo 2° Campo All."_cp437), 15, 28, 3},
            {"TEL_ALL2", 'C', 15, 0, "Telefono", 16, 28, 3},
-           {"INDIR_ALL3", 'C', 50, 0, "Indirizzo 3\xF8 Campo All.", 18, 28, 3},
+           {"INDIR_ALL3", 'C', 50, 0, std::string("Indirizzo 3° Campo All."_cp437), 18, 28, 3},
            {"TEL_ALL3", 'C', 15, 0, "Telefono", 19, 28, 3},
            {"NOTE", 'C', 15, 0, "Note", 21, 28, 3}}};
 }
@@ -28,11 +31,11 @@ ArchiveLayout societies() {
 // The fields athletes and officials share, from the code to the telephone.
 std::vector<FieldLayout> personFields() {
   return {kCode,
-          {"SOCIETA", 'C', 20, 0, "Societ\x85", 4, 16, 3},
+          {"SOCIETA", 'C', 20, 0, std::string("Società"_cp437), 4, 16, 3},
           {"COGNOME", 'C', 20, 0, "Cognome", 6, 16, 3},
           {"NOME", 'C', 20, 0, "Nome", 7, 16, 3},
           {"DATA_NASC", 'D', 8, 0, "Data Nascita", 9, 16, 3},
-          {"CITTA_NASC", 'C', 20, 0, "Citt\x85 Nascita", 9, 41, 27},
+          {"CITTA_NASC", 'C', 20, 0, std::string("Città Nascita"_cp437), 9, 41, 27},
           {"INDIRIZZO", 'C', 50, 0, "Indirizzo", 11, 16, 3},
           {"TELEFONO", 'C', 15, 0, "Telefono", 12, 16, 3}};
 }

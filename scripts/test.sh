@@ -7,3 +7,7 @@ cd "$top"
 cmake --preset test >/dev/null
 cmake --build --preset test -j"$(nproc)"
 ctest --preset test -j"$(nproc)"
+# The robustness runs, kept short here: random keys for a minute.
+sh "$top/scripts/soak.sh" 60
+# and each fuzz target for ten seconds.
+sh "$top/scripts/fuzz.sh" 10

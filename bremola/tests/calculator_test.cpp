@@ -115,6 +115,32 @@ TEST(Calculator, AnswersOutOfRangeAreAskedAgain) {
   }
 }
 
+// Every prompt of a dialogue in its colour, also after the formula reader has shown the molar mass.
+TEST(Calculator, PromptsInTheirColours) {
+  struct Case {
+    std::string keys;  // the answers before the prompt looked at
+    int row;
+    int foreground;
+  };
+  const Case cases[] = {
+      {calculation("1", "m", {"1"}), 13, 4},
+      {calculation("1", "o", {"1", "1000"}), 13, 4},
+      {calculation("1", "g", {"1", "H2O"}), 11, 4},
+      {calculation("1", "g", {"1", "H2O", "1000"}), 13, 4},
+      {calculation("2", "g", {"1", "NaOH", "1000"}), 13, 4},
+      {calculation("3", "n", {"0.1"}), 12, 3},
+      {calculation("4", "o", {"1", "1000"}), 12, 3},
+      {calculation("3", "g", {"1", "H2O"}), 11, 4},
+      {calculation("4", "g", {"1", "NH3", "1000"}), 13, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    auto r = runBremola(c.keys);
+    ASSERT_NE(r.text(c.row, 1, 1), " ");
+    EXPECT_EQ(r.at(c.row, 1).attr, attributeOf(c.foreground, 0));
+  }
+}
+
 TEST(Calculator, StrongBaseInGramsTakesAMissingOxidationNumberBackToTheVolume) {
   auto base = runBremola(calculation("2", "g", {"40", "NaOH", "1000", "0"}));
   EXPECT_EQ(base.text(11, 1, 50), "Volume della soluzione in millilitri" + std::string(14, ' '));

@@ -245,6 +245,8 @@ TEST(EntryForm, CheckDate) {
   };
   for (const Case& c : std::vector<Case>{{"28/02/89", true},
                                          {"29/02/00", true},
+                                         {"29/02/92", true},  // every fourth year, not only every eighth
+                                         {"29/02/90", false},
                                          {"30/04/89", true},
                                          {"31/12/89", true},
                                          {"32/01/89", false},

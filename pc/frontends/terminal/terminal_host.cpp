@@ -16,6 +16,10 @@ namespace pc::terminal {
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
+constexpr double kPictureFrame = 1.0 / 30;  // pictures cost the terminal far more than text
+constexpr int kProbeTimeoutMs = 300;
+// When the terminal gives no pixel sizes but was told to show pictures.
+constexpr int kGuessedCellWidth = 10, kGuessedCellHeight = 20;
 constexpr double kInputCheck = 0.010;
 constexpr double kAltShown = 0.1;  // how long ALT stays in the shift state after an Alt+key
 
@@ -43,7 +47,7 @@ void onSignal(int sig) {
 
 TerminalHost::TerminalHost() : writer_(colourDepthFromEnvironment()) {}
 
-std::unique_ptr<TerminalHost> TerminalHost::open(Machine& machine, std::string& error) {
+std::unique_ptr<TerminalHost> TerminalHost::open(Machine& machine, std::string& error, GraphicsChoice graphics) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     error = "the terminal front-end needs a terminal on standard input and output";
     return nullptr;
@@ -67,7 +71,18 @@ std::unique_ptr<TerminalHost> TerminalHost::open(Machine& machine, std::string& 
   raw.c_cc[VTIME] = 0;
   tcsetattr(STDIN_FILENO, TCSAFLUSH, &raw);
   host->send("\x1b[?1049h\x1b[?25l\x1b[2J");
-  machine.video().setGraphicsAvailable(false);
+  PictureProtocol protocol = PictureProtocol::None;
+  ProbeAnswers answers;
+  if (graphics != GraphicsChoice::Off) {
+    answers = probeTerminal(STDIN_FILENO, STDOUT_FILENO, kProbeTimeoutMs);
+    protocol = chooseProtocol(graphics, answers);
+    host->typedDuringProbe_ = answers.other;
+  }
+  if (protocol != PictureProtocol::None) {
+    host->pictures_ = std::make_unique<PictureWriter>(protocol);
+    host->readPixelSize(&answers);
+  }
+  machine.video().setGraphicsAvailable(protocol != PictureProtocol::None);
   host->present(machine, true);
   return host;
 }
@@ -133,9 +148,32 @@ void TerminalHost::deliver(Machine& machine, const std::vector<TerminalKey>& key
   if (decoder_.interrupted()) throw SessionEnd{130, "interrupted"};
 }
 
+void TerminalHost::readPixelSize(const ProbeAnswers* answers) {
+  winsize ws{};
+  bool known = ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0;
+  if (answers && answers->cellWidth > 0 && answers->cellHeight > 0) {
+    cellWidth_ = answers->cellWidth, cellHeight_ = answers->cellHeight;
+  } else if (answers && answers->areaWidth > 0 && answers->areaHeight > 0 && known) {
+    cellWidth_ = answers->areaWidth / ws.ws_col, cellHeight_ = answers->areaHeight / ws.ws_row;
+  } else if (known && ws.ws_xpixel > 0 && ws.ws_ypixel > 0) {
+    cellWidth_ = ws.ws_xpixel / ws.ws_col, cellHeight_ = ws.ws_ypixel / ws.ws_row;
+  }
+  if (cellWidth_ <= 0 || cellHeight_ <= 0) cellWidth_ = kGuessedCellWidth, cellHeight_ = kGuessedCellHeight;
+}
+
+double TerminalHost::frameInterval(const Video& video) const {
+  return pictures_ && video.isGraphics() ? kPictureFrame : kFrame;
+}
+
 void TerminalHost::readInput(Machine& machine) {
   char buf[256];
   double now = machine.clock().elapsed();
+  if (!typedDuringProbe_.empty()) {
+    std::string typed = std::move(typedDuringProbe_);
+    typedDuringProbe_.clear();
+    lastByteAt_ = now;
+    deliver(machine, decoder_.feed(typed));
+  }
   // A terminal gone without a hang-up signal (its server killed, no controlling terminal) reads
   // as a hang-up, an error or an end of input for ever: the session ends as on SIGHUP.
   pollfd in{STDIN_FILENO, POLLIN, 0};
@@ -165,13 +203,25 @@ void TerminalHost::present(Machine& machine, bool force) {
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0) rows_ = ws.ws_row, cols_ = ws.ws_col;
     force = true;
     writer_.invalidate();
+    if (pictures_) {
+      // A resized terminal may have moved or dropped the picture: all of it again.
+      readPixelSize(nullptr);
+      send(pictures_->leave());
+    }
   }
   const Video& video = machine.video();
   double now = machine.clock().elapsed();
   if (!force && video.version() == shownVersion_) return;
-  if (!force && now - lastPresent_ < kFrame) return;
+  if (!force && now - lastPresent_ < frameInterval(video)) return;
   lastPresent_ = now;
   shownVersion_ = video.version();
+  if (pictures_ && video.isGraphics()) {
+    send(pictures_->update(video, {cols_, rows_, cellWidth_, cellHeight_}));
+    writer_.invalidate();
+    tooSmall_ = false;
+    return;
+  }
+  if (pictures_ && pictures_->shown()) send(pictures_->leave());
   bool small = rows_ < Video::kRows || cols_ < video.columns();
   if (small) {
     if (!tooSmall_ || force) {
@@ -209,7 +259,7 @@ void TerminalHost::waitFor(Machine& machine, double until) {
   double now = machine.clock().elapsed();
   double wake = until;
   if (decoder_.pending()) wake = std::min(wake, lastByteAt_ + KeyDecoder::kEscapeTimeoutMs / 1000.0);
-  if (machine.video().version() != shownVersion_) wake = std::min(wake, lastPresent_ + kFrame);
+  if (machine.video().version() != shownVersion_) wake = std::min(wake, lastPresent_ + frameInterval(machine.video()));
   if (altFromKey_) wake = std::min(wake, altSince_ + kAltShown);
   if (titleBackAt_) wake = std::min(wake, *titleBackAt_);
   double left = wake - now;

@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "pc/frontends/terminal/picture_writer.hpp"
 #include "pc/frontends/terminal/screen_writer.hpp"
+#include "pc/frontends/terminal/terminal_probe.hpp"
 #include "pc/frontends/terminal/terminal_keys.hpp"
 #include "pc/host.hpp"
 
@@ -14,12 +16,15 @@ namespace pc::terminal {
 // The terminal front-end: the 80x25 text screen drawn with escape sequences (only what changed),
 // keys decoded from the terminal's bytes; Ctrl+F11 and Ctrl+F12 flip the machine's switches, the
 // terminal's title saying the new state. The terminal is put back as it was on exit, on Ctrl+C and
-// on SIGTERM. Graphics modes are not available here, so programs see an adapter without them.
+// on SIGTERM. Where the terminal shows pictures (sixel or the kitty protocol, asked of it at start
+// unless `graphics` says which or off) the graphics modes are shown as pictures; elsewhere programs
+// see an adapter without them.
 class TerminalHost : public Host {
  public:
   // Takes over the terminal on standard input and output; null with `error` set when they are not
   // a terminal.
-  static std::unique_ptr<TerminalHost> open(Machine& machine, std::string& error);
+  static std::unique_ptr<TerminalHost> open(Machine& machine, std::string& error,
+                                            GraphicsChoice graphics = GraphicsChoice::Auto);
   ~TerminalHost() override;
 
   void pump(Machine& machine) override;
@@ -39,6 +44,8 @@ class TerminalHost : public Host {
   // The terminal's title says a switch's new state for a while; then the title it had is back.
   void showState(Machine& machine, const std::string& state);
   void titleBack();
+  void readPixelSize(const ProbeAnswers* answers);
+  double frameInterval(const Video& video) const;
 
   termios saved_{};
   ScreenWriter writer_;
@@ -51,7 +58,10 @@ class TerminalHost : public Host {
   int rows_ = 0, cols_ = 0;
   bool altFromKey_ = false;
   double altSince_ = 0;
-  std::optional<double> titleBackAt_;  // machine time the switch's state goes from the title
+  std::optional<double> titleBackAt_;
+  std::unique_ptr<PictureWriter> pictures_;  // null: no graphics in this terminal
+  int cellWidth_ = 0, cellHeight_ = 0;       // pixels
+  std::string typedDuringProbe_;  // machine time the switch's state goes from the title
 };
 
 }  // namespace pc::terminal
