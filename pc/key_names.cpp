@@ -40,6 +40,7 @@ std::optional<PcKey> functionKey(std::string_view n) {
   for (char c : n.substr(1)) {
     if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
     v = v * 10 + (c - '0');
+    if (v > 10) return std::nullopt;  // no F11 and up, and no number too long to hold
   }
   if (v < 1 || v > 10) return std::nullopt;
   return static_cast<PcKey>(scanCode(PcKey::F1) + v - 1);
