@@ -171,35 +171,30 @@ TEST(Man, OffAPassageDownDoesNothing) {
 }
 
 TEST(Man, TurningRoundHalfWayEndsOnTheFloorHeLeft) {
-  for (int steps = 0; steps <= 4; ++steps) {
-    GameScreen s;
-    overPassage(s);
-    s.pressExtended(keys::kDown);
-    s.frames(1 + steps);
-    s.pressExtended(keys::kUp);
-    s.frames(1);
-    EXPECT_EQ(s.game.manState, 4) << steps;
-    EXPECT_EQ(s.game.climbSteps, steps + 1);
-    s.frames(steps + 1);
-    EXPECT_EQ(s.game.manState, 0) << steps;
-    EXPECT_EQ(s.game.manY, 66) << steps;
-    EXPECT_EQ(s.count(2, 200, 90, 250, 94), 51 * 5) << "closed again";
-  }
-  // The same from a climb up, turned round with the down arrow: back on the bottom floor.
-  for (int steps = 0; steps <= 4; ++steps) {
-    GameScreen s;
-    overPassage(s);
-    s.pressExtended(keys::kDown);
-    s.frames(7);
-    s.pressExtended(keys::kUp);
-    s.frames(1 + steps);
-    s.pressExtended(keys::kDown);
-    s.frames(1);
-    EXPECT_EQ(s.game.manState, 3) << steps;
-    EXPECT_EQ(s.game.climbSteps, steps + 1);
-    s.frames(steps + 1);
-    EXPECT_EQ(s.game.manState, 0) << steps;
-    EXPECT_EQ(s.game.manY, 111) << steps;
+  struct Case {
+    uint8_t first, turn;
+    int turned;
+    float floorLeft;
+  };
+  for (const Case& c : {Case{keys::kDown, keys::kUp, 4, 66}, Case{keys::kUp, keys::kDown, 3, 111}}) {
+    for (int steps = 0; steps <= 4; ++steps) {
+      GameScreen s;
+      overPassage(s);
+      if (c.first == keys::kUp) {  // from the bottom floor, under the passage
+        s.pressExtended(keys::kDown);
+        s.frames(7);
+      }
+      s.pressExtended(c.first);
+      s.frames(1 + steps);
+      s.pressExtended(c.turn);
+      s.frames(1);
+      EXPECT_EQ(s.game.manState, c.turned) << steps;
+      EXPECT_EQ(s.game.climbSteps, steps + 1);
+      s.frames(steps + 1);
+      EXPECT_EQ(s.game.manState, 0) << steps;
+      EXPECT_EQ(s.game.manY, c.floorLeft) << steps;
+      EXPECT_EQ(s.count(2, 200, 90, 250, 94), 51 * 5) << "closed again";
+    }
   }
 }
 
