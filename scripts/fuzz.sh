@@ -2,7 +2,8 @@
 # Builds the fuzz targets with clang's libFuzzer (cmake --preset fuzz, build/fuzz) and runs each,
 # all at once, for SECONDS (default 10) from its seed corpus in robustness/fuzz/corpus. Inputs
 # found along the way stay in build/fuzz/corpus; a crash is kept in build/fuzz/crashes and printed
-# with the command that runs it again.
+# with the command that runs it again. FUZZ_BUILD: a fuzz build folder to take the targets from as
+# they are (default: build/fuzz, built first).
 #   scripts/fuzz.sh [SECONDS]
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -12,9 +13,11 @@ if ! command -v clang++ >/dev/null 2>&1; then
   echo "fuzz: skipped, clang++ is not installed"
   exit 0
 fi
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j"$(nproc)" --target fuzz_targets >/dev/null
-out="$top/build/fuzz"
+out=${FUZZ_BUILD:-"$top/build/fuzz"}
+if [ -z "${FUZZ_BUILD:-}" ]; then
+  cmake --preset fuzz >/dev/null
+  cmake --build --preset fuzz -j"$(nproc)" --target fuzz_targets >/dev/null
+fi
 mkdir -p "$out/crashes"
 targets=""
 for seeds in "$top"/robustness/fuzz/corpus/*/; do
