@@ -1,6 +1,5 @@
 #include "launcher/launcher.hpp"
 
-#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -11,36 +10,16 @@
 #include "launcher/disk_folder.hpp"
 #include "launcher/exit_prompt.hpp"
 #include "launcher/frontends.hpp"
+#include "launcher/options.hpp"
 #include "launcher/restore.hpp"
 #include "pc/command_interpreter.hpp"
 #include "pc/frontends/headless/headless_host.hpp"
 #include "pc/frontends/headless/screen_dump.hpp"
 #include "pc/machine.hpp"
+#include "pc/printing/routes.hpp"
 
 namespace launcher {
 namespace {
-
-struct Options {
-  std::string program;
-  std::string frontend;
-  std::string disk;
-  std::string keys;
-  std::string screen;
-  std::string attributes;
-  std::string picture;
-  std::string printer;
-  std::string soundLog;
-  int memory = 640;
-  std::string adapter = "colour";
-  int videoMode = -1;
-  bool writeProtected = false;
-  bool printerOffline = false;
-  std::string sound = "on";
-  std::string terminalGraphics = "auto";
-  double idleLimit = 2.0;
-  std::vector<std::string> restoreFiles;
-  bool force = false;
-};
 
 // Fails early, with one line, when a dump cannot be written.
 bool writable(const std::string& file) {
@@ -68,56 +47,13 @@ std::string soundLog(const pc::Speaker& speaker) {
 }  // namespace
 
 int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& programs) {
-  Options o;
-  CLI::App app{"quintara: the programs of the Quintara disk on a virtual PC", "quintara"};
-  app.set_help_flag("-h,--help", "Show the options");
-  app.footer(
-      "In the window and the terminal, Ctrl+F11 switches the disk's write protection on or off and Ctrl+F12\n"
-      "the printer's ready state; the title says the new state for a few seconds. In the window F11\n"
-      "switches full screen and F12 saves a picture of the screen into the disk folder.");
-  auto* run = app.add_subcommand("run", "Run one program of the disk");
   std::vector<std::string> names = diskProgramNames();
   for (const auto& p : programs)
     if (std::find(names.begin(), names.end(), p.name) == names.end()) names.push_back(p.name);
-  run->add_option("program", o.program, "menu, rastelo, bremola, mamma, pastuga or torvino")
-      ->required()
-      ->check(CLI::IsMember(names));
-  run->fallthrough();
-  auto* restore = app.add_subcommand("restore", "Copy files the disk ships back into the disk folder (all when none is named)");
-  restore->add_option("files", o.restoreFiles, "The files to copy back, such as quintara.bat");
-  restore->add_flag("--force", o.force, "Copy over a file that is in the disk folder");
-  restore->fallthrough();
-  app.add_option("--frontend", o.frontend, "sdl, terminal or headless (default: the window where there is a display)")
-      ->check(CLI::IsMember({"sdl", "terminal", "headless"}));
-  app.add_option("--disk", o.disk, "The disk folder (default: a per-user data folder seeded with the disk's files)");
-  app.add_option("--keys", o.keys, "Key script for the headless front-end (- for standard input)");
-  app.add_option("--screen", o.screen, "Write the final text screen here (25 UTF-8 lines)");
-  app.add_option("--attributes", o.attributes, "Write the final attributes here (25 lines of hex)");
-  app.add_option("--picture", o.picture, "Write a PNG picture of the final screen here");
-  app.add_option("--printer", o.printer, "Append the printer's bytes here (default: stampante.prn in the disk folder)");
-  app.add_option("--sound-log", o.soundLog, "Write one line per tone: start, frequency, duration");
-  app.add_option("--memory", o.memory, "Memory in Kbytes")->check(CLI::Range(16, 1024));
-  app.add_option("--adapter", o.adapter, "colour, mono or text")->check(CLI::IsMember({"colour", "color", "mono", "text"}));
-  app.add_option("--video-mode", o.videoMode, "Initial BIOS video mode")->check(CLI::Range(0, 255));
-  app.add_flag("--write-protected", o.writeProtected, "The disk is write-protected");
-  app.add_flag("--printer-offline", o.printerOffline, "The printer is not ready");
-  app.add_option("--sound", o.sound, "on or off")->check(CLI::IsMember({"on", "off"}));
-  app.add_option("--terminal-graphics", o.terminalGraphics,
-                 "Pictures in the terminal: auto (ask the terminal), sixel, kitty or off")
-      ->check(CLI::IsMember({"auto", "sixel", "kitty", "off"}));
-  app.add_option("--idle-limit", o.idleLimit, "Headless: machine seconds to go on after the key script")
-      ->check(CLI::Range(0.0, 86400.0));
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::CallForHelp&) {
-    std::cout << app.help();
-    return 0;
-  } catch (const CLI::ParseError& e) {
-    std::cerr << "quintara: " << e.what() << "\n";
-    return 2;
-  }
+  Options o;
+  if (auto stop = readOptions(argc, argv, names, o, std::cout, std::cerr)) return *stop;
 
-  if (*restore) {
+  if (o.restore) {
     std::filesystem::path folder = o.disk.empty() ? defaultDiskFolder() : std::filesystem::path(o.disk);
     return restoreShipped(folder, shippedDataFolder(argv[0]), o.restoreFiles, o.force, std::cout, std::cerr);
   }
@@ -132,7 +68,11 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
     std::cerr << "quintara: --keys needs the headless front-end, not " << o.frontend << "\n";
     return 2;
   }
-  for (const auto* file : {&o.screen, &o.attributes, &o.picture, &o.soundLog, &o.printer})
+  bool headless = o.frontend == "headless";
+  // The window and the terminal print to PDF files in the disk folder; a headless run keeps the bytes.
+  auto route = *pc::printing::parseRoute(o.printer.empty() ? (headless ? "raw:" : "pdf:") : o.printer);
+  const std::string rawFile = route.kind == pc::printing::RouteChoice::Kind::Raw ? route.target : std::string();
+  for (const std::string* file : std::initializer_list<const std::string*>{&o.screen, &o.attributes, &o.picture, &o.soundLog, &rawFile})
     if (!writable(*file)) {
       std::cerr << "quintara: cannot write " << *file << "\n";
       return 2;
@@ -165,6 +105,15 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
     return 2;
   }
 
+  if (route.kind == pc::printing::RouteChoice::Kind::Pdf && !route.target.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(route.target, ec);
+    if (!std::filesystem::is_directory(route.target, ec)) {
+      std::cerr << "quintara: cannot create the folder for print files " << route.target << "\n";
+      return 2;
+    }
+  }
+
   pc::Profile profile;
   profile.memoryKbytes = o.memory;
   profile.adapter = o.adapter == "mono" ? pc::Adapter::Mono : o.adapter == "text" ? pc::Adapter::Text : pc::Adapter::Colour;
@@ -173,9 +122,9 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
   profile.printerReady = !o.printerOffline;
   profile.sound = o.sound == "on";
 
-  bool headless = o.frontend == "headless";
   pc::Machine machine(profile, headless ? pc::Clock::virtualAt(10 * 3600.0) : pc::Clock::real(), disk);
-  machine.printer().setSink(o.printer.empty() ? disk / "stampante.prn" : std::filesystem::path(o.printer));
+  machine.printer().setRoute(pc::printing::makeRoute(
+      route, o.paper == "letter" ? pc::printing::PaperSize::Letter : pc::printing::PaperSize::A4, disk));
 
   std::unique_ptr<pc::Host> host;
   if (headless) {
@@ -192,6 +141,18 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
     }
   }
   machine.setHost(host.get());
+  // What became of a print job shows for a few seconds in the title; a lost one is also said on
+  // stderr, after the session in the terminal, whose screen stderr is.
+  std::vector<std::string> printFailures;
+  machine.printer().setReporter([&](const pc::PrintReport& report) {
+    if (machine.host()) machine.host()->showNotice(machine, report.failed ? "printer not ready" : report.text);
+    if (!report.failed) return;
+    if (o.frontend == "terminal") {
+      printFailures.push_back(report.text);
+    } else {
+      std::cerr << "quintara: " << report.text << "\n";
+    }
+  });
   if (!o.soundLog.empty()) machine.speaker().keepHistory(true);
 
   std::vector<std::string> reports;  // what programs said as they ended, for after the session
@@ -209,12 +170,15 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
     }
     host->programStarted(entry->name);
     machine.speaker().reset();  // each program starts with the speaker's defaults, as a new DOS process did
+    int programStatus = 0;
     try {
-      return entry->run(machine);
+      programStatus = entry->run(machine);
     } catch (const pc::ProgramExit& e) {
       if (!e.report.empty()) reports.push_back(e.report);
-      return e.status;
+      programStatus = e.status;
     }
+    machine.printer().endJob();  // a program's print job ends with it
+    return programStatus;
   };
 
   int status = 0;
@@ -239,6 +203,7 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
     status = 1;
     stopReason = std::string("the program stopped on an internal error: ") + e.what();
   }
+  machine.printer().endJob();
   // A window or a terminal would close on the last screen before anyone read it: it waits for a key.
   if (!headless && stopReason.empty()) {
     try {
@@ -251,6 +216,7 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
   // The window closes and the terminal is given back before anything more is said.
   machine.setHost(nullptr);
   host.reset();
+  for (const auto& failure : printFailures) std::cerr << "quintara: " << failure << "\n";
 
   bool ok = true;
   if (!o.screen.empty()) ok &= writeText(o.screen, pc::screenText(machine.video()));

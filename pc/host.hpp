@@ -22,6 +22,8 @@ class Host {
   virtual void sleepUntil(Machine& machine, double deadline) = 0;
   // The program now running (for a window title).
   virtual void programStarted(const std::string& /*name*/) {}
+  // A short notice for the person at the machine, shown for a few seconds ("stampa0003.pdf salvato").
+  virtual void showNotice(Machine& /*machine*/, const std::string& /*text*/) {}
 };
 
 // Thrown by the machine when a program ends from deep inside; the launcher catches it.

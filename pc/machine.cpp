@@ -16,6 +16,12 @@ Machine::Machine(const Profile& profile, Clock clock, std::filesystem::path disk
   disk_.setWriteProtected(profile.writeProtected);
   disk_.setRoomLeft(profile.diskRoom);
   printer_.setReady(profile.printerReady);
+  printer_.setClock(&clock_);
+}
+
+double Machine::withPrinterDeadline(double deadline) const {
+  auto jobEnd = printer_.jobDeadline();
+  return jobEnd ? std::min(deadline, *jobEnd) : deadline;
 }
 
 void Machine::setWriteProtected(bool p) {
@@ -38,6 +44,7 @@ uint16_t Machine::memoryKbytes() const { return static_cast<uint16_t>(profile_.m
 
 bool Machine::keyWaiting() {
   if (host_) host_->pump(*this);
+  printer_.poll();
   if (!keyboard_.empty()) return true;
   double now = clock_.elapsed();
   if (!host_) {
@@ -66,7 +73,9 @@ Key Machine::readKey() {
   if (host_) host_->pump(*this);
   while (keyboard_.empty()) {
     if (!host_) throw SessionEnd{3, "waiting for a key with no keyboard"};
-    host_->waitUntil(*this, std::nullopt);
+    // A job the program left open ends while it waits, not at the next key.
+    host_->waitUntil(*this, printer_.jobDeadline());
+    printer_.poll();
   }
   return *keyboard_.pop();
 }
@@ -84,10 +93,11 @@ void Machine::sleep(double seconds) {
   double deadline = clock_.elapsed() + seconds;
   while (clock_.elapsed() < deadline) {
     if (host_) {
-      host_->sleepUntil(*this, deadline);
+      host_->sleepUntil(*this, withPrinterDeadline(deadline));
     } else {
-      passTime(deadline);
+      passTime(withPrinterDeadline(deadline));
     }
+    printer_.poll();
   }
 }
 
@@ -96,10 +106,11 @@ bool Machine::waitForKey(double seconds) {
   if (host_) host_->pump(*this);
   while (keyboard_.empty() && clock_.elapsed() < deadline) {
     if (host_) {
-      host_->waitUntil(*this, deadline);
+      host_->waitUntil(*this, withPrinterDeadline(deadline));
     } else {
-      passTime(deadline);
+      passTime(withPrinterDeadline(deadline));
     }
+    printer_.poll();
   }
   return !keyboard_.empty();
 }

@@ -76,6 +76,8 @@ class Machine {
   Disk disk_;
   // With no front-end: time passes by itself (virtual) or in a plain sleep (real).
   void passTime(double deadline);
+  // A wait wakes when the open print job ends, so the job is handed on while the program waits.
+  double withPrinterDeadline(double deadline) const;
 
   Host* host_ = nullptr;
   double pollDue_ = 0;  // real clock: when the empty polls so far have had their time

@@ -1,26 +1,89 @@
 #pragma once
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace pc {
 
-// The first parallel printer: a byte sink that can be "not ready".
+class Clock;
+
+// What became of a print job, for the person at the machine: a notice ("stampa0003.pdf salvato"),
+// or why the job was lost.
+struct PrintReport {
+  bool failed = false;
+  std::string text;
+};
+
+// Where the printer's bytes go. A route that cannot take them makes the printer not ready.
+class PrintRoute {
+ public:
+  virtual ~PrintRoute() = default;
+  // A job begins; an error when the route cannot take one now.
+  virtual std::string begin() { return {}; }
+  // The bytes as the program sends them; an error when they were not taken.
+  virtual std::string take(std::string_view /*bytes*/) { return {}; }
+  // The job is complete; a report with an empty text says nothing.
+  virtual PrintReport finish(std::string_view job) = 0;
+};
+
+// Appends the bytes to a host file as they come.
+class RawFileRoute : public PrintRoute {
+ public:
+  explicit RawFileRoute(std::filesystem::path file) : file_(std::move(file)) {}
+  std::string take(std::string_view bytes) override;
+  PrintReport finish(std::string_view) override { return {}; }
+
+ private:
+  std::filesystem::path file_;
+};
+
+// The first parallel printer: a byte stream, cut into jobs, that can be "not ready". A job ends
+// when the program has sent nothing for kJobPause seconds of machine time, or when it ends.
 class Printer {
  public:
+  static constexpr double kJobPause = 2.0;
+
+  Printer();
+  ~Printer();
   bool ready() const { return ready_; }
   void setReady(bool ready) { ready_ = ready; }
-  // Sends bytes; false when the printer is not ready or the host file does not take them.
+  // Sends bytes; false when the printer is not ready or the route does not take them.
   bool write(std::string_view bytes);
   // Everything printed in this session.
   const std::string& output() const { return output_; }
-  // Also append every printed byte to this file.
-  void setSink(std::filesystem::path file) { sink_ = std::move(file); }
+
+  void setRoute(std::unique_ptr<PrintRoute> route);
+  // Shorthand for a raw route into this file.
+  void setSink(std::filesystem::path file) { setRoute(std::make_unique<RawFileRoute>(std::move(file))); }
+  // The clock the pause between jobs is measured on; without one a job ends only with endJob().
+  void setClock(const Clock* clock) { clock_ = clock; }
+  // Told what became of each job and why the printer stopped being ready.
+  void setReporter(std::function<void(const PrintReport&)> reporter) { reporter_ = std::move(reporter); }
+
+  // When the open job ends if nothing more is sent.
+  std::optional<double> jobDeadline() const;
+  // Ends the open job once its pause is over.
+  void poll();
+  // Ends the open job now (the program ended). A route that loses the job makes the printer not
+  // ready, as a printer that jammed.
+  void endJob();
 
  private:
+  double now() const;
+  void report(PrintReport report);
+
   bool ready_ = true;
+  bool jobOpen_ = false;
+  double lastByte_ = 0;
+  std::string job_;
   std::string output_;
-  std::filesystem::path sink_;
+  std::string lastError_;  // said once, not at every retry
+  std::unique_ptr<PrintRoute> route_;
+  const Clock* clock_ = nullptr;
+  std::function<void(const PrintReport&)> reporter_;
 };
 
 }  // namespace pc

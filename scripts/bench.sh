@@ -17,6 +17,8 @@ quintara=$(sed -n 2p "$b/commands.txt" | cut -d' ' -f1)
 "$b/frontend_cost" 30 "$quintara" "$b/probe_quintara" prova "$quintara" torvino || status=1
 # pastuga's frame pacing in the window, the CPU meanwhile, and one frame's work.
 if [ -x "$b/pastuga_frames" ]; then "$b/pastuga_frames" 30 || status=1; fi
+# pastuga's demonstration in a terminal that takes sixel (and kitty) pictures.
+"$b/terminal_pictures" 30 || status=1
 # rastelo's sort of 1 000, 10 000 and 100 000 athletes against a plain copy of the file, and the
 # old record-by-record insertion on the two smaller ones (about two minutes).
 "$b/sort_cost" 3 || status=1

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "pc/machine.hpp"
 #include "pc/printer.hpp"
 #include "pc/testing/headless_run.hpp"
 
@@ -43,6 +44,113 @@ TEST(Printer, AHostFileThatTakesNothingIsAPrinterNotReady) {
     full.setSink("/dev/full");
     EXPECT_FALSE(full.write(std::string(100000, 'x')));
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Keeps the jobs it is given; can refuse them.
+struct RecordingRoute : pc::PrintRoute {
+  std::vector<std::string>* jobs;
+  std::string beginError;
+  bool refuse = false;
+  explicit RecordingRoute(std::vector<std::string>* j) : jobs(j) {}
+  std::string begin() override { return beginError; }
+  pc::PrintReport finish(std::string_view job) override {
+    jobs->emplace_back(job);
+    if (refuse) return {true, "rifiutato"};
+    return {false, "lavoro " + std::to_string(jobs->size())};
+  }
+};
+
+struct PrintJobs : ::testing::Test {
+  pc::Machine machine{pc::Profile{}, pc::Clock::virtualAt(0), pc::testing::freshDisk()};
+  std::vector<std::string> jobs;
+  std::vector<pc::PrintReport> reports;
+  RecordingRoute* route = nullptr;
+  void SetUp() override {
+    auto r = std::make_unique<RecordingRoute>(&jobs);
+    route = r.get();
+    machine.printer().setRoute(std::move(r));
+    machine.printer().setReporter([this](const pc::PrintReport& r) { reports.push_back(r); });
+  }
+};
+
+TEST_F(PrintJobs, AJobEndsAfterTwoSecondsWithoutBytesOrWhenTheProgramEnds) {
+  auto& printer = machine.printer();
+  EXPECT_TRUE(printer.write("a"));
+  machine.sleep(1.9);
+  EXPECT_TRUE(printer.write("b"));
+  machine.sleep(1.9);  // each pause shorter than two seconds: still one job
+  EXPECT_TRUE(printer.write("c"));
+  EXPECT_TRUE(jobs.empty());
+  machine.sleep(2.5);  // the job ends during the sleep, not at the next byte
+  EXPECT_EQ(jobs, std::vector<std::string>{"abc"});
+  EXPECT_TRUE(printer.write("d"));
+  printer.endJob();
+  printer.endJob();  // nothing open: no empty job
+  EXPECT_EQ(jobs, (std::vector<std::string>{"abc", "d"}));
+  ASSERT_EQ(reports.size(), 2u);
+  EXPECT_EQ(reports[1].text, "lavoro 2");
+  EXPECT_EQ(printer.output(), "abcd");
+}
+
+// A front-end that moves the clock to each deadline and types a key when there is none.
+struct KeyAtLastHost : pc::Host {
+  std::vector<double> deadlines;
+  void pump(pc::Machine&) override {}
+  void waitUntil(pc::Machine& m, std::optional<double> deadline) override {
+    if (deadline) {
+      deadlines.push_back(*deadline);
+      m.clock().advance(std::max(0.0, *deadline - m.clock().elapsed()));
+    } else {
+      m.keyboard().push({'k', 37});
+    }
+  }
+  void sleepUntil(pc::Machine& m, double deadline) override { waitUntil(m, deadline); }
+};
+
+TEST_F(PrintJobs, AProgramWaitingForAKeyStillHasItsJobHandedOn) {
+  KeyAtLastHost host;
+  machine.setHost(&host);
+  machine.clock().advance(5);
+  machine.printer().write("lettera");
+  machine.readKey();
+  EXPECT_EQ(host.deadlines, std::vector<double>{7.0});
+  EXPECT_EQ(jobs, std::vector<std::string>{"lettera"});
+  machine.setHost(nullptr);
+}
+
+TEST_F(PrintJobs, ALostJobMakesThePrinterNotReadyAndIsSaidOnce) {
+  route->refuse = true;
+  auto& printer = machine.printer();
+  EXPECT_TRUE(printer.write("a"));
+  machine.sleep(3);
+  EXPECT_FALSE(printer.ready());
+  EXPECT_FALSE(printer.write("b"));
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_TRUE(reports[0].failed);
+  EXPECT_EQ(reports[0].text, "rifiutato");
+  // the switch puts it back, as Ctrl+F12 does; the next loss is said again
+  machine.setPrinterReady(true);
+  EXPECT_TRUE(printer.write("c"));
+  printer.endJob();
+  EXPECT_EQ(reports.size(), 2u);
+}
+
+TEST_F(PrintJobs, ARouteThatCannotStartAJobRefusesTheBytes) {
+  route->beginError = "lp not found";
+  auto& printer = machine.printer();
+  EXPECT_FALSE(printer.write("a"));
+  EXPECT_FALSE(printer.write("a"));
+  EXPECT_EQ(printer.output(), "");
+  ASSERT_EQ(reports.size(), 1u);  // a program retrying does not repeat the line
+  EXPECT_EQ(reports[0].text, "lp not found");
+  route->beginError.clear();
+  EXPECT_TRUE(printer.write("b"));  // the condition is looked at again each time
+  printer.endJob();
+  EXPECT_EQ(jobs, std::vector<std::string>{"b"});
 }
 
 }  // namespace

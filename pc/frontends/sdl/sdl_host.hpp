@@ -30,6 +30,7 @@ class SdlHost : public Host {
   void waitUntil(Machine& machine, std::optional<double> deadline) override;
   void sleepUntil(Machine& machine, double deadline) override;
   void programStarted(const std::string& name) override;
+  void showNotice(Machine& machine, const std::string& text) override { showState(machine, text); }
 
   // Saves the screen (as F12 does); the file written, or empty when it could not be.
   std::filesystem::path savePicture(Machine& machine);

@@ -17,7 +17,7 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 constexpr double kPictureFrame = 1.0 / 30;  // pictures cost the terminal far more than text
-constexpr int kProbeTimeoutMs = 300;
+constexpr int kProbeTimeoutMs = 500;  // a round trip over a slow link
 // When the terminal gives no pixel sizes but was told to show pictures.
 constexpr int kGuessedCellWidth = 10, kGuessedCellHeight = 20;
 constexpr double kInputCheck = 0.010;

@@ -30,6 +30,7 @@ class TerminalHost : public Host {
   void pump(Machine& machine) override;
   void waitUntil(Machine& machine, std::optional<double> deadline) override;
   void sleepUntil(Machine& machine, double deadline) override;
+  void showNotice(Machine& machine, const std::string& text) override { showState(machine, text); }
 
  private:
   // Takes in events and sounds and shows changes; unless `now`, at most every few milliseconds.

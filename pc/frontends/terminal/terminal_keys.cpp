@@ -127,6 +127,12 @@ bool KeyDecoder::decodeOne(std::vector<TerminalKey>& out, bool final) {
       buffer_.erase(0, 4);
       return true;
     }
+    if (next == '_') {  // a late answer to the start's graphics query, no key
+      size_t end = buffer_.find("\x1b\\", 2);
+      if (end == std::string::npos && !final) return false;
+      buffer_.erase(0, end == std::string::npos ? buffer_.size() : end + 2);
+      return true;
+    }
     if (next == '[' || next == 'O') {
       size_t end = 2;
       if (next == '[') {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "pc/frontends/terminal/picture_writer.hpp"
+#include "pc/frontends/terminal/terminal_keys.hpp"
 #include "pc/frontends/terminal/terminal_probe.hpp"
 #include "pc/render.hpp"
 
@@ -305,6 +306,17 @@ TEST(TerminalProbe, ReadsTheAnswersAndKeepsTypedKeys) {
     EXPECT_EQ(a.areaHeight, c.areaH) << c.bytes;
     EXPECT_EQ(a.other, c.other) << c.bytes;
   }
+}
+
+TEST(TerminalProbe, AnswersComingAfterTheWaitAreNoKeys) {
+  KeyDecoder decoder;
+  auto keys = decoder.feed("\x1b_Gi=31;OK\x1b\\\x1b[6;20;10t\x1b[?63;1;2;4c");
+  auto late = decoder.feed("\x1b_Gi=31;EINVAL:bad");  // cut short: waits for the rest
+  auto rest = decoder.feed("\x1b\\x");
+  EXPECT_TRUE(keys.empty());
+  EXPECT_TRUE(late.empty());
+  ASSERT_EQ(rest.size(), 1u);
+  EXPECT_EQ(rest[0].key.ch, 'x');
 }
 
 TEST(TerminalProbe, ChoiceOverridesWhatTheTerminalSaid) {
