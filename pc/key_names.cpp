@@ -35,7 +35,8 @@ std::optional<PcKey> namedKey(std::string_view name) {
 }
 
 std::optional<PcKey> functionKey(std::string_view n) {
-  if (n.size() < 2 || n[0] != 'f') return std::nullopt;
+  // F1 to F10: one or two digits, so a long run of them cannot overflow
+  if (n.size() < 2 || n.size() > 3 || n[0] != 'f') return std::nullopt;
   int v = 0;
   for (char c : n.substr(1)) {
     if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
