@@ -35,12 +35,12 @@ std::optional<PcKey> namedKey(std::string_view name) {
 }
 
 std::optional<PcKey> functionKey(std::string_view n) {
-  // F1 to F10: one or two digits, so a long run of them cannot overflow
-  if (n.size() < 2 || n.size() > 3 || n[0] != 'f') return std::nullopt;
+  if (n.size() < 2 || n[0] != 'f') return std::nullopt;
   int v = 0;
   for (char c : n.substr(1)) {
     if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
     v = v * 10 + (c - '0');
+    if (v > 10) return std::nullopt;  // no F11 and up, and no number too long to hold
   }
   if (v < 1 || v > 10) return std::nullopt;
   return static_cast<PcKey>(scanCode(PcKey::F1) + v - 1);

@@ -51,7 +51,7 @@ TEST(KeyScript, ParsesStepsOtherThanKeys) {
 
 TEST(KeyScript, RejectsBadScriptsNamingTheLine) {
   const char* bad[] = {"Bogus", "\"open", "[ Enter", "Enter ]", "[ wait:1 ]", "wait:", "wait:x", "wait:-1", "Alt+F11", "screen:",
-                       "\"\\n\"", "[ [ Enter ] ]", "Ctrl+", "F77777777777777777777"};
+                       "\"\\n\"", "[ [ Enter ] ]", "Ctrl+", "F5555555555555555555", "Alt+F99999999999"};
   for (const char* b : bad) {
     SCOPED_TRACE(b);
     EXPECT_THROW(parseKeyScript(b), ScriptError);
