@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "pc/frontends/headless/headless_host.hpp"
+
 namespace launcher {
 
 // What the command line and the settings file ask for.
@@ -27,7 +29,7 @@ struct Options {
   bool printerOffline = false;
   std::string sound = "on";
   std::string terminalGraphics = "auto";
-  double idleLimit = 2.0;
+  double idleLimit = pc::HeadlessHost::kDefaultIdleLimit;
   std::vector<std::string> restoreFiles;
   bool force = false;
   bool restore = false;  // the restore command was given

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace pc {
 
@@ -85,15 +86,6 @@ consteval char32_t decode(const char* text, size_t size, size_t& pos) {
   return ch;
 }
 
-// A UTF-8 string literal as a template argument.
-template <size_t N>
-struct Utf8Literal {
-  char text[N];
-  consteval Utf8Literal(const char (&literal)[N]) {
-    for (size_t i = 0; i < N; ++i) text[i] = literal[i];
-  }
-};
-
 // The code page 437 form of a literal, kept in static storage.
 template <size_t N>
 struct Cp437Bytes {
@@ -101,26 +93,38 @@ struct Cp437Bytes {
   size_t size = 0;
 };
 
-template <Utf8Literal L>
-consteval auto convert() {
-  constexpr size_t n = sizeof(L.text);
-  Cp437Bytes<n> out;
-  for (size_t pos = 0; pos + 1 < n;) out.bytes[out.size++] = static_cast<char>(encode(decode(L.text, n - 1, pos)));
+template <size_t N>
+consteval Cp437Bytes<N> convert(const char (&utf8)[N]) {
+  Cp437Bytes<N> out;
+  for (size_t pos = 0; pos + 1 < N;) out.bytes[out.size++] = static_cast<char>(encode(decode(utf8, N - 1, pos)));
   return out;
 }
 
-template <Utf8Literal L>
-inline constexpr auto kConverted = convert<L>();
+template <char... utf8>
+struct Converted {
+  static constexpr char kUtf8[] = {utf8..., '\0'};
+  static constexpr Cp437Bytes<sizeof...(utf8) + 1> kBytes = convert(kUtf8);
+};
 
 }  // namespace cp437_detail
 
 // Program texts are written in UTF-8 as they read ("Città", "╔═╗") and become code page 437 at
 // compile time; a character the code page lacks does not compile.
 inline namespace literals {
-template <cp437_detail::Utf8Literal L>
-consteval std::string_view operator""_cp437() {
-  return {cp437_detail::kConverted<L>.bytes, cp437_detail::kConverted<L>.size};
+// The characters come as a template pack (an extension of GCC and Clang): Clang 14 fails on the
+// standard form, a literal as a class-type template argument.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpedantic"
+#ifdef __clang__
+#pragma clang diagnostic ignored "-Wgnu-string-literal-operator-template"
+#endif
+template <typename Char, Char... utf8>
+constexpr std::string_view operator""_cp437() {
+  static_assert(std::is_same_v<Char, char>, "a plain \"...\" literal in UTF-8");
+  using Text = cp437_detail::Converted<utf8...>;
+  return {Text::kBytes.bytes, Text::kBytes.size};
 }
+#pragma GCC diagnostic pop
 }  // namespace literals
 
 // One character as its code page 437 byte, as a char for building texts (std::string(n, cp437(U'─'))).

@@ -5,7 +5,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install-deps.sh"
 cd "$top"
 cmake --preset bench >/dev/null
-cmake --build --preset bench -j4
+cmake --build --preset bench -j"$(nproc)"
 b="$top/build/bench/bench"
 status=0
 "$b/poll_cost" "$@" || status=1

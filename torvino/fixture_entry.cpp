@@ -33,7 +33,7 @@ void fixtureHelp(ui::Ui& ui) {
 // The fixture screen of one matchday: who sits in each cell and where each team sits.
 class FixtureScreen {
  public:
-  explicit FixtureScreen(Session& session) : session_(session), ui_(session.ui), league_(*session.league) {}
+  explicit FixtureScreen(Session& session) : ui_(session.ui), league_(*session.league) {}
 
   void run();
 
@@ -54,7 +54,6 @@ class FixtureScreen {
     return team ? std::string(team->name, teamNameLength) : kBlankName;
   }
 
-  Session& session_;
   ui::Ui& ui_;
   LeagueArchive& league_;
   int teams_ = 0;

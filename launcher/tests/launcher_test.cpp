@@ -41,12 +41,21 @@ int launch(std::vector<std::string> args) {
     m.dosWrite("prima");
     throw std::runtime_error("guasto");
   };
+  // a program that goes on for five seconds after its last key, then writes a file
+  auto slow = [](pc::Machine& m) -> int {
+    m.readKey();
+    m.sleep(5);
+    m.disk().writeFile("fatto.txt", "fatto");
+    m.readKey();
+    return 0;
+  };
   // a program that gives up with a report of its own
   auto reporting = [](pc::Machine& m) -> int {
     m.dosWrite("manca\r\n");
     m.exitProgram(1, "prova: manca il file prova.dat");
   };
-  std::vector<launcher::ProgramEntry> programs{{"prova", probeProgram}, {"guasto", faulty}, {"rapporto", reporting}};
+  std::vector<launcher::ProgramEntry> programs{{"prova", probeProgram}, {"guasto", faulty}, {"rapporto", reporting},
+                                               {"lento", slow}};
   return launcher::launch(static_cast<int>(argv.size()), argv.data(), programs);
 }
 
@@ -98,6 +107,13 @@ TEST_F(LauncherTest, PicturesShowTheScreenAtTheStepAndAtTheEnd) {
 TEST_F(LauncherTest, StopsWithStatusThreeWhenTheProgramWaitsAfterTheScript) {
   writeKeys("");
   EXPECT_EQ(launch({"run", "prova", "--frontend=headless", "--disk=" + disk.string(), "--keys=" + (out / "keys").string()}), 3);
+}
+
+TEST_F(LauncherTest, TheDefaultIdleLimitOutlastsTheProgramsPauses) {
+  writeKeys("Enter\n");
+  int status = launch({"run", "lento", "--frontend=headless", "--disk=" + disk.string(), "--keys=" + (out / "keys").string()});
+  EXPECT_EQ(status, 3);  // stopped at the key it waits for afterwards
+  EXPECT_EQ(slurp(disk / "fatto.txt"), "fatto");
 }
 
 TEST_F(LauncherTest, AFaultInAProgramEndsTheRunWithStatusOneAndTheDumps) {

@@ -17,8 +17,12 @@ namespace pc {
 // (SessionEnd, status 3) at the first key the program waits for.
 class HeadlessHost : public Host {
  public:
+  // Longer than any timed pause of the disk (the menu's loading pause, the title waits), so a
+  // script that ends on a choice sees what the choice does.
+  static constexpr double kDefaultIdleLimit = 10.0;
+
   struct Options {
-    double idleLimit = 2.0;
+    double idleLimit = kDefaultIdleLimit;
     // Writes a picture of the screen; empty when pictures are not available.
     std::function<bool(const Machine&, const std::filesystem::path&)> writePicture;
   };
