@@ -1,8 +1,12 @@
-// What sorting an athletes archive by surname costs in rastelo, against a plain copy of the file
-// (the copy command of the disk's command interpreter) and, on the smaller archives, against the
-// insertion into the target file record by record that the program once did. The sort runs
-// through the whole program, headless: start-up, the menus, the sort and the .BAK copy.
-// Usage: sort_cost [runs [records...]] (5 runs of 1 000, 10 000 and 100 000 records by default). Fails when 100 000 records take 5 copies of the file or more.
+// What sorting an athletes archive by surname costs in rastelo, against copies of the file (the
+// copy command of the disk's command interpreter, which flushes its copy as the sort needs; a plain
+// host copy, which does not; the same host copy flushed, for comparison) and, on the smaller
+// archives, against the insertion into the target file record by record that the program once
+// did. The sort runs through the whole program, headless: start-up, the menus, the sort and the
+// .BAK copy, with the flushes that keep the archive and its .BAK whole.
+// Usage: sort_cost [runs [records...]] (5 runs of 1 000, 10 000 and 100 000 records by default).
+// Fails when 100 000 records take 5 plain host copies of the file or more.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -94,6 +98,22 @@ double timeCopy(const std::filesystem::path& dir) {
   return s;
 }
 
+// A plain copy by the host to a new file; `flushed` also waits until it is on the disk.
+double timeHostCopy(const std::filesystem::path& dir, bool flushed) {
+  const auto to = dir / "HOST.CPY";
+  std::filesystem::remove(to);
+  auto t0 = Clock::now();
+  std::filesystem::copy_file(dir / "ATLETI.SPR", to);
+  if (flushed) {
+    int fd = ::open(to.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0) std::exit(2);
+    ::close(fd);
+  }
+  double s = secondsSince(t0);
+  std::filesystem::remove(to);
+  return s;
+}
+
 // The whole program: start, colour question, title, main menu item 11, "Atleti per Cognome".
 double timeProgramSort(const std::filesystem::path& dir, const std::string& original) {
   pc::Disk disk(dir);
@@ -161,19 +181,22 @@ int main(int argc, char** argv) {
   // A folder of its own: two runs at once must not sort each other's files.
   auto work = std::filesystem::temp_directory_path() / ("quintara-bench-sort-" + std::to_string(getpid()));
   bool ok = true;
-  std::printf("%8s %10s %10s %8s %12s\n", "records", "copy ms", "sort ms", "sort/copy", "insertion ms");
+  std::printf("%8s %9s %9s %12s %9s %10s %10s %13s %12s\n", "records", "copy ms", "host ms", "host+sync ms", "sort ms",
+              "sort/copy", "sort/host", "sort/host+sync", "insertion ms");
   std::vector<int> sizes;
   for (int i = 2; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
   if (sizes.empty()) sizes = {1000, 10000, 100000};
   for (int n : sizes) {
     auto dir = makeDisk(work / std::to_string(n), n);
     const std::string original = readAll(dir, "ATLETI.SPR");
-    std::vector<double> copies, sorts;
+    std::vector<double> copies, hosts, synced, sorts;
     for (int i = 0; i < runs; ++i) {
       copies.push_back(timeCopy(dir));
+      hosts.push_back(timeHostCopy(dir, false));
+      synced.push_back(timeHostCopy(dir, true));
       sorts.push_back(timeProgramSort(dir, original));
     }
-    double copy = median(copies), sort = median(sorts);
+    double copy = median(copies), host = median(hosts), hostSynced = median(synced), sort = median(sorts);
     const std::string sorted = readAll(dir, "ATLETI.SPR");
     std::string insertion = "-";
     if (n <= 10000) {
@@ -187,10 +210,12 @@ int main(int argc, char** argv) {
         ok = false;
       }
     }
-    std::printf("%8d %10.1f %10.1f %8.2f %12s\n", n, copy * 1000, sort * 1000, sort / copy, insertion.c_str());
+    std::printf("%8d %9.1f %9.1f %12.1f %9.1f %10.2f %10.2f %13.2f %12s\n", n, copy * 1000, host * 1000,
+                hostSynced * 1000, sort * 1000, sort / copy, sort / host, sort / hostSynced, insertion.c_str());
     std::fflush(stdout);
-    if (n == 100000 && sort / copy >= kTargetRatio) {
-      std::printf("sort_cost: 100 000 records take %.2f copies of the file (target under %.0f)\n", sort / copy, kTargetRatio);
+    if (n == 100000 && sort / host >= kTargetRatio) {
+      std::printf("sort_cost: 100 000 records take %.2f plain host copies of the file (target under %.0f)\n",
+                  sort / host, kTargetRatio);
       ok = false;
     }
   }

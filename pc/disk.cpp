@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cctype>
-#include <fstream>
+#include <functional>
 #include <system_error>
 
 namespace pc {
@@ -61,6 +61,52 @@ DosError writeAll(int fd, const char* data, size_t size) {
     }
     data += n;
     size -= static_cast<size_t>(n);
+  }
+  return DosError::None;
+}
+
+// The whole file in one read when its size is known; a file that grows meanwhile is read to its end.
+bool readWhole(int fd, std::string& bytes) {
+  struct stat st {};
+  size_t want = ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
+  bytes.resize(want + 1);  // one byte more, to see the end without another call
+  size_t done = 0;
+  for (;;) {
+    if (done == bytes.size()) bytes.resize(bytes.size() * 2);
+    ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (n == 0) break;
+    done += static_cast<size_t>(n);
+  }
+  bytes.resize(done);
+  return true;
+}
+
+// `size` bytes from the start of `in` to `out`, in the kernel when it can.
+DosError copyAll(int in, int out, uint64_t size) {
+  off_t from = 0;
+  uint64_t left = size;
+  while (left > 0) {
+    ssize_t n = ::copy_file_range(in, &from, out, nullptr, left, 0);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP)) break;
+    if (n < 0) return fromErrno(errno);
+    if (n == 0) return DosError::None;  // the file got shorter meanwhile
+    left -= static_cast<uint64_t>(n);
+  }
+  // Where the kernel cannot copy between these files: large pieces through memory.
+  std::vector<char> buffer(left > 0 ? std::min<uint64_t>(left, 1 << 20) : 0);
+  while (left > 0) {
+    ssize_t n = ::pread(in, buffer.data(), std::min<uint64_t>(left, buffer.size()), from);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return DosError::ReadFault;
+    if (n == 0) break;
+    if (auto e = writeAll(out, buffer.data(), static_cast<size_t>(n)); e != DosError::None) return e;
+    from += n;
+    left -= static_cast<uint64_t>(n);
   }
   return DosError::None;
 }
@@ -222,31 +268,37 @@ Disk::ReadResult Disk::readFile(std::string_view name) const {
   if (auto dos = dosName(name, false); dos.error != DosError::None) return {dos.error, {}};
   auto path = find(name);
   if (!path) return {DosError::FileNotFound, {}};
-  std::ifstream in(*path, std::ios::binary);
-  if (!in) return {DosError::AccessDenied, {}};
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return {DosError::ReadFault, {}};
-  return {DosError::None, std::move(bytes)};
+  int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return {DosError::AccessDenied, {}};
+  ReadResult r;
+  if (!readWhole(fd, r.bytes)) r = {DosError::ReadFault, {}};
+  ::close(fd);
+  return r;
 }
 
 DosError Disk::writeFile(std::string_view name, std::string_view bytes) {
   if (auto dos = dosName(name, true); dos.error != DosError::None) return dos.error;
+  return writeWhole(name, bytes.size(), [&](int fd) { return writeAll(fd, bytes.data(), bytes.size()); });
+}
+
+DosError Disk::writeWhole(std::string_view name, uint64_t size, const std::function<DosError(int)>& fill) {
   if (writeProtected()) return DosError::WriteProtected;
   auto target = pathFor(name);
   auto temp = temporaryFor(target);
   // The new file needs its room while the old one is still there.
-  if (auto e = takeRoom(*room_, bytes.size()); e != DosError::None) return e;
+  if (auto e = takeRoom(*room_, size); e != DosError::None) return e;
   uint64_t oldSize = sizeOf(target);
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  DosError err = fd < 0 ? fromErrno(errno) : writeAll(fd, bytes.data(), bytes.size());
+  DosError err = fd < 0 ? fromErrno(errno) : fill(fd);
   if (fd >= 0) {
+    // Whole on the disk before it takes the old one's name.
     if (err == DosError::None && ::fsync(fd) != 0) err = fromErrno(errno);
     ::close(fd);
   }
   if (err == DosError::None && ::rename(temp.c_str(), target.c_str()) != 0) err = fromErrno(errno);
   if (err != DosError::None) {
     ::unlink(temp.c_str());
-    giveRoom(*room_, bytes.size());
+    giveRoom(*room_, size);
   } else {
     giveRoom(*room_, oldSize);
   }
@@ -306,9 +358,17 @@ DosError Disk::replace(std::string_view from, std::string_view to) {
 }
 
 DosError Disk::copy(std::string_view from, std::string_view to) {
-  auto r = readFile(from);
-  if (r.error != DosError::None) return r.error;
-  return writeFile(to, r.bytes);
+  if (auto dos = dosName(from, false); dos.error != DosError::None) return dos.error;
+  auto source = find(from);
+  if (!source) return DosError::FileNotFound;
+  int in = ::open(source->c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return DosError::AccessDenied;
+  struct stat st {};
+  DosError err = ::fstat(in, &st) != 0 ? DosError::ReadFault : dosName(to, true).error;
+  if (err == DosError::None)
+    err = writeWhole(to, static_cast<uint64_t>(st.st_size), [&](int out) { return copyAll(in, out, static_cast<uint64_t>(st.st_size)); });
+  ::close(in);
+  return err;
 }
 
 std::vector<std::string> Disk::list() const {

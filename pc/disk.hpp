@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -101,6 +102,7 @@ class Disk {
   // Puts `from` in the place of `to` in one step, replacing it when it exists (which keeps its
   // name as the directory has it): anyone looking finds the old file or the new one, never neither.
   DosError replace(std::string_view from, std::string_view to);
+  // A whole copy, put in place as writeFile puts a file.
   DosError copy(std::string_view from, std::string_view to);
   // File names in the directory, sorted; host files whose names start with a dot are not the disk's.
   std::vector<std::string> list() const;
@@ -121,6 +123,8 @@ class Disk {
   OpenResult open(std::string_view name, Mode mode);
 
  private:
+  // A new file of `size` bytes filled by `fill`, flushed, then renamed over the old one.
+  DosError writeWhole(std::string_view name, uint64_t size, const std::function<DosError(int fd)>& fill);
   std::filesystem::path root_;
   std::shared_ptr<bool> writeProtected_ = std::make_shared<bool>(false);  // shared with the open files
   std::shared_ptr<std::optional<uint64_t>> room_ = std::make_shared<std::optional<uint64_t>>();

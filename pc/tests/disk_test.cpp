@@ -109,6 +109,25 @@ TEST(Disk, AFullDiskRefusesWritesThatNeedMoreRoomAndDeletionGivesItBack) {
   EXPECT_EQ(d.roomLeft(), 6u);
 }
 
+// Files of megabytes go whole, byte for byte, through a read, a copy and a copy over an older,
+// longer file; an empty file copies as empty.
+TEST(Disk, LargeFilesAreReadAndCopiedWhole) {
+  auto root = pc::testing::freshDisk();
+  pc::Disk d(root);
+  std::string big(3 * 1024 * 1024 + 7, '\0');
+  for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>((i * 7919) >> 3);
+  ASSERT_EQ(d.writeFile("big.dat", big), pc::DosError::None);
+  ASSERT_EQ(d.writeFile("copy.dat", big + big), pc::DosError::None);
+  EXPECT_EQ(d.readFile("big.dat").bytes, big);
+  EXPECT_EQ(d.copy("big.dat", "copy.dat"), pc::DosError::None);
+  EXPECT_EQ(d.readFile("copy.dat").bytes, big);
+  ASSERT_EQ(d.writeFile("empty.dat", ""), pc::DosError::None);
+  EXPECT_EQ(d.copy("empty.dat", "copy.dat"), pc::DosError::None);
+  EXPECT_EQ(std::filesystem::file_size(root / "copy.dat"), 0u);
+  // No temporary left behind, hidden or not.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root), std::filesystem::directory_iterator()), 3);
+}
+
 }  // namespace
 
 TEST(Disk, NamesBeyondAsciiAreUtf8OnTheHost) {

@@ -244,13 +244,14 @@ int Kit::append(OpenFile& f, std::string_view records) {
     const uint8_t eof = DbfHeader::kEndOfFile;
     f.file.write(at, {&eof, 1});
   };
-  std::vector<uint8_t> appended(records.begin(), records.end());
-  appended.push_back(DbfHeader::kEndOfFile);
-  if (auto e = f.file.write(at, appended); e != pc::DosError::None) {
+  const uint8_t eof = DbfHeader::kEndOfFile;
+  auto e = f.file.write(at, {reinterpret_cast<const uint8_t*>(records.data()), records.size()});
+  if (e == pc::DosError::None) e = f.file.write(at + records.size(), {&eof, 1});
+  if (e != pc::DosError::None) {
     restoreEnd();
     return dosStatus(e);
   }
-  uint64_t end = at + appended.size();
+  uint64_t end = at + records.size() + 1;
   if (auto size = f.file.size(); size && *size > end) f.file.truncate(end);  // stale bytes after the data
   const auto added = static_cast<uint32_t>(records.size() / h.recordLength);
   h.recordCount += added;
