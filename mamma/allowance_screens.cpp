@@ -35,20 +35,20 @@ constexpr TextAt kRulesForEmployees[] = {
 };
 }  // namespace
 
-void selfEmployedAllowanceScreen(Screen& screen) {
+void selfEmployedAllowanceScreen(PageWriter& screen) {
   screen.topicFrame();
   screen.show(kSelfEmployed);
   screen.rule(4);
   screen.rule(15);
 }
 
-void allowanceForEverybodyScreen(Screen& screen) {
+void allowanceForEverybodyScreen(PageWriter& screen) {
   screen.topicFrame();
   screen.show(kForEverybody);
   screen.rule(5);
 }
 
-bool askRulesForEmployees(Screen& screen) {
+bool askRulesForEmployees(PageWriter& screen) {
   screen.rule(18);
   screen.show(kRulesForEmployees);
   return oneOrTwoField(screen, RowBlanking::When::OnConfirm);

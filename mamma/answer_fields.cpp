@@ -12,7 +12,7 @@ constexpr uint8_t kFieldMark = '_';
 constexpr uint8_t kFirstCountedScanCode = 15;
 }  // namespace
 
-std::optional<uint8_t> readAnswer(Screen& screen, int row, int column, LowExtendedFirstKey lowExtended) {
+std::optional<uint8_t> readAnswer(PageWriter& screen, int row, int column, LowExtendedFirstKey lowExtended) {
   auto& machine = screen.machine();
   for (;;) {
     screen.writer().locate(row, column);
@@ -47,7 +47,7 @@ std::optional<uint8_t> readAnswer(Screen& screen, int row, int column, LowExtend
   }
 }
 
-uint8_t answerField(Screen& screen, const Question& question) {
+uint8_t answerField(PageWriter& screen, const Question& question) {
   using When = RowBlanking::When;
   const auto& blanking = question.blanking;
   for (;;) {
@@ -64,7 +64,7 @@ uint8_t answerField(Screen& screen, const Question& question) {
   }
 }
 
-bool yesNoField(Screen& screen, int row) {
+bool yesNoField(PageWriter& screen, int row) {
   const Question question{
       .row = row,
       .column = 56,
@@ -77,7 +77,7 @@ bool yesNoField(Screen& screen, int row) {
   return answer == 's' || answer == 'S';
 }
 
-bool oneOrTwoField(Screen& screen, RowBlanking::When when) {
+bool oneOrTwoField(PageWriter& screen, RowBlanking::When when) {
   const uint8_t answer = answerField(screen, {.row = 21,
                                               .column = 44,
                                               .answers = "12",

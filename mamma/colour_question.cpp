@@ -24,7 +24,7 @@ constexpr TextAt kPanel[] = {
 constexpr auto kFullBlock = static_cast<uint8_t>(pc::cp437(U'█')), kUpperHalfBlock = static_cast<uint8_t>(pc::cp437(U'▀'));
 }  // namespace
 
-ColourChoice colourQuestion(Screen& screen) {
+ColourChoice colourQuestion(PageWriter& screen) {
   screen.repeat(5, 15, kFullBlock, 40);
   screen.show(kPanel);
   screen.repeat(17, 15, kUpperHalfBlock, 40);

@@ -33,7 +33,7 @@ constexpr TextAt kOlderBirth[] = {
 };
 constexpr int kLastOlderYear = 70;
 
-int askYear(Screen& screen) {
+int askYear(PageWriter& screen) {
   for (;;) {
     const std::string year = yearField(screen);
     screen.blank(23, 5, 64);
@@ -44,7 +44,7 @@ int askYear(Screen& screen) {
 }
 }  // namespace
 
-void documentsScreen(Screen& screen) {
+void documentsScreen(PageWriter& screen) {
   screen.topicFrame();
   screen.show(kHeading);
   screen.rule(5);

@@ -17,7 +17,7 @@ constexpr TextAt kSelfEmployed[] = {
 };
 }  // namespace
 
-void employmentQuestions(Screen& screen) {
+void employmentQuestions(PageWriter& screen) {
   screen.topicFrame();
   screen.show(std::span(kEmployed).first(1));
   screen.rule(5);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mamma/screen.hpp"
+#include "mamma/page_writer.hpp"
 
 namespace pc {
 class Machine;
@@ -19,7 +19,7 @@ class Guide {
   void useColours(bool colour);
 
   pc::Machine& machine_;
-  Screen screen_;
+  PageWriter screen_;
   int startForeground_ = 7;
   int startBackground_ = 0;
 };

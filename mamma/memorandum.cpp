@@ -23,7 +23,7 @@ constexpr TextAt kMemorandum[] = {
 };
 }  // namespace
 
-void memorandum(Screen& screen) {
+void memorandum(PageWriter& screen) {
   screen.topicFrame();
   screen.show(kMemorandum);
   screen.rule(4);

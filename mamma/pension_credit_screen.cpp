@@ -22,7 +22,7 @@ constexpr TextAt kHowItCounts[] = {
 };
 }  // namespace
 
-void pensionCreditScreen(Screen& screen) {
+void pensionCreditScreen(PageWriter& screen) {
   screen.topicFrame();
   screen.show(kHowItCounts);
   screen.rule(3);

@@ -16,7 +16,7 @@ constexpr TextAt kPensions[] = {
 };
 }  // namespace
 
-void pensionTopic(Screen& screen) {
+void pensionTopic(PageWriter& screen) {
   screen.topicFrame();
   screen.show(kPensions);
   screen.rule(4);

@@ -31,7 +31,7 @@ constexpr TextAt kChoices[] = {
 };
 constexpr std::string_view kCredit = "Programma a cura della redazione di Quintara"_cp437;
 
-void box(Screen& screen) {
+void box(PageWriter& screen) {
   screen.repeat(1, kBoxLeft, kUpperHalf, kBoxWidth);
   for (int row = 2; row <= 21; ++row) {
     screen.repeat(row, kBoxLeft, kRightHalf, 1);
@@ -40,7 +40,7 @@ void box(Screen& screen) {
   screen.repeat(22, kBoxLeft, kLowerHalf, kBoxWidth);
 }
 
-void rules(Screen& screen) {
+void rules(PageWriter& screen) {
   for (int row : {15, 16, 20}) screen.repeat(row, kInsideLeft, kLine, kInsideRight - kInsideLeft + 1);
   for (int row : {17, 18, 19}) {
     screen.repeat(row, kInsideLeft, kLine, kChoiceColumn - 2 - kInsideLeft);
@@ -49,7 +49,7 @@ void rules(Screen& screen) {
 }
 }  // namespace
 
-TitleChoice titleScreen(Screen& screen) {
+TitleChoice titleScreen(PageWriter& screen) {
   screen.clear();
   box(screen);
   screen.show(kLabels);

@@ -15,14 +15,14 @@ constexpr TextAt kEndQuestion[] = {
 constexpr uint8_t kAllTopics = '6';
 
 // Under a topic the user asked for: on to the next topic, or to the memorandum.
-bool askForNextTopic(Screen& screen) {
+bool askForNextTopic(PageWriter& screen) {
   screen.rule(18);
   screen.show(kEndQuestion);
   return oneOrTwoField(screen, RowBlanking::When::OnValid);
 }
 }  // namespace
 
-void topicChain(Screen& screen, uint8_t topicChoice) {
+void topicChain(PageWriter& screen, uint8_t topicChoice) {
   if (topicChoice == '5') {
     pensionTopic(screen);
     return;

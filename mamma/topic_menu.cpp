@@ -21,7 +21,7 @@ constexpr TextAt kMenu[] = {
 };
 }  // namespace
 
-uint8_t topicMenu(Screen& screen) {
+uint8_t topicMenu(PageWriter& screen) {
   screen.topicFrame();
   screen.show(kMenu);
   screen.rule(5);

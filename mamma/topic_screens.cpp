@@ -76,7 +76,7 @@ constexpr TopicPage kTopics[] = {
 };
 }  // namespace
 
-void topicScreen(Screen& screen, int topic) {
+void topicScreen(PageWriter& screen, int topic) {
   const TopicPage& page = kTopics[topic - 1];
   screen.topicFrame();
   screen.show(page.texts);

@@ -9,7 +9,7 @@ constexpr int kRow = 7, kFirstColumn = 60;
 constexpr size_t kLength = 2;
 }  // namespace
 
-std::string yearField(Screen& screen) {
+std::string yearField(PageWriter& screen) {
   auto& machine = screen.machine();
   std::string text;
   screen.writer().locate(kRow, kFirstColumn);

@@ -8,7 +8,7 @@
 namespace rastelo {
 
 void runArchiveMenu(Session& s, const ArchiveMenu& m) {
-  Screen& screen = s.screen;
+  ScreenPainter& screen = s.screen;
   Archives& a = s.archives;
   MenuPanel panel(screen, m.items);
   int selected = 1;

@@ -2,10 +2,10 @@
 
 #include "pc/number_format.hpp"
 #include "pc/strings.hpp"
-#include "rastelo/screen.hpp"
+#include "rastelo/screen_painter.hpp"
 
 namespace rastelo {
-Archives::Archives(Screen& screen, dbase::Kit& kit) : screen_(screen), kit_(kit) {
+Archives::Archives(ScreenPainter& screen, dbase::Kit& kit) : screen_(screen), kit_(kit) {
   for (int i = 1; i <= 3; ++i) slot(i).expectedLayout = &archiveLayout(static_cast<ArchiveId>(i));
   select(ArchiveId::Societies);
 }

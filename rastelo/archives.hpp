@@ -7,7 +7,7 @@
 
 namespace rastelo {
 
-class Screen;
+class ScreenPainter;
 
 // What the program holds of one archive while it works on it.
 struct ArchiveSlot {
@@ -38,7 +38,7 @@ struct Handles {
 // archives with. Kit errors are reported on row 25 and the operation is abandoned.
 class Archives {
  public:
-  Archives(Screen& screen, dbase::Kit& kit);
+  Archives(ScreenPainter& screen, dbase::Kit& kit);
 
   dbase::Kit& kit() { return kit_; }
   Handles handles;
@@ -64,7 +64,7 @@ class Archives {
   void showKitError(int code);
 
  private:
-  Screen& screen_;
+  ScreenPainter& screen_;
   dbase::Kit& kit_;
   std::array<ArchiveSlot, 3> slots_;
   ArchiveId current_ = ArchiveId::Societies;

@@ -6,7 +6,7 @@ namespace rastelo {
 
 bool updateCascade(Session& s) {
   Archives& a = s.archives;
-  Screen& screen = s.screen;
+  ScreenPainter& screen = s.screen;
   const SavedArchive society(s);
   const std::string code = a.slot().fieldValues[1];
   const std::string name = a.slot().fieldValues[2];

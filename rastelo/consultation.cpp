@@ -19,7 +19,7 @@ using pc::PcKey;
 using pc::scanCode;
 
 void drawKeyHelp(Session& s) {
-  Screen& screen = s.screen;
+  ScreenPainter& screen = s.screen;
   screen.clearRegion(25, 1, 25, 80);
   screen.writer().locate(25, 1);
   std::vector<std::pair<const char*, const char*>> parts;
@@ -37,7 +37,7 @@ void drawKeyHelp(Session& s) {
 
 // F2 / F3 found nothing: the notice, and the record that was shown stays.
 void notFound(Session& s, double shown) {
-  Screen& screen = s.screen;
+  ScreenPainter& screen = s.screen;
   Archives& a = s.archives;
   screen.beep();
   screen.put(23, 1, "CHIAVE DI RICERCA NON TROVATA", Colour::Accent);
@@ -64,13 +64,13 @@ void nextMatch(Session& s, int step) {
 }
 
 // S or N, in either case; other keys beep.
-bool confirmed(Screen& screen) {
+bool confirmed(ScreenPainter& screen) {
   return pc::waitForAnswer(screen.machine(), "SN", [&] { screen.beep(); }) == 'S';
 }
 
 // F5. True when the record was deleted: the consultation ends.
 bool deletion(Session& s) {
-  Screen& screen = s.screen;
+  ScreenPainter& screen = s.screen;
   Archives& a = s.archives;
   screen.put(23, 27, "CONFERMA CANCELLAZIONE (S/N)?", Colour::Accent);
   if (!confirmed(screen)) {
@@ -88,7 +88,7 @@ bool deletion(Session& s) {
 
 // The athletes or officials with the society's code, on the archive opened in the society's place.
 void viewMembers(Session& s, ArchiveId members, const std::string& code) {
-  Screen& screen = s.screen;
+  ScreenPainter& screen = s.screen;
   Archives& a = s.archives;
   const bool athletes = members == ArchiveId::Athletes;
   a.select(members);
@@ -147,7 +147,7 @@ void showConsultedRecord(Session& s) {
 }
 
 void consultRecord(Session& s) {
-  Screen& screen = s.screen;
+  ScreenPainter& screen = s.screen;
   Archives& a = s.archives;
   for (;;) {
     screen.waitKey();

@@ -25,7 +25,7 @@ bool blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_
 
 int fieldsOnForm(const Archives& a) { return static_cast<int>(a.expectedLayout().fields.size()); }
 
-void drawFormKeyHelp(Screen& screen) {
+void drawFormKeyHelp(ScreenPainter& screen) {
   screen.clearRegion(25, 1, 25, 80);
   screen.put(25, 1, "↑↓"_cp437, Colour::Accent);
   screen.put(" per muovere il cursore. ", Colour::Normal);
@@ -37,11 +37,11 @@ void drawFormKeyHelp(Screen& screen) {
   screen.put("per terminare.", Colour::Normal);
 }
 
-void showValue(Screen& screen, const FieldLayout& f, const std::string& value) {
+void showValue(ScreenPainter& screen, const FieldLayout& f, const std::string& value) {
   screen.put(f.row, f.column, value.substr(0, kMaxShown), Colour::Accent);
 }
 
-void showHelp(Screen& screen) {
+void showHelp(ScreenPainter& screen) {
   screen.clearRegion(6, 1, 23, 80);
   screen.put(6, 1, std::string(80, pc::cp437(U'▄')), Colour::Normal);
   for (int row = 7; row <= 20; ++row) {
@@ -79,7 +79,7 @@ void showHelp(Screen& screen) {
 }
 
 // "Premere un tasto per continuare" under a message or a kit error, and the key.
-void holdMessage(Screen& screen) {
+void holdMessage(ScreenPainter& screen) {
   screen.put(24, 1, "Premere un tasto per continuare", Colour::Accent);
   screen.waitKey();
 }
@@ -101,13 +101,13 @@ Check checkRecord(Archives& a) {
 }
 
 // C (do not save) or I (save all the same), in either case; other keys beep.
-bool insertAllTheSame(Screen& screen) {
+bool insertAllTheSame(ScreenPainter& screen) {
   return pc::waitForAnswer(screen.machine(), "CI", [&] { screen.beep(); }) == 'I';
 }
 
 // F2: the checks, the society, the save. True when the record was written.
 bool submit(Session& s, bool newRecord) {
-  Screen& screen = s.screen;
+  ScreenPainter& screen = s.screen;
   Archives& a = s.archives;
   switch (checkRecord(a)) {
     case Check::BadDate:
@@ -154,7 +154,7 @@ bool submit(Session& s, bool newRecord) {
 }  // namespace
 
 void drawForm(Session& s) {
-  Screen& screen = s.screen;
+  ScreenPainter& screen = s.screen;
   Archives& a = s.archives;
   screen.clearRegion(1, 1, 25, 80);
   screen.put(1, 1, std::string(80, pc::cp437(U'▒')), Colour::Normal);
@@ -167,7 +167,7 @@ void drawForm(Session& s) {
 }
 
 void entryForm(Session& s, bool newRecord) {
-  Screen& screen = s.screen;
+  ScreenPainter& screen = s.screen;
   Archives& a = s.archives;
   const auto& fields = a.expectedLayout().fields;
   const int last = fieldsOnForm(a);

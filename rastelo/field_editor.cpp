@@ -1,7 +1,7 @@
 #include "rastelo/field_editor.hpp"
 
 #include "pc/strings.hpp"
-#include "rastelo/screen.hpp"
+#include "rastelo/screen_painter.hpp"
 
 namespace rastelo {
 namespace {
@@ -50,7 +50,7 @@ void removeAt(std::string& text, int position) {
 
 }  // namespace
 
-pc::Key editField(Screen& screen, std::string& text, int row, int column, char type) {
+pc::Key editField(ScreenPainter& screen, std::string& text, int row, int column, char type) {
   const int width = static_cast<int>(text.size());
   const std::string original = text;
   int position = 1;  // width + 1 once the last character has been typed

@@ -29,7 +29,7 @@ PromptLayout layoutOf(KeyPrompt prompt) {
   return {"Inserire il Numero Cartellino", 40, std::string(10, ' ')};
 }
 
-void refuse(Screen& screen, const std::vector<const char*>& lines) {
+void refuse(ScreenPainter& screen, const std::vector<const char*>& lines) {
   screen.beep();
   int row = 21;
   for (const char* line : lines) screen.put(row++, 1, line, Colour::Normal);
@@ -37,7 +37,7 @@ void refuse(Screen& screen, const std::vector<const char*>& lines) {
   screen.waitKey();
 }
 
-void drawBox(Screen& screen, const PromptLayout& layout) {
+void drawBox(ScreenPainter& screen, const PromptLayout& layout) {
   screen.clearRegion(13, 1, 25, 80);
   screen.use(Colour::Normal);
   screen.writer().frame({13, 7, 15, 75}, pc::FrameLine::Double, pc::TextWriter::Fill::Blank);
@@ -48,7 +48,7 @@ void drawBox(Screen& screen, const PromptLayout& layout) {
 }  // namespace
 
 std::string keyEntry(Session& s, KeyPrompt prompt) {
-  Screen& screen = s.screen;
+  ScreenPainter& screen = s.screen;
   const PromptLayout layout = layoutOf(prompt);
   for (;;) {
     drawBox(screen, layout);

@@ -66,7 +66,7 @@ HelpPanel helpFor(int item, bool colourMode) {
   }
 }
 
-void showHelp(Screen& screen, int item) {
+void showHelp(ScreenPainter& screen, int item) {
   screen.clearRegion(2, 1, 19, 50);
   HelpPanel help = helpFor(item, screen.colourMode());
   screen.put(3, 1, help.title, Colour::Accent);
@@ -89,7 +89,7 @@ void enterNewRecords(Session& s, ArchiveId id) {
 }  // namespace
 
 void runMainMenu(Session& s) {
-  Screen& screen = s.screen;
+  ScreenPainter& screen = s.screen;
   MenuPanel menu(screen, mainItems(screen.colourMode()));
   int selected = 1;
   for (;;) {

@@ -2,13 +2,13 @@
 
 #include "pc/cp437.hpp"
 #include "pc/keyboard.hpp"
-#include "rastelo/screen.hpp"
+#include "rastelo/screen_painter.hpp"
 
 namespace rastelo {
 
 using namespace pc::literals;
 
-MenuPanel::MenuPanel(Screen& screen, std::vector<std::string> items) : screen_(screen), items_(std::move(items)) {}
+MenuPanel::MenuPanel(ScreenPainter& screen, std::vector<std::string> items) : screen_(screen), items_(std::move(items)) {}
 
 void MenuPanel::drawFrame() {
   screen_.clearRegion(1, 1, 25, 80);

@@ -5,7 +5,7 @@
 
 namespace rastelo {
 
-class Screen;
+class ScreenPainter;
 
 // The panel of up to 13 items of 28 characters on the right of the screen, used by the main
 // menu and the sub-menus. An empty item is a separator.
@@ -14,7 +14,7 @@ class MenuPanel {
   static constexpr int kItemWidth = 28;
   static constexpr int kMaxItems = 13;
 
-  MenuPanel(Screen& screen, std::vector<std::string> items);
+  MenuPanel(ScreenPainter& screen, std::vector<std::string> items);
 
   // Draws the whole screen and lets the user move; `showPanel` draws the left part for the
   // selected item, at start and after every move. Returns the item chosen with Enter, or 0 after
@@ -31,7 +31,7 @@ class MenuPanel {
   void drawItem(int number, bool selected);
   void drawKeyHelp();
 
-  Screen& screen_;
+  ScreenPainter& screen_;
   std::vector<std::string> items_;
 };
 

@@ -35,7 +35,7 @@ std::vector<std::string> printItems() {
           std::string(" Stampa dirigen. per società"_cp437)};
 }
 
-void changeSheet(Screen& screen) {
+void changeSheet(ScreenPainter& screen) {
   pressAKeyNotice(screen, 21, "CAMBIARE IL FOGLIO", Colour::Normal);
   screen.clearRegion(21, 1, 25, 80);
 }
@@ -43,7 +43,7 @@ void changeSheet(Screen& screen) {
 }  // namespace
 
 void printList(Session& s, bool bySociety) {
-  Screen& screen = s.screen;
+  ScreenPainter& screen = s.screen;
   Archives& a = s.archives;
   SearchState& search = s.search;
   search.searchKey = bySociety ? keyEntry(s, KeyPrompt::SocietyName) : std::string();

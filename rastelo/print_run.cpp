@@ -17,7 +17,7 @@ bool PrintRun::send(std::string_view bytes) {
   if (session_.machine.printer().write(bytes)) return true;
   failed_ = true;
   // The message goes over whatever screen the print came from, which gets its two rows back.
-  Screen& screen = session_.screen;
+  ScreenPainter& screen = session_.screen;
   pc::TextCells cells(session_.machine.video(), pc::TextCells::Origin::One);
   std::vector<pc::Cell> saved;
   for (int row = 21; row <= 22; ++row)

@@ -5,7 +5,7 @@
 namespace rastelo {
 
 char printerPrompt(Session& s, bool sheetChoice) {
-  Screen& screen = s.screen;
+  ScreenPainter& screen = s.screen;
   screen.clearRegion(23, 1, 25, 80);
   screen.put(23, 8, "1. PREPARARE LA STAMPANTE", Colour::Normal);
   screen.put(25, 19, "Esc", Colour::Accent);

@@ -31,7 +31,7 @@ std::vector<SearchKind> kindsOf(ArchiveId id) {
           {" Tutti i dati               ", std::nullopt, 3, 4}};
 }
 
-void showPanel(Screen& screen, ArchiveId id) {
+void showPanel(ScreenPainter& screen, ArchiveId id) {
   const std::string_view archive =
       id == ArchiveId::Societies ? "Società"_cp437 : id == ArchiveId::Athletes ? "Atleti" : "Dirigenti";
   screen.put(3, 1, std::string("Menù Ricerca "_cp437) + std::string(archive), Colour::Accent);
@@ -42,7 +42,7 @@ void showPanel(Screen& screen, ArchiveId id) {
 // One search of the chosen kind, from the key to the end of the consultation. False when the
 // archive has no records: back to the main menu.
 bool search(Session& s, ArchiveId id, const SearchKind& kind) {
-  Screen& screen = s.screen;
+  ScreenPainter& screen = s.screen;
   Archives& a = s.archives;
   a.select(id);
   int& handle = a.handles.archive;

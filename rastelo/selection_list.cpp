@@ -56,7 +56,7 @@ class ListScreen {
         columns_(columnsOf(a_.current(), s.search.listLayout)) {}
 
   void drawFrame() {
-    Screen& screen = s_.screen;
+    ScreenPainter& screen = s_.screen;
     screen.use(Colour::Normal);
     screen.writer().frame({11, 1, 22, width_ + 2}, pc::FrameLine::Double, pc::TextWriter::Fill::Blank);
     // The titles' row is closed off from the entries.
@@ -68,7 +68,7 @@ class ListScreen {
   }
 
   void drawKeyHelp() {
-    Screen& screen = s_.screen;
+    ScreenPainter& screen = s_.screen;
     screen.put(25, 1, "↑ ↓"_cp437, Colour::Accent);
     screen.put("  per muoveve il cursore.     ", Colour::Normal);
     screen.put("ENTER◄┘"_cp437, Colour::Accent);
@@ -148,7 +148,7 @@ bool scrollBack(Session& s, List& list, ListScreen& view) {
 }  // namespace
 
 bool selectionList(Session& s) {
-  Screen& screen = s.screen;
+  ScreenPainter& screen = s.screen;
   Archives& a = s.archives;
   screen.clearRegion(13, 1, 25, 80);
   ListScreen view(s);

@@ -1,7 +1,7 @@
 #pragma once
 #include "rastelo/archives.hpp"
 #include "rastelo/dbase/dbase.hpp"
-#include "rastelo/screen.hpp"
+#include "rastelo/screen_painter.hpp"
 #include "rastelo/search.hpp"
 
 namespace pc {
@@ -15,7 +15,7 @@ struct Session {
   explicit Session(pc::Machine& machine);
 
   pc::Machine& machine;
-  Screen screen;
+  ScreenPainter screen;
   dbase::Kit kit;
   Archives archives;
   SearchState search;

@@ -58,7 +58,7 @@ SocietyStep newSociety(Session& s) {
   return SocietyStep::Chosen;
 }
 
-void showChoicePrompt(Screen& screen) {
+void showChoicePrompt(ScreenPainter& screen) {
   screen.clearRegion(2, 1, 24, 80);
   screen.put(10, 1, "Selezionare la società di appartenenza"_cp437, Colour::Normal);
 }
@@ -67,7 +67,7 @@ void showChoicePrompt(Screen& screen) {
 // from the list of those that do, or from all of them when none does.
 SocietyStep chooseSociety(Session& s, const std::string& key) {
   Archives& a = s.archives;
-  Screen& screen = s.screen;
+  ScreenPainter& screen = s.screen;
   SearchState& search = s.search;
   search.searchKey = key;
   search.searchField = 2;

@@ -31,7 +31,7 @@ struct Records {
 // "###% Record Ordinati" at row 23, drawn again only when the whole figure changes.
 class Progress {
  public:
-  Progress(Screen& screen, double total) : screen_(screen), total_(total) {}
+  Progress(ScreenPainter& screen, double total) : screen_(screen), total_(total) {}
   void show(double done) {
     double percent = done / total_ * 100;
     if (std::round(percent) == shown_) return;
@@ -42,7 +42,7 @@ class Progress {
   }
 
  private:
-  Screen& screen_;
+  ScreenPainter& screen_;
   double total_;
   double shown_ = -1;
 };
@@ -111,7 +111,7 @@ bool writeAll(Session& s, int& target, const Records& records, const std::vector
 }
 
 // Rows 18 and 19, over the warning of the sort menu, then a key.
-void showFailure(Screen& screen, const std::string& message) {
+void showFailure(ScreenPainter& screen, const std::string& message) {
   screen.clearRegion(18, 1, 19, 80);
   pressAKeyNotice(screen, 18, message, Colour::Normal);
 }
@@ -129,7 +129,7 @@ const std::string kSortFileError = "ERRORE NELLA CREAZIONE DEL FILE DI ORDINAMEN
 
 void sortArchive(Session& s, int keyField) {
   Archives& a = s.archives;
-  Screen& screen = s.screen;
+  ScreenPainter& screen = s.screen;
   int& source = a.handles.archive;
   int& target = a.handles.sort;
   if (a.kit().dbOpen(target, kSortFile, dbase::kFileTypeDbase3, dbase::kModeCreate) != 0) {

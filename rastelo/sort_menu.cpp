@@ -32,7 +32,7 @@ std::vector<std::string> sortItems() {
           std::string(" Dirigenti per Società      "_cp437)};
 }
 
-void showWarning(Screen& screen) {
+void showWarning(ScreenPainter& screen) {
   screen.put(14, 1, "Attenzione:", Colour::Accent);
   const char* const lines[] = {"L'operazione di ordinamento puo' risultare piuttosto lunga se vi sono molti",
                                "dati da ordinare nel file.",

@@ -4,7 +4,7 @@
 namespace rastelo {
 
 void showTitle(Session& s) {
-  Screen& screen = s.screen;
+  ScreenPainter& screen = s.screen;
   screen.use(Colour::Normal);
   screen.writer().cls();
   screen.frame({1, 1, 24, 80}, pc::FrameLine::Double, Colour::Normal);

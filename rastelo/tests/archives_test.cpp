@@ -186,7 +186,7 @@ TEST(Archives, OpeningAndClosingChangesNothingOnDisk) {
   EXPECT_EQ(pc::Disk(disk).readFile("SOCIETA.SPR").bytes, before);
 }
 
-TEST(Screen, ClearRegionUsesTheModesAttributeAndKeepsTheRest) {
+TEST(ScreenPainter, ClearRegionUsesTheModesAttributeAndKeepsTheRest) {
   for (bool colour : {true, false}) {
     auto r = withSession(shippedDisk(), [&](Session& s) {
       s.screen.setColourMode(colour);
@@ -200,14 +200,14 @@ TEST(Screen, ClearRegionUsesTheModesAttributeAndKeepsTheRest) {
   }
 }
 
-TEST(Screen, WaitKeyGivesExtendedKeysAsZeroAndScanCode) {
+TEST(ScreenPainter, WaitKeyGivesExtendedKeysAsZeroAndScanCode) {
   pc::testing::RunOptions options;
   options.keys = "\"a\" F10";
   std::vector<std::string> got;
   std::vector<int> codes;
   pc::testing::runHeadless(
       [&](pc::Machine& m) {
-        Screen screen(m);
+        ScreenPainter screen(m);
         for (int i = 0; i < 2; ++i) {
           got.push_back(screen.waitKey());
           codes.push_back(screen.lastKeyCode());

@@ -5,7 +5,7 @@
 #include "torvino/ui/menu_bar.hpp"
 #include "torvino/ui/message_box.hpp"
 #include "torvino/ui/palette.hpp"
-#include "torvino/ui/screen.hpp"
+#include "torvino/ui/text_canvas.hpp"
 #include "torvino/ui/window_pool.hpp"
 
 namespace torvino::ui {
@@ -21,7 +21,7 @@ struct Ui {
   uint16_t colourWord() const { return colourWordOf(colourSet); }
 
   pc::Machine& machine;
-  Screen screen;
+  TextCanvas screen;
   KeyReader keys;
   ColourSet colourSet = ColourSet::Colour;
   Palette colours = Palette::of(ColourSet::Colour);

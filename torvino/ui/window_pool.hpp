@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "torvino/ui/screen.hpp"
+#include "torvino/ui/text_canvas.hpp"
 
 namespace torvino::ui {
 
@@ -17,7 +17,7 @@ class WindowPool {
   static constexpr int kPoolBytes = 2800;
 
   // `report` shows a failure to the user (the message box).
-  WindowPool(Screen& screen, std::function<void(std::string_view)> report)
+  WindowPool(TextCanvas& screen, std::function<void(std::string_view)> report)
       : screen_(screen), report_(std::move(report)) {}
 
   static int bytesFor(int width, int height) { return width * height * 4 + 14; }
@@ -42,7 +42,7 @@ class WindowPool {
     int cursorRow = 0, cursorCol = 0, cursorStart = 0, cursorEnd = 0;
     std::vector<pc::Cell> saved;
   };
-  Screen& screen_;
+  TextCanvas& screen_;
   std::function<void(std::string_view)> report_;
   std::array<Window, kSlots + 1> windows_{};  // slot 0 unused
   int made_ = 0;

@@ -20,9 +20,9 @@ struct TextAt {
 };
 
 // The guide's screen conventions: rows 1-25, columns 1-80, everything in the one text colour.
-class Screen {
+class PageWriter {
  public:
-  explicit Screen(pc::Machine& machine);
+  explicit PageWriter(pc::Machine& machine);
 
   pc::Machine& machine() { return machine_; }
   pc::TextWriter& writer() { return writer_; }

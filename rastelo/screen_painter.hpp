@@ -15,9 +15,9 @@ namespace rastelo {
 enum class Colour { Normal, Highlight, Accent };
 
 // The screen primitives every screen of the program uses, and the colour set of the mode.
-class Screen {
+class ScreenPainter {
  public:
-  explicit Screen(pc::Machine& machine);
+  explicit ScreenPainter(pc::Machine& machine);
 
   pc::Machine& machine() { return machine_; }
   pc::TextWriter& writer() { return writer_; }

@@ -1,28 +1,28 @@
-#include "torvino/ui/screen.hpp"
+#include "torvino/ui/text_canvas.hpp"
 
 #include <cstdio>
 #include <string>
 
 namespace torvino::ui {
 
-void Screen::put(int row, int col, std::string_view text, uint8_t attr) { cells_.write(row, col, text, attr); }
+void TextCanvas::put(int row, int col, std::string_view text, uint8_t attr) { cells_.write(row, col, text, attr); }
 
-void Screen::putChar(int row, int col, uint8_t ch, uint8_t attr) { cells_.writeCell(row, col, ch, attr); }
+void TextCanvas::putChar(int row, int col, uint8_t ch, uint8_t attr) { cells_.writeCell(row, col, ch, attr); }
 
-void Screen::print(int row, int col, std::string_view text) {
+void TextCanvas::print(int row, int col, std::string_view text) {
   cells_.setCursor(row, col);
   machine_.dosWrite(text);
 }
 
-void Screen::clear(const Rect& r, uint8_t attr) { cells_.clear({r.top, r.left, r.bottom(), r.right()}, attr); }
+void TextCanvas::clear(const Rect& r, uint8_t attr) { cells_.clear({r.top, r.left, r.bottom(), r.right()}, attr); }
 
-void Screen::frame(const Rect& r, pc::FrameLine line, uint8_t attr) { cells_.frame({r.top, r.left, r.bottom(), r.right()}, line, attr); }
+void TextCanvas::frame(const Rect& r, pc::FrameLine line, uint8_t attr) { cells_.frame({r.top, r.left, r.bottom(), r.right()}, line, attr); }
 
-void Screen::hideCursor() { video().setCursorShape(0x20 | 6, 7); }
-void Screen::underlineCursor() { video().setCursorShape(6, 7); }
-void Screen::halfBlockCursor() { video().setCursorShape(4, 7); }
+void TextCanvas::hideCursor() { video().setCursorShape(0x20 | 6, 7); }
+void TextCanvas::underlineCursor() { video().setCursorShape(6, 7); }
+void TextCanvas::halfBlockCursor() { video().setCursorShape(4, 7); }
 
-SavedArea::SavedArea(Screen& screen, const Rect& r) : screen_(screen), rect_(r) {
+SavedArea::SavedArea(TextCanvas& screen, const Rect& r) : screen_(screen), rect_(r) {
   auto& v = screen.video();
   cells_.reserve(static_cast<size_t>(r.width * r.height));
   for (int y = r.top; y <= r.bottom(); ++y)

@@ -21,9 +21,9 @@ struct Rect {
 };
 
 // The BIOS text services the program draws with. Texts are code page 437 bytes.
-class Screen {
+class TextCanvas {
  public:
-  explicit Screen(pc::Machine& machine) : machine_(machine), cells_(machine.video(), pc::TextCells::Origin::Zero) {}
+  explicit TextCanvas(pc::Machine& machine) : machine_(machine), cells_(machine.video(), pc::TextCells::Origin::Zero) {}
 
   pc::Machine& machine() { return machine_; }
   pc::Video& video() { return machine_.video(); }
@@ -49,7 +49,7 @@ class Screen {
 // The cells under a rectangle and the cursor, written back by restore() (or on destruction).
 class SavedArea {
  public:
-  SavedArea(Screen& screen, const Rect& r);
+  SavedArea(TextCanvas& screen, const Rect& r);
   SavedArea(const SavedArea&) = delete;
   SavedArea& operator=(const SavedArea&) = delete;
   // Left alone while an exception ends the run, so the last screen stays as it was.
@@ -60,7 +60,7 @@ class SavedArea {
   const Rect& rect() const { return rect_; }
 
  private:
-  Screen& screen_;
+  TextCanvas& screen_;
   Rect rect_;
   std::vector<pc::Cell> cells_;
   int cursorRow_, cursorCol_, cursorStart_, cursorEnd_;
