@@ -132,6 +132,13 @@ TEST_F(TerminalInTmux, CtrlF11AndCtrlF12FlipTheSwitchesAndTheTitleSaysSo) {
   EXPECT_EQ(screen().find("tasto 0 "), std::string::npos) << screen();
 }
 
+TEST_F(TerminalInTmux, AskingWhatTheTerminalCanShowLeavesThePaneTitleAlone) {
+  ASSERT_TRUE(shows("Sonda pronta")) << screen();
+  // tmux takes an application string for a title: the kitty query must not be sent to it
+  std::string title = run(tmux("display -p '#{pane_title}'"));
+  EXPECT_EQ(title.find("Gi="), std::string::npos) << title;
+}
+
 TEST_F(TerminalInTmux, SigtermRestoresTheTerminal) {
   ASSERT_TRUE(shows("Sonda pronta")) << screen();
   pid_t probe = probePid();

@@ -75,7 +75,8 @@ std::unique_ptr<TerminalHost> TerminalHost::open(Machine& machine, std::string& 
   PictureProtocol protocol = PictureProtocol::None;
   ProbeAnswers answers;
   if (graphics != GraphicsChoice::Off) {
-    answers = probeTerminal(STDIN_FILENO, STDOUT_FILENO, kProbeTimeoutMs);
+    answers = probeTerminal(STDIN_FILENO, STDOUT_FILENO, kProbeTimeoutMs,
+                            graphics == GraphicsChoice::Kitty || !insideMultiplexer());
     protocol = chooseProtocol(graphics, answers);
     host->typedDuringProbe_ = answers.other;
   }

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <vector>
 
 namespace pc::terminal {
@@ -31,9 +32,15 @@ std::optional<GraphicsChoice> graphicsChoiceNamed(std::string_view name) {
   return std::nullopt;
 }
 
-std::string probeQuestions() {
-  return "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\"
-         "\x1b[16t\x1b[14t\x1b[c";
+std::string probeQuestions(bool askKitty) {
+  std::string questions = askKitty ? "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\" : "";
+  return questions + "\x1b[16t\x1b[14t\x1b[c";
+}
+
+bool insideMultiplexer() {
+  const char* tmux = std::getenv("TMUX");
+  const char* screen = std::getenv("STY");
+  return (tmux && *tmux) || (screen && *screen);
 }
 
 ProbeAnswers parseProbeAnswers(std::string_view bytes) {
@@ -92,8 +99,8 @@ PictureProtocol chooseProtocol(GraphicsChoice choice, const ProbeAnswers& answer
   return PictureProtocol::None;
 }
 
-ProbeAnswers probeTerminal(int in, int out, int timeoutMs) {
-  std::string questions = probeQuestions();
+ProbeAnswers probeTerminal(int in, int out, int timeoutMs, bool askKitty) {
+  std::string questions = probeQuestions(askKitty);
   size_t done = 0;
   while (done < questions.size()) {
     ssize_t n = write(out, questions.data() + done, questions.size() - done);

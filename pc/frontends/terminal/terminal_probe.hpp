@@ -12,8 +12,11 @@ std::optional<GraphicsChoice> graphicsChoiceNamed(std::string_view name);
 
 // The questions asked of the terminal at start: a kitty graphics query with a one-pixel image, the
 // cell size and the text area in pixels, and last the primary device attributes, which every
-// terminal answers, so its answer closes the others.
-std::string probeQuestions();
+// terminal answers, so its answer closes the others. Without `askKitty` the kitty query is left
+// out: a terminal multiplexer takes that string for a new window title.
+std::string probeQuestions(bool askKitty = true);
+// True inside tmux or screen, which show an application string as the title instead of passing it on.
+bool insideMultiplexer();
 
 struct ProbeAnswers {
   bool complete = false;      // the device attributes came
@@ -30,6 +33,6 @@ ProbeAnswers parseProbeAnswers(std::string_view bytes);
 PictureProtocol chooseProtocol(GraphicsChoice choice, const ProbeAnswers& answers);
 
 // Asks the terminal on `in`/`out` (already raw) and waits at most `timeoutMs` for the answers.
-ProbeAnswers probeTerminal(int in, int out, int timeoutMs);
+ProbeAnswers probeTerminal(int in, int out, int timeoutMs, bool askKitty = true);
 
 }  // namespace pc::terminal
