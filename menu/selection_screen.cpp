@@ -11,25 +11,28 @@
 #include "pc/machine.hpp"
 #include "pc/number_format.hpp"
 #include "pc/pause.hpp"
+#include "pc/cp437.hpp"
 
 namespace menu {
+
+using namespace pc::literals;
 namespace {
 
 constexpr double kPanelSeconds = 18;
 
 void drawFrame(MenuSession& s) {
-  const std::string doubleLine(38, '\xCD');
-  const std::string singleLine(38, '\xC4');
-  s.printAt(1, 1, "\xC9" + doubleLine + "\xD1" + doubleLine + "\xBB");
+  const std::string doubleLine(38, pc::cp437(U'═'));
+  const std::string singleLine(38, pc::cp437(U'─'));
+  s.printAt(1, 1, "╔"_cp437 + doubleLine + "╤"_cp437 + doubleLine + "╗"_cp437);
   for (int row = 2; row <= 23; ++row) {
-    s.printAt(row, 1, "\xBA");
-    s.printAt(row, 40, "\xB3");
-    s.printAt(row, 79, "\xBA");
+    s.printAt(row, 1, "║"_cp437);
+    s.printAt(row, 40, "│"_cp437);
+    s.printAt(row, 79, "║"_cp437);
   }
   // printed staying on the line, so the screen does not scroll
-  s.printAt(24, 1, "\xC8" + doubleLine + "\xCF" + doubleLine + "\xBC");
-  s.printAt(19, 1, "\xC7" + singleLine + "\xB4");
-  s.printAt(6, 40, "\xC3" + singleLine + "\xB6");
+  s.printAt(24, 1, "╚"_cp437 + doubleLine + "╧"_cp437 + doubleLine + "╝"_cp437);
+  s.printAt(19, 1, "╟"_cp437 + singleLine + "┤"_cp437);
+  s.printAt(6, 40, "├"_cp437 + singleLine + "╢"_cp437);
 }
 
 void showTitle(MenuSession& s, int entry, bool highlighted) {

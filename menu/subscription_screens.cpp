@@ -10,9 +10,11 @@
 #include "pc/machine.hpp"
 
 namespace menu {
+
+using namespace pc::literals;
 namespace {
 
-constexpr char kTriangle = '\x10';
+constexpr char kTriangle = pc::cp437(U'►');
 
 // Both screens: a single frame on black in the body colour, with a title in its top line.
 void drawFrame(MenuSession& s, std::string_view title) {
@@ -21,10 +23,10 @@ void drawFrame(MenuSession& s, std::string_view title) {
   s.writer.cls();
   size_t left = (78 - title.size()) / 2;
   size_t right = 78 - title.size() - left;
-  s.printAt(1, 1, "\xDA" + std::string(left, '\xC4') + std::string(title) + std::string(right, '\xC4') + "\xBF");
+  s.printAt(1, 1, "┌"_cp437 + std::string(left, pc::cp437(U'─')) + std::string(title) + std::string(right, pc::cp437(U'─')) + "┐"_cp437);
   for (int row = 2; row <= 23; ++row) {
-    s.printAt(row, 1, "\xB3");
-    s.printAt(row, 80, "\xB3");
+    s.printAt(row, 1, "│"_cp437);
+    s.printAt(row, 80, "│"_cp437);
   }
 }
 
@@ -37,12 +39,12 @@ bool askPayment(MenuSession& s, Subscription& sub) {
   using namespace settings;
   const ColourSet& c = s.colours();
   drawFrame(s, " ABBONAMENTO AUTOMATICO ");
-  s.printAt(24, 1, "\xC0\xC4\xC4\xC4");
+  s.printAt(24, 1, "└───"_cp437);
   s.writer.color(c.warning, kBlack);
   s.writer.print(" Se a un tuo amico vuoi fare un regalo, regalagli Quintara ");
   s.writer.color(c.waiting, kBlack);
-  s.writer.print(std::string(static_cast<size_t>(80 - s.writer.column()), '\xC4'));
-  s.writer.print("\xD9");
+  s.writer.print(std::string(static_cast<size_t>(80 - s.writer.column()), pc::cp437(U'─')));
+  s.writer.print("┘"_cp437);
 
   auto text = [&](int row, int column, std::string_view utf8) { s.printAt(row, column, pc::utf8ToCp437(utf8)); };
   text(3, 3, "L'abbonamento automatico ti permette di stampare direttamente sulla stampan-");
@@ -83,7 +85,7 @@ bool askPayment(MenuSession& s, Subscription& sub) {
 bool askDetails(MenuSession& s, Subscription& sub) {
   const ColourSet& c = s.colours();
   drawFrame(s, " Quintara ");
-  s.printAt(24, 1, "\xC0" + std::string(78, '\xC4') + "\xD9");
+  s.printAt(24, 1, "└"_cp437 + std::string(78, pc::cp437(U'─')) + "┘"_cp437);
   s.writer.color(c.warning, kBlack);
   s.printAt(3, 28, "Abbonamento automatico");
 

@@ -23,6 +23,24 @@ std::string utf8Encode(char32_t ch);
 // Decodes the UTF-8 character at `pos`, moving `pos` past it; malformed bytes give U+FFFD.
 char32_t utf8Decode(std::string_view text, size_t& pos);
 
+// A text in code page 437 from a "..."_cp437 literal: a view of bytes in static storage that also
+// becomes a std::string where one is wanted (an item of a list, one side of a +).
+class Cp437Text : public std::string_view {
+ public:
+  constexpr Cp437Text() = default;
+  constexpr Cp437Text(const char* bytes, size_t size) : std::string_view(bytes, size) {}
+  // ASCII reads the same in code page 437: "Atleti" can stand beside "Società"_cp437.
+  constexpr Cp437Text(const char* ascii) : std::string_view(ascii) {}
+  operator std::string() const { return std::string(data(), size()); }
+  friend std::string operator+(Cp437Text a, const std::string& b) { return std::string(a).append(b); }
+  friend std::string operator+(const std::string& a, Cp437Text b) { return std::string(a).append(b); }
+  friend std::string operator+(Cp437Text a, Cp437Text b) { return std::string(a).append(b); }
+  friend std::string operator+(Cp437Text a, const char* b) { return std::string(a).append(b); }
+  friend std::string operator+(const char* a, Cp437Text b) { return std::string(a).append(b); }
+  friend std::string operator+(Cp437Text a, char b) { return std::string(a) + b; }
+  friend std::string operator+(char a, Cp437Text b) { return std::string(1, a).append(b); }
+};
+
 namespace cp437_detail {
 
 inline constexpr std::array<char32_t, 256> kGlyphs = {
@@ -119,7 +137,7 @@ inline namespace literals {
 #pragma clang diagnostic ignored "-Wgnu-string-literal-operator-template"
 #endif
 template <typename Char, Char... utf8>
-constexpr std::string_view operator""_cp437() {
+constexpr Cp437Text operator""_cp437() {
   static_assert(std::is_same_v<Char, char>, "a plain \"...\" literal in UTF-8");
   using Text = cp437_detail::Converted<utf8...>;
   return {Text::kBytes.bytes, Text::kBytes.size};

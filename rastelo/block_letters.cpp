@@ -1,4 +1,5 @@
 #include "rastelo/block_letters.hpp"
+#include "pc/cp437.hpp"
 
 #include <array>
 
@@ -44,9 +45,9 @@ const Glyph* glyphFor(char c) {
 }
 
 char halfBlock(bool top, bool bottom) {
-  if (top && bottom) return '\xDB';
-  if (top) return '\xDF';
-  if (bottom) return '\xDC';
+  if (top && bottom) return pc::cp437(U'█');
+  if (top) return pc::cp437(U'▀');
+  if (bottom) return pc::cp437(U'▄');
   return ' ';
 }
 

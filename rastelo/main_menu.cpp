@@ -7,8 +7,11 @@
 #include "rastelo/session.hpp"
 #include "rastelo/printing.hpp"
 #include "rastelo/sorting.hpp"
+#include "pc/cp437.hpp"
 
 namespace rastelo {
+
+using namespace pc::literals;
 namespace {
 
 struct HelpPanel {
@@ -23,11 +26,11 @@ std::string colourItem(bool colourMode) {
 }
 
 std::vector<std::string> mainItems(bool colourMode) {
-  return {" Inserimento Dati Societ\x85   ",
+  return {" Inserimento Dati Società   "_cp437,
           " Inserimento Dati Atleti    ",
           " Inserimento Dati Dirigenti ",
           "",
-          " Consult. Archivio Societ\x85  ",
+          " Consult. Archivio Società  "_cp437,
           " Consult. Archivio Atleti   ",
           " Consult. Archivio Dirigenti",
           "",
@@ -42,22 +45,22 @@ HelpPanel helpFor(int item, bool colourMode) {
   const std::string toInsert = "Utilizzare per inserire i dati nell'archivio";
   const std::string toConsult = "Utilizzare per consultare e modificare i dati";
   switch (item) {
-    case 1: return {"Inserimento Dati Societ\x85", {toInsert, "Societ\x85 Sportive."}};
+    case 1: return {"Inserimento Dati Società"_cp437, {toInsert, "Società Sportive."_cp437}};
     case 2: return {"Inserimento Dati Atleti", {toInsert, "Atleti."}};
     case 3: return {"Inserimento Dati Dirigenti", {toInsert, "Dirigenti."}};
     case 5:
-      return {"Consultazione Archivio Societ\x85",
-              {toConsult, "contenuti nell'archivio Societ\x85 Sportive: con",
-               "questa opzione \x8A possibile visualizzare anche", "gli atleti ed i dirigenti appartenenti ad una",
-               "societ\x85."}};
+      return {"Consultazione Archivio Società"_cp437,
+              {toConsult, "contenuti nell'archivio Società Sportive: con"_cp437,
+               "questa opzione è possibile visualizzare anche"_cp437, "gli atleti ed i dirigenti appartenenti ad una",
+               "società."_cp437}};
     case 6: return {"Consultazione Archivio Atleti", {toConsult, "contenuti nell'archivio Atleti."}};
     case 7: return {"Consultazione Archivio Dirigenti", {toConsult, "contenuti nell'archivio Dirigenti."}};
     case 9:
       return {"Stampa Dati Archivi",
-              {"Utilizzare per stampare i dati contenuti", "negli archivi Societ\x85 Sportive, Atleti e", "Dirigenti"}};
+              {"Utilizzare per stampare i dati contenuti", "negli archivi Società Sportive, Atleti e"_cp437, "Dirigenti"}};
     case 11:
       return {"Ordinamento Dati Archivi",
-              {"Utilizzare per ordinare i dati contenuti ", "negli archivi Societ\x85 Sportive, Atleti e", "Dirigenti "}};
+              {"Utilizzare per ordinare i dati contenuti ", "negli archivi Società Sportive, Atleti e"_cp437, "Dirigenti "}};
     default:
       return {colourItem(colourMode).substr(1), {"Utilizzare  per  modificare  il  tipo  di", "visualizzazione. "}};
   }
@@ -67,7 +70,7 @@ void showHelp(Screen& screen, int item) {
   screen.clearRegion(2, 1, 19, 50);
   HelpPanel help = helpFor(item, screen.colourMode());
   screen.put(3, 1, help.title, Colour::Accent);
-  screen.put(4, 1, std::string(47, '\xC4'), Colour::Accent);
+  screen.put(4, 1, std::string(47, pc::cp437(U'─')), Colour::Accent);
   for (size_t i = 0; i < help.lines.size(); ++i) screen.put(6 + static_cast<int>(i), 1, help.lines[i], Colour::Normal);
 }
 

@@ -7,26 +7,28 @@
 
 namespace torvino {
 
+using namespace pc::literals;
+
 namespace {
 
 constexpr int kNotPlaced = -1;
 const std::string kBlankName(teamNameLength, ' ');
 
 void fixtureHelp(ui::Ui& ui) {
-  static const char* const kLines[] = {
-      "Usate le frecce verticali per spo- \xB3 Usate le frecce orizzontali per",
-      "starvi sull'incontro desiderato.   \xB3 scegliere la squadra da inserire.",
-      "PG UP e PGDN servono per passare   \xB3 Premendo Return questa verr\x85 in-",
-      "da una giornata all'altra.         \xB3 serita nella casella evidenziata",
-      "ESC fine inserimento               \xB3 nella parte destra dello schermo"};
+  static constexpr pc::Cp437Text kLines[] = {
+      "Usate le frecce verticali per spo- │ Usate le frecce orizzontali per"_cp437,
+      "starvi sull'incontro desiderato.   │ scegliere la squadra da inserire."_cp437,
+      "PG UP e PGDN servono per passare   │ Premendo Return questa verrà in-"_cp437,
+      "da una giornata all'altra.         │ serita nella casella evidenziata"_cp437,
+      "ESC fine inserimento               │ nella parte destra dello schermo"_cp437};
   const ui::Rect box{1, 17, 77, 8};
   ui::SavedArea saved(ui.screen, box);
   uint8_t frame = ui.colours.dialogFrameAttr();
   ui.screen.clear(box, frame);
   ui.screen.frame(box, pc::FrameLine::Double, frame);
-  ui.screen.put(17, 26, "\xB5 AIUTO INSERIMENTO GIORNATE \xC6", frame);
+  ui.screen.put(17, 26, "╡ AIUTO INSERIMENTO GIORNATE ╞"_cp437, frame);
   ui::helpLines(ui, 18, 4, kLines, 5);
-  ui.screen.put(23, 39, "\xB3 (giornate).", ui.colours.helpTextAttr());
+  ui.screen.put(23, 39, "│ (giornate)."_cp437, ui.colours.helpTextAttr());
   ui.keys.read();
 }
 

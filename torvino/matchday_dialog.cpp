@@ -5,7 +5,7 @@
 
 namespace torvino {
 
-std::optional<MatchdayChoice> askMatchday(ui::Ui& ui, int left, const char* title) {
+std::optional<MatchdayChoice> askMatchday(ui::Ui& ui, int left, std::string_view title) {
   const ui::Rect box{left, 9, 18, 6};
   ui::SavedArea saved(ui.screen, box);
   uint8_t frame = ui.colours.dialogFrameAttr();

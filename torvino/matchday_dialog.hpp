@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace torvino {
 
@@ -13,8 +14,8 @@ struct MatchdayChoice {
   std::string typed;  // the two characters as typed
 };
 
-// The small "Giornata  n." window with its title on the frame ("\xB5 Vai alla.. \xC6" and the
+// The small "Giornata  n." window with its title on the frame ("╡ Vai alla.. ╞" and the
 // like) at column `left`, row 9; nothing on ESC or a number outside 1 to 38.
-std::optional<MatchdayChoice> askMatchday(ui::Ui& ui, int left, const char* title);
+std::optional<MatchdayChoice> askMatchday(ui::Ui& ui, int left, std::string_view title);
 
 }  // namespace torvino

@@ -8,6 +8,8 @@
 
 namespace torvino {
 
+using namespace pc::literals;
+
 namespace {
 
 int cellRow(int cell) { return 4 + cell / 2; }
@@ -69,9 +71,9 @@ void MatchdayView::drawFrame() {
     s.putChar(row, 58, 0xBA, main);
   }
   s.put(23, 0, pc::utf8ToCp437("╚════════════════════╧════════════════════╧═════════╧═════╝"), main);
-  static const std::pair<int, const char*> kHints[] = {
+  static constexpr std::pair<int, pc::Cp437Text> kHints[] = {
       {7, "PGUP  per scorrere"}, {8, "PGDN  le giornate"},   {10, "Per posizionarsi"},  {11, "sulla giornata"},
-      {12, "voluta scegliete"},  {13, "VAI ALLA.. nel"},     {14, "men\x97 GIORNATE"},   {15, "l'opzione MODIFICA"},
+      {12, "voluta scegliete"},  {13, "VAI ALLA.. nel"},     {14, "menù GIORNATE"_cp437},   {15, "l'opzione MODIFICA"},
       {16, "serve per inserire"}, {17, "i risultati"}};
   for (const auto& [row, text] : kHints) s.put(row, 60, text, main);
 }
@@ -153,7 +155,7 @@ bool MatchdayView::run() {
     int menu = bar.shownMenu(), item = bar.selectedItem();
     if (menu == 3) {
       if (item == 1) {
-        if (auto choice = askMatchday(ui_, 35, "\xB5 Vai alla.. \xC6")) {
+        if (auto choice = askMatchday(ui_, 35, "╡ Vai alla.. ╞"_cp437)) {
           league_.currentMatchday = static_cast<uint8_t>(choice->matchday);
           show();
         }

@@ -5,8 +5,11 @@
 
 #include "torvino/league/league_print.hpp"
 #include "torvino/ui/toolkit.hpp"
+#include "pc/cp437.hpp"
 
 namespace torvino {
+
+using namespace pc::literals;
 
 namespace {
 
@@ -15,7 +18,7 @@ ui::Rect interior(const ui::Rect& box) { return {box.left + 1, box.top + 1, box.
 // The window every print shows, its screen saved; the cursor is hidden when it goes.
 class PrintWindow {
  public:
-  PrintWindow(ui::Ui& ui, const ui::Rect& box, const char* title, int titleColumn)
+  PrintWindow(ui::Ui& ui, const ui::Rect& box, std::string_view title, int titleColumn)
       : ui_(ui), box_(box), saved_(ui.screen, box), quiet_(ui.keys) {
     ui.screen.clear(box, text());
     ui.screen.frame(box, pc::FrameLine::Double, ui.colours.dialogFrameAttr());
@@ -71,7 +74,7 @@ void drawButtons(ui::Ui& ui, int focus) {
 
 void printMatchdays(Session& session) {
   auto& ui = session.ui;
-  PrintWindow w(ui, {26, 7, 28, 9}, "\xB5 Stampa giornate \xC6", 30);
+  PrintWindow w(ui, {26, 7, 28, 9}, "╡ Stampa giornate ╞"_cp437, 30);
   uint8_t frame = ui.colours.dialogFrameAttr();
   ui.screen.frame({31, 9, 6, 3}, pc::FrameLine::Single, frame);
   ui.screen.frame({43, 9, 6, 3}, pc::FrameLine::Single, frame);
@@ -123,7 +126,7 @@ void printMatchdays(Session& session) {
 
 void printTable(Session& session) {
   auto& ui = session.ui;
-  PrintWindow w(ui, {26, 9, 28, 5}, "\xB5 Stampa classifica \xC6", 29);
+  PrintWindow w(ui, {26, 9, 28, 5}, "╡ Stampa classifica ╞"_cp437, 29);
   w.clearInside();
   w.put(10, 30, "Posiziona il foglio");
   w.put(11, 32, "al taglio carta");

@@ -8,6 +8,8 @@
 
 namespace torvino {
 
+using namespace pc::literals;
+
 namespace {
 
 const char* const kEmptyRow = "║    │                     │     │    │    │    │    │    │    │    │    │     ║";
@@ -22,10 +24,10 @@ void tableHelp(Session& session) {
   uint8_t frame = ui.colours.dialogFrameAttr();
   ui.screen.clear(box, frame);
   ui.screen.frame(box, pc::FrameLine::Double, frame);
-  ui.screen.put(top, 28, "\xB5 AIUTO CLASSIFICA \xC6", frame);
-  static const char* const kPaging[] = {"Usate i tasti PGUP e PGDN", "(9 e 6 del tastierino numerico)",
+  ui.screen.put(top, 28, "╡ AIUTO CLASSIFICA ╞"_cp437, frame);
+  static constexpr pc::Cp437Text kPaging[] = {"Usate i tasti PGUP e PGDN", "(9 e 6 del tastierino numerico)",
                                         "per scorrere la classifica"};
-  static const char* const kModes[] = {"Per vedere la classifica a una particolare",
+  static constexpr pc::Cp437Text kModes[] = {"Per vedere la classifica a una particolare",
                                        "giornata selezionate nel menu CLASSIFICA", "la voce FINO ALLA..",
                                        "Per l'aggiornamento all'ultima giornata", "giocata scegliete invece ATTUALE."};
   if (paging) ui::helpLines(ui, top + 2, 17, kPaging, 3);
@@ -129,7 +131,7 @@ bool TableView::run() {
     int menu = bar.shownMenu(), item = bar.selectedItem();
     if (menu == 3) {
       if (item == 1) {
-        if (auto choice = askMatchday(ui_, 33, "\xB5 Fino alla. \xC6")) {
+        if (auto choice = askMatchday(ui_, 33, "╡ Fino alla. ╞"_cp437)) {
           bar.tick(3, 1);
           league_.standingsUpTo = 1;
           league_.currentMatchday = static_cast<uint8_t>(choice->matchday);

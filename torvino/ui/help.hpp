@@ -1,4 +1,5 @@
 #pragma once
+#include "pc/cp437.hpp"
 
 namespace torvino::ui {
 
@@ -11,6 +12,6 @@ void generalHelp(Ui& ui);
 void pointerBox(Ui& ui, int col);
 
 // Puts the lines of a help text at (top, col), one a row.
-void helpLines(Ui& ui, int top, int col, const char* const* lines, int count);
+void helpLines(Ui& ui, int top, int col, const pc::Cp437Text* lines, int count);
 
 }  // namespace torvino::ui

@@ -3,8 +3,11 @@
 #include <cctype>
 
 #include "torvino/ui/toolkit.hpp"
+#include "pc/cp437.hpp"
 
 namespace torvino::ui {
+
+using namespace pc::literals;
 
 namespace {
 
@@ -15,7 +18,7 @@ constexpr uint8_t kTick = 0xFB;  // the square-root sign serves as a tick
 }  // namespace
 
 MenuBar::MenuBar(Ui& ui) : ui_(ui) {
-  menus_[0] = {"\x01", 0, {}, 0};
+  menus_[0] = {"☺"_cp437, 0, {}, 0};
   menus_[1] = {"Archivio", 1, {"Nuovo      ", "Apri       ", "Salva      ", "Salva come ", "Chiudi     ", "Fine       "}, 14};
   menus_[2] = {"Visualizza", 11, {}, 14};
   menus_[3] = {kTableTitle, 23, {}, 15};
@@ -24,7 +27,7 @@ MenuBar::MenuBar(Ui& ui) : ui_(ui) {
 }
 
 std::string MenuBar::barText() const {
-  std::string text = "\x01  Archivio  Visualizza  Classifica  Stampa  Colore                F1 = Aiuto   ";
+  std::string text = "☺  Archivio  Visualizza  Classifica  Stampa  Colore                F1 = Aiuto   "_cp437;
   text.replace(25, 10, menus_[3].title);
   return text;
 }
