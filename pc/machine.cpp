@@ -60,7 +60,14 @@ bool Machine::keyWaiting() {
   // reaches kPollBatch. On average a poll still takes its millisecond; a front-end that wakes on
   // input ends the sleep at the first key.
   pollDue_ = std::max(pollDue_, now) + kPollYield;
-  if (pollDue_ - now >= kPollBatch) host_->waitUntil(*this, pollDue_);
+  if (pollDue_ - now >= pollBatch_) {
+    const bool idle = video_.version() == batchVideo_ && speaker_.soundsMade() == batchSounds_ && !speaker_.gateTone() &&
+                      speaker_.backgroundEnd() <= now;
+    pollBatch_ = idle ? std::min(pollBatch_ * 2, kIdlePollBatch) : kPollBatch;
+    host_->waitUntil(*this, pollDue_);
+    batchVideo_ = video_.version();
+    batchSounds_ = speaker_.soundsMade();
+  }
   return !keyboard_.empty();
 }
 

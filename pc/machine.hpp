@@ -44,9 +44,13 @@ class Machine {
 
   // Keyboard services. keyWaiting() does not wait: it lets the front-end deliver, and when no
   // key is there yields about a millisecond so polling loops cost almost nothing (on the real
-  // clock the yields of a run of empty polls are taken together, kPollBatch at a time).
+  // clock the yields of a run of empty polls are taken together, kPollBatch at a time or more).
   static constexpr double kPollYield = 0.001;
   static constexpr double kPollBatch = 1.0 / 60;  // one frame of a 60 Hz display
+  // Polls that change nothing on the screen or in the speaker are a program only waiting: their
+  // batches double, up to this, so it wakes fewer times a second. Keys (and the shift keys) still
+  // end the sleep at once; a change brings one-frame batches back.
+  static constexpr double kIdlePollBatch = 4.0 / 60;
   bool keyWaiting();
   std::optional<Key> pollKey();
   Key readKey();  // waits
@@ -81,6 +85,10 @@ class Machine {
 
   Host* host_ = nullptr;
   double pollDue_ = 0;  // real clock: when the empty polls so far have had their time
+  double pollBatch_ = kPollBatch;  // real clock: the debt the next batch sleeps at
+  // What the screen and the speaker were at the end of the last batch.
+  uint64_t batchVideo_ = 0;
+  uint64_t batchSounds_ = 0;
 };
 
 }  // namespace pc

@@ -9,6 +9,7 @@ namespace pc {
 void Speaker::emit(double hz, double seconds, double start) {
   if (seconds <= 0 || hz <= 0) return;
   SoundEvent e{start, hz, seconds};
+  ++soundsMade_;
   if (keepHistory_.value_or(machine_.clock().isVirtual())) history_.push_back(e);
   if (machine_.profile().sound) pending_.push_back(e);
 }

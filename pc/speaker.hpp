@@ -57,6 +57,8 @@ class Speaker {
   // is bounded; a long session on the real clock would make it grow without end.
   const std::vector<SoundEvent>& history() const { return history_; }
   void keepHistory(bool keep) { keepHistory_ = keep; }
+  // How many sounds it has made so far (a gated one counts when its gate closes).
+  uint64_t soundsMade() const { return soundsMade_; }
   // When the queued background music ends (machine seconds; in the past when none is queued).
   double backgroundEnd() const { return backgroundEnd_; }
 
@@ -76,6 +78,7 @@ class Speaker {
   double backgroundEnd_ = 0;
   std::deque<double> queuedEnds_;  // when each queued background note ends
   std::vector<SoundEvent> pending_;
+  uint64_t soundsMade_ = 0;
   std::vector<SoundEvent> history_;
   std::optional<bool> keepHistory_;
   MusicState music_;

@@ -34,10 +34,20 @@ TEST(Machine, EmptyPollsOnTheRealClockYieldTogether) {
   SteppingHost host;
   machine.setHost(&host);
   for (int i = 0; i < 100; ++i) EXPECT_FALSE(machine.keyWaiting());
-  // a millisecond a poll all the same, paid in one wait each time 17 ms are owed (a 60 Hz frame
-  // is 16.7 ms): five waits for 100 polls, the last 15 ms still owed
-  EXPECT_EQ(host.waits, 5);
-  EXPECT_NEAR(machine.clock().elapsed(), .085, 1e-9);
+  // a millisecond a poll all the same, paid in one wait each time a batch is owed: a 60 Hz frame
+  // (16.7 ms) at first, then, with nothing drawn or sounded, twice as much each time up to four
+  // frames: waits after 17, 34 and 68 polls, the last 32 ms still owed
+  EXPECT_EQ(host.waits, 3);
+  EXPECT_NEAR(machine.clock().elapsed(), .068, 1e-9);
+  // something drawn brings one-frame batches back after the next wait
+  machine.video().writeCell(0, 0, 'x', 0x07);
+  while (host.waits < 4) machine.keyWaiting();
+  int framePolls = 0;
+  while (host.waits < 5) {
+    machine.keyWaiting();
+    ++framePolls;
+  }
+  EXPECT_EQ(framePolls, 17);
 
   host.keyAtPump = host.pumps + 5;
   int polls = 0;

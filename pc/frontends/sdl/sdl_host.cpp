@@ -248,7 +248,9 @@ void SdlHost::waitFor(Machine& machine, double until) {
 
 void SdlHost::waitUntil(Machine& machine, std::optional<double> deadline) {
   service(machine, false);
-  while (machine.keyboard().empty()) {
+  // A shift key alone ends it too: a program polling for ALT held sees it within the frame.
+  const uint8_t shifts = machine.keyboard().shiftState();
+  while (machine.keyboard().empty() && machine.keyboard().shiftState() == shifts) {
     double now = machine.clock().elapsed();
     if (deadline && now >= *deadline) return;
     waitFor(machine, std::min(deadline.value_or(now + 3600), nextWake(machine)));
