@@ -21,7 +21,7 @@ enum class PcKey : uint8_t {
   Backslash = 0x2B, Z, X, C, V, B, N, M, Comma, Period, Slash,
   Space = 0x39,
   F1 = 0x3B, F2, F3, F4, F5, F6, F7, F8, F9, F10,
-  Home = 0x47, Up, PgUp, Left = 0x4B, Right = 0x4D, End = 0x4F, Down, PgDn, Ins, Del,
+  Home = 0x47, Up, PgUp, Left = 0x4B, Keypad5, Right, End = 0x4F, Down, PgDn, Ins, Del,
   F11 = 0x57, F12,
 };
 

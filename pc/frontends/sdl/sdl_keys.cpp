@@ -1,5 +1,6 @@
 #include "pc/frontends/sdl/sdl_keys.hpp"
 
+#include "pc/bios_keys.hpp"
 #include "pc/cp437.hpp"
 #include "pc/key_names.hpp"
 
@@ -47,10 +48,13 @@ const char* keypadCursorName(SDL_Keycode key) {
 
 // The keypad digit keys with NumLock on: the digit, with the key's own scan code.
 std::optional<Key> keypadDigit(SDL_Keycode key) {
-  static constexpr uint8_t kScan[10] = {82, 79, 80, 81, 75, 76, 77, 71, 72, 73};  // keypad 0..9
-  if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return Key{static_cast<uint8_t>('1' + (key - SDLK_KP_1)), kScan[key - SDLK_KP_1 + 1]};
-  if (key == SDLK_KP_0) return Key{'0', kScan[0]};
-  if (key == SDLK_KP_PERIOD) return Key{'.', 83};
+  // keypad 0..9: the keys they share with the cursor keys
+  static constexpr PcKey kKeys[10] = {PcKey::Ins,  PcKey::End,     PcKey::Down, PcKey::PgDn, PcKey::Left,
+                                      PcKey::Keypad5, PcKey::Right, PcKey::Home, PcKey::Up,   PcKey::PgUp};
+  if (key >= SDLK_KP_1 && key <= SDLK_KP_9)
+    return Key{static_cast<uint8_t>('1' + (key - SDLK_KP_1)), scanCode(kKeys[key - SDLK_KP_1 + 1])};
+  if (key == SDLK_KP_0) return Key{'0', scanCode(kKeys[0])};
+  if (key == SDLK_KP_PERIOD) return Key{'.', scanCode(PcKey::Del)};
   return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "pc/bios_keys.hpp"
 #include "pc/cp437.hpp"
 #include "pc/key_names.hpp"
 
@@ -30,10 +31,10 @@ std::optional<TerminalKey> named(const std::string& name, Mods m) {
 std::optional<TerminalKey> plainByte(unsigned char b) {
   switch (b) {
     case '\r':
-    case '\n': return TerminalKey{{13, 28}};
-    case '\t': return TerminalKey{{9, 15}};
+    case '\n': return TerminalKey{*biosKey(PcKey::Enter)};
+    case '\t': return TerminalKey{*biosKey(PcKey::Tab)};
     case 0x7F:
-    case 0x08: return TerminalKey{{8, 14}};
+    case 0x08: return TerminalKey{*biosKey(PcKey::Backspace)};
     default: break;
   }
   if (b >= 1 && b <= 26) return named(std::string("ctrl+") + static_cast<char>('a' + b - 1), {});
@@ -96,7 +97,7 @@ std::optional<TerminalKey> ss3Key(char c) {
     case 'Q': return named("f2", {});
     case 'R': return named("f3", {});
     case 'S': return named("f4", {});
-    case 'M': return TerminalKey{{13, 28}};
+    case 'M': return TerminalKey{*biosKey(PcKey::Enter)};
     default: break;
   }
   if (c >= 'p' && c <= 'y') return TerminalKey{{static_cast<uint8_t>('0' + (c - 'p')), kKeypadScan[c - 'p']}};
@@ -110,7 +111,7 @@ bool KeyDecoder::decodeOne(std::vector<TerminalKey>& out, bool final) {
   if (b == 0x1B) {
     if (buffer_.size() == 1) {
       if (!final) return false;
-      out.push_back({{27, 1}});
+      out.push_back({*biosKey(PcKey::Esc)});
       buffer_.erase(0, 1);
       return true;
     }
@@ -118,7 +119,7 @@ bool KeyDecoder::decodeOne(std::vector<TerminalKey>& out, bool final) {
     if (next == '[' && buffer_.size() > 2 && buffer_[2] == '[') {  // the Linux console's F1-F5
       if (buffer_.size() < 4) {
         if (!final) return false;
-        out.push_back({{27, 1}});
+        out.push_back({*biosKey(PcKey::Esc)});
         buffer_.erase(0, 1);
         return true;
       }
@@ -143,7 +144,7 @@ bool KeyDecoder::decodeOne(std::vector<TerminalKey>& out, bool final) {
       if (end >= buffer_.size()) {
         if (!final) return false;
         // Cut short: ESC then the rest as typed.
-        out.push_back({{27, 1}});
+        out.push_back({*biosKey(PcKey::Esc)});
         buffer_.erase(0, 1);
         return true;
       }
@@ -154,7 +155,7 @@ bool KeyDecoder::decodeOne(std::vector<TerminalKey>& out, bool final) {
       return true;
     }
     if (next == 0x1B) {
-      out.push_back({{27, 1}});
+      out.push_back({*biosKey(PcKey::Esc)});
       buffer_.erase(0, 1);
       return true;
     }
