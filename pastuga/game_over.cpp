@@ -2,6 +2,7 @@
 
 #include "pastuga/game.hpp"
 #include "pastuga/pacing.hpp"
+#include "pastuga/screen_layout.hpp"
 #include "pastuga/screens.hpp"
 #include "pc/cp437.hpp"
 #include "pc/machine.hpp"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr int kBlank = 27, kDone = 28;  // the picker's places after Z
 constexpr size_t kLongestName = 10;
-constexpr int kTextMode = 3;
 
 // The two pixel rows under the picker's character at the cursor.
 void cursorBar(Game& game, int nameCursor, int colour) {

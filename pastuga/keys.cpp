@@ -7,8 +7,6 @@ namespace pastuga {
 
 namespace {
 
-constexpr int kPassage = 2;
-
 bool is(const pc::Key& key, uint8_t scan) { return key.ch == 0 && key.scan == scan; }
 
 void reappear(Game& game, int walking) {
@@ -39,7 +37,7 @@ void startClimb(Game& game, int state, int list) {
 }
 
 bool passageAt(Game& game, float dy) {
-  return game.g.pixel(game.manX - 4, game.manY + dy) == kPassage && game.g.pixel(game.manX + 24, game.manY + dy) == kPassage;
+  return game.g.pixel(game.manX - 4, game.manY + dy) == kPassageColour && game.g.pixel(game.manX + 24, game.manY + dy) == kPassageColour;
 }
 
 }  // namespace

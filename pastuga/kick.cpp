@@ -7,8 +7,6 @@ namespace pastuga {
 
 namespace {
 
-constexpr int kPassage = 2;
-
 const pc::Image& flyImage(const Game& game) {
   return game.flyState == 2 ? game.images.eggCracked : game.images.eggBroken;
 }
@@ -16,7 +14,7 @@ const pc::Image& flyImage(const Game& game) {
 void putFlying(Game& game) { game.g.put(flyImage(game), game.flyX, game.flyY); }
 
 bool overPassage(Game& game) {
-  return game.g.pixel(game.flyX, game.flyY + 20) == kPassage || game.g.pixel(game.flyX + 20, game.flyY + 20) == kPassage;
+  return game.g.pixel(game.flyX, game.flyY + 20) == kPassageColour || game.g.pixel(game.flyX + 20, game.flyY + 20) == kPassageColour;
 }
 
 void hit(Game& game, int slot, float step) {

@@ -8,8 +8,6 @@ namespace pastuga {
 
 namespace {
 
-constexpr int kWall = 3;
-
 // The walking images cycle from `start` down by 0.6, back to `restart` below `lowest`.
 void animateWalk(Game& game, int dir, float start, float lowest, float restart) {
   if (game.walkDir != dir) {
@@ -44,7 +42,7 @@ void moveMan(Game& game) {
       game.manFrame = 7;
       break;
     case 1:
-      if (game.g.pixel(game.manX + 25, game.manY) == kWall) {
+      if (game.g.pixel(game.manX + 25, game.manY) == kWallColour) {
         game.manFrame = 7;
         game.manState = 0;
         break;
@@ -54,7 +52,7 @@ void moveMan(Game& game) {
       animateWalk(game, 1, 6, 4, 6.9f);
       break;
     case 2:
-      if (game.g.pixel(game.manX - 5, game.manY) == kWall) {
+      if (game.g.pixel(game.manX - 5, game.manY) == kWallColour) {
         game.manFrame = 7;
         game.manState = 0;
         break;

@@ -3,19 +3,17 @@
 #include "pastuga/game.hpp"
 #include "pastuga/play.hpp"
 #include "pastuga/records.hpp"
+#include "pastuga/screen_layout.hpp"
 #include "pastuga/screens.hpp"
 #include "pc/cp437.hpp"
 #include "pc/machine.hpp"
 #include "pc/text_writer.hpp"
-#include "pc/cp437.hpp"
 
 namespace pastuga {
 
 using namespace pc::literals;
 
 namespace {
-
-constexpr int kGraphicsMode = 4;  // 320 x 200, four colours
 
 int refuseWithoutGraphics(pc::Machine& machine) {
   pc::TextWriter w(machine);
@@ -40,7 +38,7 @@ int run(pc::Machine& machine) {
     machine.exitProgram(1, read.problem);
   }
   game.records = *read.records;
-  if (!game.g.setMode(kGraphicsMode)) return refuseWithoutGraphics(machine);
+  if (!game.g.setMode(kGameMode)) return refuseWithoutGraphics(machine);
   game.images = createImages(game.g);
   game.soundOn = 0;
   game.speedSetting = 1;

@@ -14,7 +14,6 @@ namespace pastuga {
 
 namespace {
 
-constexpr int kGraphicsMode = 4;
 constexpr int kDemoFrames = 200;
 
 // Twenty non-waiting reads: what was typed ahead during the last moments of play is dropped.
@@ -26,7 +25,7 @@ bool stopsDemo(const pc::Key& key) { return std::string_view(" fFpP").find(stati
 
 // One game from level 1; nothing when a key broke into the demonstration.
 std::optional<GameEnd> playGame(Game& game) {
-  game.g.setMode(kGraphicsMode);
+  game.g.setMode(kGameMode);
   game.level = 1;
   game.lives = 3;
   game.score = 0;

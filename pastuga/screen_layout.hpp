@@ -5,6 +5,13 @@ namespace pastuga {
 
 struct Game;
 
+// The BIOS video modes of the game and of its text screens.
+constexpr int kGameMode = 4;  // 320 x 200, four colours
+constexpr int kTextMode = 3;  // 80 x 25 text
+// The colours the rules read back from the screen.
+constexpr int kPassageColour = 2;
+constexpr int kWallColour = 3;
+
 // World x and y on the map panel.
 inline float mapX(float worldX) { return worldX * 108 / 1240 + 106; }
 inline float mapY(float y) { return y * 4 / 15 + 151; }

@@ -1,5 +1,6 @@
 #include "pastuga/game.hpp"
 #include "pastuga/pacing.hpp"
+#include "pastuga/screen_layout.hpp"
 #include "pastuga/screens.hpp"
 #include "pc/cp437.hpp"
 #include "pc/machine.hpp"
@@ -13,7 +14,6 @@ using namespace pc::literals;
 namespace {
 
 constexpr int kTwoColourMode = 6;
-constexpr int kTextMode = 3;
 constexpr int kLightBlue = 9, kGreen = 2, kLightMagenta = 13, kYellow = 14, kYellowBlinking = 30;
 
 void tenBlanksThen(pc::TextWriter& w, std::string_view line) {

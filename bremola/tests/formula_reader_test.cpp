@@ -50,6 +50,8 @@ TEST(FormulaReader, MolarMassesAndFaults) {
       {"CuSO4.5H2O", Stop::UnknownSymbol, true, 0},
       {"h2o", Stop::LowerCase, true, 0},
       {"H2o", Stop::LowerCase, true, 0},  // after a digit a lower-case letter cannot go on a symbol
+      {"]H2O", Stop::LowerCase, true, 0},  // "]", "^", "_" and the back quote count as lower case
+      {"`H", Stop::LowerCase, true, 0},
       {"(H2O))", Stop::None, false, 18.02},
   };
   for (const auto& c : cases) {

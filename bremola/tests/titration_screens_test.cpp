@@ -163,6 +163,7 @@ TEST(TitrationRun, DialogueChecks) {
       {kStrong + data({"10", ".001", "10", ".002"}), 21, 30, "pH finale   =  10.7 "},
       {kStrong + data({"10", ".001", "5.5", ".002"}), 25, 1, "Inserire altri valori di N e V"},
       {kStrong + data({"10", ".001", "5.5", ".002"}), 21, 30, "pH finale   =  9.81 "},
+      {kStrong + data({"10", ".001", "10", ".0012"}), 25, 1, "premere un tasto"},  // exactly 10 taken
       // Weak module: the constant lies strictly between 1E-7 and 0.001.
       {kWeak + data({"25", ".1", "1E-7"}), 11, 22, "Costante acida               " + std::string(5, ' ')},
       {kWeak + data({"25", ".1", ".001"}), 14, 22, std::string(33, ' ')},
@@ -227,6 +228,14 @@ TEST(TitrationRun, ComparisonOfThreeRunsLabelsEachNormality) {
   EXPECT_EQ(run.row("three", 3).substr(36, 4), " .01");
   EXPECT_EQ(run.row("three", 4).substr(36, 5), " .001");
   EXPECT_EQ(run.row("three", 12).substr(54, 20), "Curve di titolazione");
+
+  // two runs are still few enough to be asked about
+  ScriptedRun two;
+  std::string twoRuns = "\"2\" ";
+  for (const char* na : {".1", ".01"}) twoRuns += "\"1\" " + data({"25", na, "50", na}) + "Space Space \"9\" ";
+  two.start(twoRuns + "\"2\"" + two.screen("question"));
+  EXPECT_EQ(two.row("question", 10).substr(19, 30), "Hai memorizzato solo  2  curve");
+  EXPECT_EQ(two.row("question", 12).substr(19, 33), "Vuoi vedere solo queste ? (s/n)  ");
 }
 
 // Before any run the comparison does nothing and the table is empty. A module entered again has

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -95,14 +96,36 @@ TEST(TerminalInXterm, BremolasTitrationCurveShowsAsASixelPicture) {
   Window w = 0;
   for (int i = 0; i < 100 && !w; ++i) std::this_thread::sleep_for(100ms), w = findXterm(d);
   ASSERT_NE(w, 0u) << "no xterm window";
-  std::this_thread::sleep_for(1500ms);  // quintara asks the terminal, then shows its first screen
+  // quintara asks the terminal, then shows its first screen: wait for it to show, not a
+  // fixed time, so a loaded machine does not type into a terminal not yet raw
+  auto snapshot = [&] {
+    std::vector<unsigned long> pixels;
+    XWindowAttributes wa{};
+    XGetWindowAttributes(d, w, &wa);
+    if (XImage* image = XGetImage(d, w, 0, 0, static_cast<unsigned>(wa.width), static_cast<unsigned>(wa.height), AllPlanes, ZPixmap)) {
+      for (int y = 0; y < wa.height; y += 4)
+        for (int x = 0; x < wa.width; x += 4) pixels.push_back(XGetPixel(image, x, y));
+      XDestroyImage(image);
+    }
+    return pixels;
+  };
+  // an empty xterm is one colour; bremola's menu has its frame, text and background colours
+  bool drawn = false;
+  for (int i = 0; i < 200 && !drawn; ++i) {
+    std::this_thread::sleep_for(100ms);
+    auto now = snapshot();
+    std::sort(now.begin(), now.end());
+    drawn = std::unique(now.begin(), now.end()) - now.begin() >= 3;
+  }
+  ASSERT_TRUE(drawn) << "bremola's first screen never showed in the xterm";
+  std::this_thread::sleep_for(300ms);
   XSetInputFocus(d, w, RevertToParent, CurrentTime);
   auto type = [&](KeySym sym) {
     KeyCode code = XKeysymToKeycode(d, sym);
     XTestFakeKeyEvent(d, code, True, 0);
     XTestFakeKeyEvent(d, code, False, 0);
     XFlush(d);
-    std::this_thread::sleep_for(150ms);
+    std::this_thread::sleep_for(300ms);
   };
   for (KeySym k : {XK_2, XK_1, XK_2, XK_5, XK_Return, XK_period, XK_1, XK_Return, XK_5, XK_0, XK_Return, XK_period, XK_1,
                    XK_Return, XK_space})

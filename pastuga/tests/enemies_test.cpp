@@ -76,6 +76,26 @@ TEST(Bubbles, RestartAtEveryLevelAtTheRoundsSpeed) {
   EXPECT_EQ(n[2].bubbleY, 117);
 }
 
+// Bubble 1's x as each frame of a game begun by startGame starts; "f" ends it after `frames`.
+std::vector<float> bubbleOnePath(int demoMode, int frames) {
+  GameScreen s;
+  std::vector<float> xs;
+  s.game.demoMode = demoMode;
+  s.game.idlePasses = 1;
+  s.game.speedBonus = 3;  // whatever the last game left
+  s.game.frameStarted = [&] {
+    xs.push_back(s.game.enemies.bubbles[0].bubbleX);
+    if (static_cast<int>(xs.size()) == frames) s.press('f');
+  };
+  pastuga::startGame(s.game);
+  return xs;
+}
+
+TEST(Bubbles, AGameStartsThemAtFiveAFrameTheDemonstrationAtTwelve) {
+  EXPECT_EQ(bubbleOnePath(0, 4), (std::vector<float>{100, 105, 110, 115}));
+  EXPECT_EQ(bubbleOnePath(1, 4), (std::vector<float>{100, 112, 124, 136}));
+}
+
 TEST(Bubbles, HopNinePixelsRoundTheirBaseAndBounceAtTheWorldsEnds) {
   GameScreen s;
   s.startLevel(3);

@@ -43,6 +43,19 @@ TEST(Layout, PlayScreenOfLevelOne) {
   EXPECT_EQ(s.at(297, 183), 0);
 }
 
+TEST(Layout, TheSideBandsMendTheFrameWhereAnEggAtTheViewsEdgeTouchesIt) {
+  GameScreen s;
+  s.startLevel(1);
+  for (pastuga::Egg& e : s.game.eggs) e = {0, 29, 4};
+  s.game.egg(1) = {621, 29, 1};  // screen x 1 to 11
+  s.game.egg(2) = {928, 29, 1};  // screen x 308 to 318
+  s.showView(620);
+  EXPECT_GT(s.count(3, 6, 29, 12, 45), 0) << "the egg on the left is drawn";
+  EXPECT_GT(s.count(3, 300, 29, 313, 45), 0) << "the egg on the right is drawn";
+  EXPECT_EQ(s.count(1, 0, 29, 5, 45), 6 * 17);
+  EXPECT_EQ(s.count(1, 314, 29, 319, 45), 6 * 17);
+}
+
 TEST(Layout, ShowScorePadsWithTheZerosOfTheField) {
   GameScreen s;
   s.startLevel(1);

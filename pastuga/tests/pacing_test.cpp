@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "pastuga/play.hpp"
+#include "pastuga/screen_layout.hpp"
 #include "pastuga/tests/game_fixture.hpp"
 
 namespace {
@@ -60,6 +61,8 @@ TEST(Pacing, WithTheSoundOffNothingSounds) {
   GameScreen s;
   s.startLevel(1);
   s.onlyEgg(1, 100, 1);
+  s.game.egg(1).eggState = 3;  // broken: this kick destroys it, with the thud
+  pastuga::redrawView(s.game);
   s.game.manX = 75;
   s.game.manState = 1;
   s.game.walkDir = 1;
@@ -67,7 +70,7 @@ TEST(Pacing, WithTheSoundOffNothingSounds) {
   s.frames(6);
   s.game.energy = 0;
   pastuga::endOfLoop(s.game);
-  EXPECT_EQ(s.game.egg(1).eggState, 2);
+  EXPECT_EQ(s.game.egg(1).eggState, 4);
   EXPECT_TRUE(s.machine.speaker().history().empty());
 }
 

@@ -171,20 +171,49 @@ TEST(Man, OffAPassageDownDoesNothing) {
 }
 
 TEST(Man, TurningRoundHalfWayEndsOnTheFloorHeLeft) {
-  for (int steps = 0; steps <= 4; ++steps) {
-    GameScreen s;
-    overPassage(s);
-    s.pressExtended(keys::kDown);
-    s.frames(1 + steps);
-    s.pressExtended(keys::kUp);
-    s.frames(1);
-    EXPECT_EQ(s.game.manState, 4) << steps;
-    EXPECT_EQ(s.game.climbSteps, steps + 1);
-    s.frames(steps + 1);
-    EXPECT_EQ(s.game.manState, 0) << steps;
-    EXPECT_EQ(s.game.manY, 66) << steps;
-    EXPECT_EQ(s.count(2, 200, 90, 250, 94), 51 * 5) << "closed again";
+  struct Case {
+    uint8_t first, turn;
+    int turned;
+    float floorLeft;
+  };
+  for (const Case& c : {Case{keys::kDown, keys::kUp, 4, 66}, Case{keys::kUp, keys::kDown, 3, 111}}) {
+    for (int steps = 0; steps <= 4; ++steps) {
+      GameScreen s;
+      overPassage(s);
+      if (c.first == keys::kUp) {  // from the bottom floor, under the passage
+        s.pressExtended(keys::kDown);
+        s.frames(7);
+      }
+      s.pressExtended(c.first);
+      s.frames(1 + steps);
+      s.pressExtended(c.turn);
+      s.frames(1);
+      EXPECT_EQ(s.game.manState, c.turned) << steps;
+      EXPECT_EQ(s.game.climbSteps, steps + 1);
+      s.frames(steps + 1);
+      EXPECT_EQ(s.game.manState, 0) << steps;
+      EXPECT_EQ(s.game.manY, c.floorLeft) << steps;
+      EXPECT_EQ(s.count(2, 200, 90, 250, 94), 51 * 5) << "closed again";
+    }
   }
+}
+
+TEST(Man, UpFromTheMiddleFloorTakesThePassageInTheTopLine) {
+  // Level 1, view 0: the passage in the line at y 45 runs from x 100 to 150.
+  GameScreen s;
+  s.startLevel(1);
+  s.onlyEgg(1, 1000, 0);
+  s.game.manX = 110;
+  s.frames(1);
+  s.pressExtended(keys::kUp);
+  s.frames(1);
+  EXPECT_EQ(s.game.manState, 4);
+  EXPECT_EQ(s.game.passageX, 100);
+  EXPECT_EQ(s.game.passageY, 45);
+  s.frames(6);
+  EXPECT_EQ(s.game.manState, 0);
+  EXPECT_EQ(s.game.manY, 21);
+  EXPECT_EQ(s.count(2, 100, 45, 150, 49), 51 * 5) << "closed";
 }
 
 // Level 1, egg 1 alone on the middle floor at world x, the man walking towards it from `manX`.
@@ -225,6 +254,31 @@ TEST(Kick, OnlyWhileWalking) {
   walking.frames(1);
   EXPECT_EQ(walking.game.manState, 9);
   EXPECT_EQ(walking.game.egg(1).eggState, 2);
+}
+
+TEST(Kick, ReachesOnlyAnEggJustAheadOnHisFloor) {
+  struct Case {
+    int walking;
+    float eggX;
+    int floor;
+    bool hit;
+  };
+  // He kicks from x 105 (right) or 95 (left), after this frame's step: eggs strictly between
+  // 110 and 135 to the right, 65 and 97 to the left.
+  for (const Case& c : {Case{1, 110, 1, false}, Case{1, 111, 1, true}, Case{1, 134, 1, true}, Case{1, 135, 1, false},
+                        Case{1, 120, 2, false}, Case{2, 65, 1, false}, Case{2, 66, 1, true}, Case{2, 96, 1, true},
+                        Case{2, 97, 1, false}}) {
+    GameScreen s;
+    s.startLevel(1);
+    s.onlyEgg(1, c.eggX, c.floor);
+    s.game.manX = 100;
+    s.game.manState = c.walking;
+    s.game.walkDir = c.walking;
+    s.press(' ');
+    s.frames(1);
+    EXPECT_EQ(s.game.egg(1).eggState, c.hit ? 2 : 1) << c.walking << " " << c.eggX << " floor " << c.floor;
+    EXPECT_EQ(s.game.kickTimer, 4) << "a kick begins, egg or no egg";
+  }
 }
 
 TEST(Kick, ThreeKicksDestroyAnEggFor500500And2000) {

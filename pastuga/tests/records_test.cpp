@@ -213,13 +213,17 @@ TEST(GameOverEntry, AFailedSaveEndsTheProgramWithItsReportAndLeavesTheOldFile) {
 }
 
 TEST(GameOverEntry, QuittingAGameLeavesTheFileAlone) {
+  // The lowest entry is below any score, so only the quit keeps the game from the table.
+  std::string table = kShippedTable;
+  table.replace(table.find(" 5000 "), 6, "-500 ");
   pc::testing::RunOptions o;
-  o.disk = pastuga_test::diskWithTable();
+  o.disk = pastuga_test::diskWithTable(table);
   o.keys = "\"x\" Right wait:1 Space wait:1 \"f\"";
   o.idleLimit = 0.5;
   auto r = pc::testing::runHeadless(pastuga::run, o);
   EXPECT_EQ(r.videoMode, 3) << "back at the title";
-  EXPECT_EQ(r.file("pastuga.rec"), kShippedTable);
+  EXPECT_EQ(r.text(21, 25, 27), "PREMI UN TASTO PER INIZIARE") << "the title, not the name picker";
+  EXPECT_EQ(r.file("pastuga.rec"), table);
 }
 
 }  // namespace

@@ -119,6 +119,8 @@ TEST(Options, SpeedWrapsAfterTenAndSoundSwitchesEachRewrittenFromColumnThirty) {
   auto bounds = options("Up Up Down Down Down Down Down Down");
   EXPECT_EQ(bounds.text(18, 30, 19), "►      FINE       ◄");
   EXPECT_EQ(bounds.text(15, 30, 1), " ");
+  auto top = options("Up Up");
+  EXPECT_EQ(top.text(15, 30, 19), "► INIZIO  GIOCO   ◄") << "up stops at the first entry";
 }
 
 TEST(Options, TheFirstEntryStartsAGameTheLastEndsOnAClearScreen) {

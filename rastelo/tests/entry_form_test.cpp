@@ -333,6 +333,9 @@ TEST(EntryForm, F3ClearsTheFieldF4ClearsTheForm) {
   auto f4 = runRastelo(shippedDisk(), typed + "F4");
   for (int column : {12, 40, 74}) EXPECT_EQ(f4.text(4, column, 4), "    ") << column;
   EXPECT_EQ(f4.at(4, 12).attr, 0x71) << "back on the first field";
+  // the last field as well: a note typed there first (Up from the first field), then F4
+  auto f4last = runRastelo(shippedDisk(), kSocietyForm + "Up \"nota\" Enter " + fieldKeys({"arno"}) + "F4");
+  expectText(f4last, 21, 28, "    ");
   auto wrapped = runRastelo(shippedDisk(), typed + "Up Up Up Up");
   EXPECT_EQ(wrapped.at(21, 28).attr, 0x71) << "Up from the first field goes to the last";
   expectText(wrapped, 4, 12, "ARNO");
