@@ -15,7 +15,7 @@ std::optional<MatchdayChoice> askMatchday(ui::Ui& ui, int left, std::string_view
   ui.screen.put(10, left + 3, "Giornata  n.", ui.colours.dialogTextAttr());
   ui.screen.frame({left + 6, 11, 6, 3}, pc::FrameLine::Single, frame);
   std::string typed = "  ";
-  int result = ui::editField(ui, typed, "dd", 12, left + 8, ui.colours.dialogTextAttr());
+  const ui::FieldResult result = ui::editField(ui, typed, "dd", 12, left + 8, ui.colours.dialogTextAttr());
   int n = ui::fieldNumber(typed);
   if (result == ui::kFieldEscape || n < 1 || n > matchdayCount) return std::nullopt;
   return MatchdayChoice{n, typed};

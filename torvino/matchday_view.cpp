@@ -106,7 +106,7 @@ void MatchdayView::editResults() {
   for (;;) {
     if (day().cellTeam(cell) != 0) {
       std::string typed = goalText(day().cellGoals(cell));
-      int result = ui::editField(ui_, typed, "dd", cellRow(cell), goalColumn(cell), ui_.colours.main());
+      const ui::FieldResult result = ui::editField(ui_, typed, "dd", cellRow(cell), goalColumn(cell), ui_.colours.main());
       day().cellGoals(cell) = storedGoals(typed);
       drawGoals(cell);
       last = cell;

@@ -16,7 +16,7 @@ std::optional<std::string> askLeagueName(ui::Ui& ui) {
   title.resize(68, ' ');
   ui.screen.put(10, 5, title, frame);
   std::string name(archiveNameLength, ' ');
-  int result = ui::editField(ui, name, std::string(archiveNameLength, ' '), 12, 7, ui.colours.dialogTextAttr());
+  const ui::FieldResult result = ui::editField(ui, name, std::string(archiveNameLength, ' '), 12, 7, ui.colours.dialogTextAttr());
   if (result == ui::kFieldEscape || name.substr(0, 6) == "      ") return std::nullopt;
   return name;
 }

@@ -88,7 +88,7 @@ void printMatchdays(Session& session) {
   for (;;) {
     int move = 0;
     if (focus < 2) {
-      int result = ui::editField(ui, fields[focus], "dd", 10, focus == 0 ? 33 : 45, w.text());
+      const ui::FieldResult result = ui::editField(ui, fields[focus], "dd", 10, focus == 0 ? 33 : 45, w.text());
       if (result == ui::kFieldEscape) return;
       ui.screen.hideCursor();
       move = result;

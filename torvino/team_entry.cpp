@@ -43,7 +43,7 @@ void enterTeams(Session& session) {
   for (;;) {
     auto& team = session.league->teams[static_cast<size_t>(field)];
     std::string text = nameOf(team);
-    int result = ui::editField(ui, text, std::string(teamNameLength, ' '), 4 + field / 2, field % 2 == 0 ? 2 : 23,
+    const ui::FieldResult result = ui::editField(ui, text, std::string(teamNameLength, ' '), 4 + field / 2, field % 2 == 0 ? 2 : 23,
                                ui.colours.main());
     team.setName(text);
     if (result == ui::kFieldEscape) break;

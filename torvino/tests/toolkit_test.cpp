@@ -8,13 +8,16 @@
 namespace {
 
 using pc::testing::zeroBased;
+using torvino::ui::kFieldEscape;
+using torvino::ui::kNextField;
+using torvino::ui::kPreviousField;
 
 
 struct EditCase {
   const char* tmpl;
   const char* keys;
   const char* expected;
-  int result;
+  torvino::ui::FieldResult result;
 };
 
 class FieldEditorTest : public ::testing::TestWithParam<EditCase> {};
@@ -22,7 +25,7 @@ class FieldEditorTest : public ::testing::TestWithParam<EditCase> {};
 TEST_P(FieldEditorTest, TypesThroughTheTemplate) {
   const EditCase& c = GetParam();
   std::string typed;
-  int result = 0;
+  torvino::ui::FieldResult result{};
   auto run = pc::testing::runHeadless(
       [&](pc::Machine& m) {
         torvino::ui::Ui ui(m);
@@ -41,16 +44,16 @@ TEST_P(FieldEditorTest, TypesThroughTheTemplate) {
 INSTANTIATE_TEST_SUITE_P(
     Templates, FieldEditorTest,
     ::testing::Values(
-        EditCase{"dddd", "\"a7x-+\" Enter", "7-+ ", 1},   // letters refused, signs accepted
-        EditCase{"dd", "\"123\" Tab", "13", 1},          // stays on the last place at the end
-        EditCase{"lll", "\"A1bC\" Down", "abc", 1},
-        EditCase{"uu", "\"x;y\" Up", "XY", -1},
-        EditCase{"  ", "\"a\" Esc", "a ", 10},             // ESC keeps what was typed
-        EditCase{"dd/dd", "\"1234\" Enter", "12/34", 1},  // a fixed character is skipped
-        EditCase{"     ", "\"abc\" Left Left Ins \"X\" Enter", "aXbc ", 1},
-        EditCase{"     ", "\"abc\" Backspace Backspace \"Z\" Enter", "aZ   ", 1},  // deletes under the cursor
-        EditCase{"   ", "\"abc\" Del Left Del Enter", "ac ", 1},  // no deletion on the last place
-        EditCase{"dd/dd", "\"12\" Backspace Ins \"9\" Enter", "19/  ", 1}));  // fixed: no insert, no delete
+        EditCase{"dddd", "\"a7x-+\" Enter", "7-+ ", kNextField},   // letters refused, signs accepted
+        EditCase{"dd", "\"123\" Tab", "13", kNextField},          // stays on the last place at the end
+        EditCase{"lll", "\"A1bC\" Down", "abc", kNextField},
+        EditCase{"uu", "\"x;y\" Up", "XY", kPreviousField},
+        EditCase{"  ", "\"a\" Esc", "a ", kFieldEscape},             // ESC keeps what was typed
+        EditCase{"dd/dd", "\"1234\" Enter", "12/34", kNextField},  // a fixed character is skipped
+        EditCase{"     ", "\"abc\" Left Left Ins \"X\" Enter", "aXbc ", kNextField},
+        EditCase{"     ", "\"abc\" Backspace Backspace \"Z\" Enter", "aZ   ", kNextField},  // deletes under the cursor
+        EditCase{"   ", "\"abc\" Del Left Del Enter", "ac ", kNextField},  // no deletion on the last place
+        EditCase{"dd/dd", "\"12\" Backspace Ins \"9\" Enter", "19/  ", kNextField}));  // fixed: no insert, no delete
 
 TEST(FieldEditor, InsertModeShowsAHalfBlockCursorAndLeavesOnAnUnderline) {
   int startInInsert = -1, startAfter = -1;

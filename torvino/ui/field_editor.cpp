@@ -1,5 +1,7 @@
 #include "torvino/ui/field_editor.hpp"
 
+#include <optional>
+
 #include "torvino/ui/toolkit.hpp"
 
 namespace torvino::ui {
@@ -27,7 +29,7 @@ int accept(char t, int c) {
 
 }  // namespace
 
-int editField(Ui& ui, std::string& text, std::string_view tmpl, int row, int col, uint8_t attr) {
+FieldResult editField(Ui& ui, std::string& text, std::string_view tmpl, int row, int col, uint8_t attr) {
   const int n = static_cast<int>(tmpl.size());
   text.resize(tmpl.size(), ' ');
   bool fixed = false;
@@ -54,8 +56,8 @@ int editField(Ui& ui, std::string& text, std::string_view tmpl, int row, int col
   bool insert = false;
   ui.screen.underlineCursor();
   video.showCursor(true);
-  int result = 0;
-  while (result == 0) {
+  std::optional<FieldResult> result;
+  while (!result) {
     video.setCursor(row, col + cur);
     int k = ui.keys.read();
     auto at = static_cast<size_t>(cur);
@@ -117,7 +119,7 @@ int editField(Ui& ui, std::string& text, std::string_view tmpl, int row, int col
     }
   }
   ui.screen.underlineCursor();
-  return result;
+  return *result;
 }
 
 int fieldNumber(std::string_view text) {
