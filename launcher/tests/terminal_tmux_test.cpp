@@ -106,6 +106,16 @@ TEST_F(TerminalInTmux, KeysArriveAsThePcsAndTheTerminalIsGivenBack) {
   EXPECT_EQ(screen().find("Sonda"), std::string::npos) << "the terminal's own screen is back";
 }
 
+TEST_F(TerminalInTmux, APasteLongerThanTheBiosBufferArrivesWhole) {
+  ASSERT_TRUE(shows("Sonda pronta")) << screen();
+  // 25 keys in one write: the program takes them one by one, the 15-key buffer never overflows
+  run(tmux("send-keys -l abcdefghijklmnopqrstuvwxy"));
+  EXPECT_TRUE(shows("tasto 121 21 -")) << screen();  // y, the last
+  std::string s = screen();
+  EXPECT_NE(s.find("tasto 112 25 -"), std::string::npos) << s;  // p, the 16th
+  EXPECT_NE(s.find("tasto 115 31 -"), std::string::npos) << s;  // s, the 19th
+}
+
 TEST_F(TerminalInTmux, CtrlF11AndCtrlF12FlipTheSwitchesAndTheTitleSaysSo) {
   ASSERT_TRUE(shows("Sonda pronta")) << screen();
   auto title = [&] { return run(tmux("display -p '#{pane_title}'")); };

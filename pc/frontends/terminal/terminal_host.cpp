@@ -22,6 +22,7 @@ constexpr int kProbeTimeoutMs = 500;  // a round trip over a slow link
 constexpr int kGuessedCellWidth = 10, kGuessedCellHeight = 20;
 constexpr double kInputCheck = 0.010;
 constexpr double kAltShown = 0.1;  // how long ALT stays in the shift state after an Alt+key
+constexpr size_t kHeldKeys = 4096;  // a paste larger than this is cut
 
 // Signals reach the wait loop through a pipe; a handler can do nothing else safely.
 int signalPipe[2] = {-1, -1};
@@ -130,8 +131,18 @@ void TerminalHost::titleBack() {
 }
 
 void TerminalHost::deliver(Machine& machine, const std::vector<TerminalKey>& keys) {
+  for (const TerminalKey& k : keys)
+    if (held_.size() < kHeldKeys) held_.push_back(k);
+  feedHeld(machine);
+  if (decoder_.interrupted()) throw SessionEnd{130, "interrupted"};
+}
+
+void TerminalHost::feedHeld(Machine& machine) {
   Keyboard& kb = machine.keyboard();
-  for (const TerminalKey& k : keys) {
+  while (!held_.empty()) {
+    TerminalKey k = held_.front();
+    if (!k.flip && kb.size() >= Keyboard::kCapacity) return;
+    held_.pop_front();
     if (k.flip) {
       showState(machine, flipSwitch(machine, *k.flip));
       continue;
@@ -146,7 +157,6 @@ void TerminalHost::deliver(Machine& machine, const std::vector<TerminalKey>& key
     }
     kb.push(k.key);
   }
-  if (decoder_.interrupted()) throw SessionEnd{130, "interrupted"};
 }
 
 void TerminalHost::readPixelSize(const ProbeAnswers* answers) {
@@ -169,6 +179,7 @@ double TerminalHost::frameInterval(const Video& video) const {
 void TerminalHost::readInput(Machine& machine) {
   char buf[256];
   double now = machine.clock().elapsed();
+  feedHeld(machine);
   if (!typedDuringProbe_.empty()) {
     std::string typed = std::move(typedDuringProbe_);
     typedDuringProbe_.clear();
@@ -260,6 +271,7 @@ void TerminalHost::waitFor(Machine& machine, double until) {
   double now = machine.clock().elapsed();
   double wake = until;
   if (decoder_.pending()) wake = std::min(wake, lastByteAt_ + KeyDecoder::kEscapeTimeoutMs / 1000.0);
+  if (!held_.empty() && machine.keyboard().size() < Keyboard::kCapacity) wake = now;
   if (machine.video().version() != shownVersion_) wake = std::min(wake, lastPresent_ + frameInterval(machine.video()));
   if (altFromKey_) wake = std::min(wake, altSince_ + kAltShown);
   if (titleBackAt_) wake = std::min(wake, *titleBackAt_);

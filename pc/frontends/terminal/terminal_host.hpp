@@ -1,6 +1,7 @@
 #pragma once
 #include <termios.h>
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +39,8 @@ class TerminalHost : public Host {
   TerminalHost();
   void readInput(Machine& machine);
   void deliver(Machine& machine, const std::vector<TerminalKey>& keys);
+  // Hands held keys to the BIOS buffer while it has room.
+  void feedHeld(Machine& machine);
   void checkSignals(Machine& machine);
   void present(Machine& machine, bool force);
   void waitFor(Machine& machine, double until);
@@ -62,6 +65,8 @@ class TerminalHost : public Host {
   std::optional<double> titleBackAt_;
   std::unique_ptr<PictureWriter> pictures_;  // null: no graphics in this terminal
   int cellWidth_ = 0, cellHeight_ = 0;       // pixels
+  // A paste comes in one read, faster than any typist: what the BIOS buffer cannot take yet waits here.
+  std::deque<TerminalKey> held_;
   std::string typedDuringProbe_;  // machine time the switch's state goes from the title
 };
 
