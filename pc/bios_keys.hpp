@@ -167,7 +167,10 @@ inline constexpr uint8_t kUp = scanCode(PcKey::Up), kDown = scanCode(PcKey::Down
                          kAltF10 = biosKey(PcKey::F10, {.alt = true})->scan,
                          kCtrlEnd = biosKey(PcKey::End, {.ctrl = true})->scan,
                          kCtrlHome = biosKey(PcKey::Home, {.ctrl = true})->scan,
-                         kShiftTab = biosKey(PcKey::Tab, {.shift = true})->scan;
+                         kShiftTab = biosKey(PcKey::Tab, {.shift = true})->scan,
+                         kAltA = biosKey(PcKey::A, {.alt = true})->scan, kAltC = biosKey(PcKey::C, {.alt = true})->scan,
+                         kAltG = biosKey(PcKey::G, {.alt = true})->scan, kAltI = biosKey(PcKey::I, {.alt = true})->scan,
+                         kAltS = biosKey(PcKey::S, {.alt = true})->scan, kAltV = biosKey(PcKey::V, {.alt = true})->scan;
 inline constexpr uint8_t kEnter = biosKey(PcKey::Enter)->ch, kEsc = biosKey(PcKey::Esc)->ch,
                          kBackspace = biosKey(PcKey::Backspace)->ch, kTab = biosKey(PcKey::Tab)->ch,
                          kCtrlEnter = biosKey(PcKey::Enter, {.ctrl = true})->ch;
