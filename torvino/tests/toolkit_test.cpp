@@ -1,6 +1,8 @@
 // The window and menu toolkit on its own: field editor, message box, window pool, start modes.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "torvino/tests/torvino_run.hpp"
 #include "torvino/ui/toolkit.hpp"
 #include "torvino/ui/video_mode.hpp"
@@ -70,6 +72,56 @@ TEST(FieldEditor, InsertModeShowsAHalfBlockCursorAndLeavesOnAnUnderline) {
       {.keys = "Ins F1 Enter"});
   EXPECT_EQ(startInInsert, 4);
   EXPECT_EQ(startAfter, 6);
+}
+
+// What the menu bar hands back for the keys typed while it is open, in each state of its menus.
+TEST(MenuBar, HandsBackTheCommandOfTheEntryChosen) {
+  using torvino::ui::Command;
+  using torvino::ui::View;
+  struct Case {
+    bool leagueOpen;
+    View view;
+    const char* keys;
+    std::optional<Command> command;  // none: the bar gave nothing to run
+  };
+  const Case cases[] = {
+      {false, View::None, "Alt+I Enter", Command::Credits},
+      {false, View::None, "Alt+A Down Enter", Command::NewLeague},
+      {false, View::None, "Alt+A \"a\" Enter", Command::OpenLeague},
+      {false, View::None, "Alt+A \"s\" Enter", Command::Save},
+      {false, View::None, "Alt+A \"s\" \"s\" Enter", Command::SaveAs},
+      {false, View::None, "Alt+A \"c\" Enter", Command::CloseLeague},
+      {false, View::None, "Alt+A Up Enter", Command::Leave},
+      {false, View::None, "Alt+C Down Enter", Command::Colour},
+      {false, View::None, "Alt+C \"n\" Enter", Command::Monochrome},
+      {false, View::None, "Alt+V Enter", std::nullopt},     // no league: nothing to show
+      {false, View::None, "Alt+A Enter", std::nullopt},     // a menu with no entry selected
+      {false, View::None, "Alt+A Down Esc", std::nullopt},
+      {true, View::None, "Alt+V Down Enter", Command::ShowMatchdays},
+      {true, View::None, "Alt+V Up Enter", Command::ShowTable},
+      {true, View::None, "Alt+S \"g\" Enter", Command::PrintMatchdays},
+      {true, View::None, "Alt+S \"c\" Enter", Command::PrintTable},
+      {true, View::Matchday, "Alt+G \"v\" Enter", Command::GoToMatchday},
+      {true, View::Matchday, "Alt+G \"m\" Enter", Command::EditResults},
+      {true, View::Table, "Alt+C \"f\" Enter", Command::TableUpTo},
+      {true, View::Table, "Alt+C \"a\" Enter", Command::TableCurrent},
+      {true, View::Table, "Alt+C Alt+C Down Enter", Command::Colour},  // the second Alt+C: "Colore"
+  };
+  for (const auto& c : cases) {
+    torvino::ui::MenuBar::Event event;
+    pc::testing::runHeadless(
+        [&](pc::Machine& m) {
+          torvino::ui::Ui ui(m);
+          ui.bar.setLeagueOpen(c.leagueOpen);
+          ui.bar.setView(c.view);
+          event = ui.bar.activate();
+          return 0;
+        },
+        {.keys = c.keys});
+    std::optional<Command> got;
+    if (event.kind == torvino::ui::MenuBar::Event::Chosen) got = event.command;
+    EXPECT_EQ(got, c.command) << c.keys;
+  }
 }
 
 // Runs the message box over a screen of dots and returns the run stopped at its key wait.
