@@ -157,8 +157,7 @@ void drawForm(Session& s) {
   screen.clearRegion(1, 1, 25, 80);
   screen.put(1, 1, std::string(80, pc::cp437(U'▒')), Colour::Normal);
   screen.put(1, 30, " SOCIETA' SPORTIVE ", Colour::Highlight);
-  screen.use(Colour::Normal);
-  screen.writer().frame({3, 1, 22, 80}, pc::FrameLine::Double, pc::TextWriter::Fill::Blank);
+  screen.frame({3, 1, 22, 80}, pc::FrameLine::Double, Colour::Normal, pc::TextWriter::Fill::Blank);
   const auto& fields = a.expectedLayout().fields;
   for (size_t i = 1; i < fields.size(); ++i) screen.put(fields[i].row, fields[i].labelColumn, fields[i].label, Colour::Normal);
   for (size_t i = 1; i < fields.size(); ++i) showValue(screen, fields[i], a.slot().fieldValues[i + 1]);
