@@ -34,7 +34,7 @@ uint8_t storedGoals(const std::string& typed) {
 class MatchdayView {
  public:
   explicit MatchdayView(Session& session) : session_(session), ui_(session.ui), league_(*session.league) {}
-  bool run();
+  std::optional<ui::Command> run();
 
  private:
   void drawFrame();
@@ -124,7 +124,7 @@ void MatchdayView::editResults() {
   session_.modified = true;
 }
 
-bool MatchdayView::run() {
+std::optional<ui::Command> MatchdayView::run() {
   auto& bar = ui_.bar;
   bar.reset();  // the command that opened the view is done with
   bar.setViewActive(true);
@@ -147,36 +147,29 @@ bool MatchdayView::run() {
       }
       continue;
     }
-    if (event.kind != ui::MenuBar::Event::Command) continue;
-    if (!bar.commandChosen()) {
-      bar.reset();
-      continue;
-    }
-    int menu = bar.shownMenu(), item = bar.selectedItem();
-    if (menu == 3) {
-      if (item == 1) {
-        if (auto choice = askMatchday(ui_, 35, "╡ Vai alla.. ╞"_cp437)) {
-          league_.currentMatchday = static_cast<uint8_t>(choice->matchday);
-          show();
-        }
-      } else if (item == 2) {
-        editResults();
+    if (event.kind != ui::MenuBar::Event::Chosen) continue;
+    if (event.command == ui::Command::GoToMatchday) {
+      if (auto choice = askMatchday(ui_, 35, "╡ Vai alla.. ╞"_cp437)) {
+        league_.currentMatchday = static_cast<uint8_t>(choice->matchday);
+        show();
       }
-      bar.reset();
       continue;
     }
-    InView outcome = runInView(session_, ui::View::Matchday, menu, item);
-    if (outcome == InView::Leave) return true;
+    if (event.command == ui::Command::EditResults) {
+      editResults();
+      continue;
+    }
+    InView outcome = runInView(session_, ui::View::Matchday, event.command);
+    if (outcome == InView::Leave) return event.command;
     if (outcome == InView::Redraw) {
       drawFrame();
       show();
     }
-    bar.reset();
   }
 }
 
 }  // namespace
 
-bool matchdayView(Session& session) { return MatchdayView(session).run(); }
+std::optional<ui::Command> matchdayView(Session& session) { return MatchdayView(session).run(); }
 
 }  // namespace torvino

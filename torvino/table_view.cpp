@@ -38,7 +38,7 @@ void tableHelp(Session& session) {
 class TableView {
  public:
   explicit TableView(Session& session) : session_(session), ui_(session.ui), league_(*session.league) {}
-  bool run();
+  std::optional<ui::Command> run();
 
  private:
   void drawScreen();
@@ -101,12 +101,12 @@ void TableView::showPage() {
   }
 }
 
-bool TableView::run() {
+std::optional<ui::Command> TableView::run() {
   auto& bar = ui_.bar;
   bar.reset();  // the command that opened the view is done with
   bar.setViewActive(true);
   bar.setView(ui::View::Table);
-  bar.tick(3, league_.standingsUpTo == 1 ? 1 : 2);
+  bar.tick(league_.standingsUpTo == 1 ? ui::Command::TableUpTo : ui::Command::TableCurrent);
   bar.drawNormal();
   ui_.keys.setHelp([this] { tableHelp(session_); });
   session_.viewOnScreen = true;
@@ -124,40 +124,34 @@ bool TableView::run() {
       }
       continue;
     }
-    if (event.kind != ui::MenuBar::Event::Command || !bar.commandChosen()) {
-      if (event.kind == ui::MenuBar::Event::Command) bar.reset();
-      continue;
-    }
-    int menu = bar.shownMenu(), item = bar.selectedItem();
-    if (menu == 3) {
-      if (item == 1) {
-        if (auto choice = askMatchday(ui_, 33, "╡ Fino alla. ╞"_cp437)) {
-          bar.tick(3, 1);
-          league_.standingsUpTo = 1;
-          league_.currentMatchday = static_cast<uint8_t>(choice->matchday);
-          computeStandings(league_);
-          showPage();
-          modeText(choice->typed);
-        }
-      } else if (item == 2) {
-        bar.tick(3, 2);
-        league_.standingsUpTo = 0;
+    if (event.kind != ui::MenuBar::Event::Chosen) continue;
+    if (event.command == ui::Command::TableUpTo) {
+      if (auto choice = askMatchday(ui_, 33, "╡ Fino alla. ╞"_cp437)) {
+        bar.tick(ui::Command::TableUpTo);
+        league_.standingsUpTo = 1;
+        league_.currentMatchday = static_cast<uint8_t>(choice->matchday);
         computeStandings(league_);
         showPage();
-        modeText();
+        modeText(choice->typed);
       }
-      bar.reset();
       continue;
     }
-    InView outcome = runInView(session_, ui::View::Table, menu, item);
-    if (outcome == InView::Leave) return true;
+    if (event.command == ui::Command::TableCurrent) {
+      bar.tick(ui::Command::TableCurrent);
+      league_.standingsUpTo = 0;
+      computeStandings(league_);
+      showPage();
+      modeText();
+      continue;
+    }
+    InView outcome = runInView(session_, ui::View::Table, event.command);
+    if (outcome == InView::Leave) return event.command;
     if (outcome == InView::Redraw) drawScreen();
-    bar.reset();
   }
 }
 
 }  // namespace
 
-bool tableView(Session& session) { return TableView(session).run(); }
+std::optional<ui::Command> tableView(Session& session) { return TableView(session).run(); }
 
 }  // namespace torvino

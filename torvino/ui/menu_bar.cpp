@@ -19,11 +19,19 @@ constexpr uint8_t kTick = 0xFB;  // the square-root sign serves as a tick
 
 MenuBar::MenuBar(Ui& ui) : ui_(ui) {
   menus_[0] = {"☺"_cp437, 0, {}, 0};
-  menus_[1] = {"Archivio", 1, {"Nuovo      ", "Apri       ", "Salva      ", "Salva come ", "Chiudi     ", "Fine       "}, 14};
+  menus_[0].own = Command::Credits;
+  menus_[1] = {"Archivio", 1,
+               {{"Nuovo      ", Command::NewLeague},
+                {"Apri       ", Command::OpenLeague},
+                {"Salva      ", Command::Save},
+                {"Salva come ", Command::SaveAs},
+                {"Chiudi     ", Command::CloseLeague},
+                {"Fine       ", Command::Leave}},
+               14};
   menus_[2] = {"Visualizza", 11, {}, 14};
   menus_[3] = {kTableTitle, 23, {}, 15};
   menus_[4] = {"Stampa", 35, {}, 14};
-  menus_[5] = {"Colore", 43, {"Si ", "No "}, 6};
+  menus_[5] = {"Colore", 43, {{"Si ", Command::Colour}, {"No ", Command::Monochrome}}, 6};
 }
 
 std::string MenuBar::barText() const {
@@ -36,9 +44,9 @@ void MenuBar::drawNormal() { ui_.screen.put(0, 0, barText(), ui_.colours.bar());
 void MenuBar::drawActive() { ui_.screen.put(0, 0, barText(), ui_.colours.barActive()); }
 
 void MenuBar::setLeagueOpen(bool open) {
-  static const std::vector<std::string> kTwo{"Giornate   ", "Classifica "};
-  menus_[2].items = open ? kTwo : std::vector<std::string>{};
-  menus_[4].items = open ? kTwo : std::vector<std::string>{};
+  using Items = std::vector<Item>;
+  menus_[2].items = open ? Items{{"Giornate   ", Command::ShowMatchdays}, {"Classifica ", Command::ShowTable}} : Items{};
+  menus_[4].items = open ? Items{{"Giornate   ", Command::PrintMatchdays}, {"Classifica ", Command::PrintTable}} : Items{};
   if (!open) {
     menus_[2].ticked = 0;
     setView(View::None);
@@ -50,15 +58,29 @@ void MenuBar::setView(View view) {
   auto& third = menus_[3];
   if (view == View::Matchday) {
     third.title = kMatchdayTitle;
-    third.items = {"Vai alla..  ", "Modifica    "};
+    third.items = {{"Vai alla..  ", Command::GoToMatchday}, {"Modifica    ", Command::EditResults}};
     third.ticked = 0;
     menus_[2].ticked = 1;
   } else {
     third.title = kTableTitle;
-    third.items = view == View::Table ? std::vector<std::string>{"Fino alla.. ", "Attuale     "}
-                                      : std::vector<std::string>{};
+    third.items = view == View::Table
+                      ? std::vector<Item>{{"Fino alla.. ", Command::TableUpTo}, {"Attuale     ", Command::TableCurrent}}
+                      : std::vector<Item>{};
     menus_[2].ticked = view == View::Table ? 2 : 0;
   }
+}
+
+void MenuBar::tick(Command command) {
+  for (auto& m : menus_)
+    for (size_t i = 0; i < m.items.size(); ++i)
+      if (m.items[i].command == command) m.ticked = static_cast<int>(i + 1);
+}
+
+std::optional<Command> MenuBar::chosen() const {
+  if (menu_ == kNoMenu) return std::nullopt;
+  const auto& m = menus_[static_cast<size_t>(menu_)];
+  if (item_ > 0) return m.items[static_cast<size_t>(item_ - 1)].command;
+  return m.own;
 }
 
 void MenuBar::reset() {
@@ -76,7 +98,7 @@ void MenuBar::closePullDown(bool clearItem) {
 void MenuBar::drawItem(int item, bool selected) {
   const auto& m = menus_[static_cast<size_t>(menu_)];
   std::string text(1, m.ticked == item ? static_cast<char>(kTick) : ' ');
-  text += m.items[static_cast<size_t>(item - 1)];
+  text += m.items[static_cast<size_t>(item - 1)].text;
   auto& c = ui_.colours;
   ui_.screen.put(1 + item, m.column + 1, text, selected ? c.pullDownSelected() : c.pullDownItem());
 }
@@ -113,7 +135,7 @@ MenuBar::Event MenuBar::waitForCommand() {
   if (k == key::kAltI || k == key::kAltA || k == key::kAltV || k == key::kAltS || k == key::kAltG || k == key::kAltC)
     return activate(k);
   if (viewActive_ && (k == key::kPgUp || k == key::kPgDn || k == key::kUp || k == key::kDown))
-    return {Event::ViewKey, k};
+    return {Event::ViewKey, {}, k};
   return {};
 }
 
@@ -146,13 +168,17 @@ MenuBar::Event MenuBar::activate(int firstKey) {
         if (viewActive_) {
           reset();
           drawNormal();
-          return {Event::ViewKey, k};
+          return {Event::ViewKey, {}, k};
         }
         break;
-      case key::kEnter:
+      case key::kEnter: {
         closePullDown(false);
         drawNormal();
-        return {Event::Command, k};
+        const auto command = chosen();
+        reset();
+        if (!command) return {};
+        return {Event::Chosen, *command};
+      }
       case key::kEsc:
         reset();
         drawNormal();
@@ -161,7 +187,7 @@ MenuBar::Event MenuBar::activate(int firstKey) {
         if (k > 0 && k < 1000 && items > 0) {
           const auto& m = menus_[static_cast<size_t>(menu_)];
           for (int i = 1; i <= items; ++i) {
-            int first = static_cast<unsigned char>(m.items[static_cast<size_t>(i - 1)][0]);
+            int first = static_cast<unsigned char>(m.items[static_cast<size_t>(i - 1)].text[0]);
             if (i != item_ && std::tolower(first) == std::tolower(k)) {
               select(i);
               break;
