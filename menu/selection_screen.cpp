@@ -8,10 +8,10 @@
 #include "menu/session.hpp"
 #include "menu/version_box.hpp"
 #include "pc/answer_key.hpp"
+#include "pc/cp437.hpp"
 #include "pc/machine.hpp"
 #include "pc/number_format.hpp"
 #include "pc/pause.hpp"
-#include "pc/cp437.hpp"
 
 namespace menu {
 
@@ -99,21 +99,22 @@ int chooseEntry(Session& s) {
       }
       continue;
     }
-    pc::Key key = *s.machine.pollKey();
-    bool extended = key.extended();
-    int code = extended ? key.scan : key.ch;
-    if (code == pc::keys::kEnter) return selected;
+    const pc::Key key = *s.machine.pollKey();
+    if (key.ch == pc::keys::kEnter) return selected;
     if (auto answer = pc::answerOf(key, "CM")) {
       s.monochrome = *answer == 'M';
       redraw();
       continue;
     }
     showTitle(s, selected, false);
-    if ((extended && code == pc::keys::kUp) || (!extended && code == '8')) {
+    // the keypad's 8 and 2 with NumLock on move the bar like the arrows
+    const bool up = key.extended() ? key.scan == pc::keys::kUp : key.ch == '8';
+    const bool down = key.extended() ? key.scan == pc::keys::kDown : key.ch == '2';
+    if (up) {
       if (selected > 0) --selected;
-    } else if ((extended && code == pc::keys::kDown) || (!extended && code == '2')) {
+    } else if (down) {
       if (selected < kEntryCount - 1) ++selected;
-    } else if (extended && code == pc::keys::kAltF10) {
+    } else if (key.extended() && key.scan == pc::keys::kAltF10) {
       showVersionBox(s);
       redraw();
     }

@@ -6,6 +6,7 @@
 
 #include "menu/magazine_settings.hpp"
 #include "menu/session.hpp"
+#include "pc/answer_key.hpp"
 #include "pc/cp437.hpp"
 #include "pc/machine.hpp"
 
@@ -28,10 +29,6 @@ void drawFrame(Session& s, std::string_view title) {
     printAt(s, row, 1, "│"_cp437);
     printAt(s, row, 80, "│"_cp437);
   }
-}
-
-bool isKey(const pc::Key& key, char letter) {
-  return !key.extended() && (key.ch == static_cast<uint8_t>(letter) || key.ch == static_cast<uint8_t>(letter + ('a' - 'A')));
 }
 
 // The offer: false when the user goes back with M.
@@ -61,24 +58,14 @@ bool askPayment(Session& s, Subscription& sub) {
   printAt(s, 19, 11, "n. " + std::string(kPostalAccount) + " intestato a " + std::string(kPublisherName));
   text(20, 8, "M) Ritorna al menù");
 
-  for (;;) {
-    pc::Key key = s.machine.readKey();
-    if (!key.extended() && (key.ch == '1' || key.ch == '2')) {
-      sub.payment = key.ch == '1' ? Subscription::Payment::Cheque : Subscription::Payment::PostalReceipt;
-      break;
-    }
-    if (isKey(key, 'M')) return false;
-  }
+  const char payment = pc::waitForAnswer(s.machine, "12M");
+  if (payment == 'M') return false;
+  sub.payment = payment == '1' ? Subscription::Payment::Cheque : Subscription::Payment::PostalReceipt;
   printAt(s, sub.payment == Subscription::Payment::Cheque ? 16 : 18, 6, std::string(1, kTriangle));
 
   printAt(s, 22, 3, "Desideri ricevere fattura? (S=Si, N=No)");
-  for (;;) {
-    pc::Key key = s.machine.readKey();
-    if (isKey(key, 'S') || isKey(key, 'N')) {
-      sub.wantsInvoice = isKey(key, 'S');
-      return true;
-    }
-  }
+  sub.wantsInvoice = pc::waitForAnswer(s.machine, "SN") == 'S';
+  return true;
 }
 
 // The details: false when the user goes back with M instead of printing.
@@ -123,7 +110,7 @@ bool askDetails(Session& s, Subscription& sub) {
   printAt(s, 17, 26, "Premi M per tornare al menu' ");
   printAt(s, 18, 21, "un qualsiasi altro tasto per stampare ");
   printAt(s, 19, 27, "la lettera di abbonamento.");
-  return !isKey(s.machine.readKey(), 'M');
+  return pc::answerOf(s.machine.readKey(), "M") != 'M';
 }
 
 }  // namespace
