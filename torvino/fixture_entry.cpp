@@ -180,32 +180,36 @@ void FixtureScreen::run() {
     for (int k = 0; k < cellsPerMatchday; ++k) drawCell(k);
     for (int t = 0; t < teams_; ++t) drawTeam(t);
     for (bool same = true; same;) {
-      int k = ui_.keys.read();
-      switch (k) {
-        case ui::key::kUp: moveCell((cell_ + cellsPerMatchday - 1) % cellsPerMatchday); break;
-        case ui::key::kDown: moveCell((cell_ + 1) % cellsPerMatchday); break;
-        case ui::key::kLeft:
-        case ui::key::kRight:
+      const pc::Key k = ui_.keys.read();
+      if (!k.extended()) {
+        if (k.ch == pc::keys::kEnter) place();
+        if (k.ch == pc::keys::kEsc) {
+          store(m);
+          ui_.screen.clearRows(1, 24, ui_.colours.main());
+          return;
+        }
+        continue;
+      }
+      switch (k.scan) {
+        case pc::keys::kUp: moveCell((cell_ + cellsPerMatchday - 1) % cellsPerMatchday); break;
+        case pc::keys::kDown: moveCell((cell_ + 1) % cellsPerMatchday); break;
+        case pc::keys::kLeft:
+        case pc::keys::kRight:
           if (teams_ > 0) {
-            int next = nextUnplaced(team_, k == ui::key::kLeft ? -1 : 1);
+            int next = nextUnplaced(team_, k.scan == pc::keys::kLeft ? -1 : 1);
             if (next != kNotPlaced) moveTeam(next);
           }
           break;
-        case ui::key::kEnter: place(); break;
-        case ui::key::kPgUp:
+        case pc::keys::kPgUp:
           store(m);
           m = m == matchdayCount ? 1 : m + 1;
           same = false;
           break;
-        case ui::key::kPgDn:
+        case pc::keys::kPgDn:
           store(m);
           m = m == 1 ? matchdayCount : m - 1;
           same = false;
           break;
-        case ui::key::kEsc:
-          store(m);
-          ui_.screen.clearRows(1, 24, ui_.colours.main());
-          return;
         default:
           break;
       }

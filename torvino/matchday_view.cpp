@@ -139,8 +139,8 @@ std::optional<ui::Command> MatchdayView::run() {
     auto event = bar.waitForCommand();
     if (event.kind == ui::MenuBar::Event::ViewKey) {
       int m = league_.currentMatchday;
-      if (event.key == ui::key::kPgUp) m = m == matchdayCount ? 1 : m + 1;
-      if (event.key == ui::key::kPgDn) m = m == 1 ? matchdayCount : m - 1;
+      if (event.key.scan == pc::keys::kPgUp) m = m == matchdayCount ? 1 : m + 1;
+      if (event.key.scan == pc::keys::kPgDn) m = m == 1 ? matchdayCount : m - 1;
       if (m != league_.currentMatchday) {
         league_.currentMatchday = static_cast<uint8_t>(m);
         show();

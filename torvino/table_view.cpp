@@ -115,8 +115,8 @@ std::optional<ui::Command> TableView::run() {
     auto event = bar.waitForCommand();
     if (event.kind == ui::MenuBar::Event::ViewKey) {
       uint8_t page = league_.standingsPage;
-      if (event.key == ui::key::kPgUp) page = standingsPageUp(league_);
-      if (event.key == ui::key::kPgDn) page = standingsPageDown(league_);
+      if (event.key.scan == pc::keys::kPgUp) page = standingsPageUp(league_);
+      if (event.key.scan == pc::keys::kPgDn) page = standingsPageDown(league_);
       if (page != league_.standingsPage) {
         league_.standingsPage = page;
         showPage();

@@ -130,71 +130,83 @@ void MenuBar::select(int item) {
 
 MenuBar::Event MenuBar::waitForCommand() {
   if (ui_.machine.shiftState() & pc::Keyboard::kAltBit) return activate();
-  int k = ui_.keys.read(KeyWait::NoWait);
-  // ALT and a menu's letter pressed together between two looks: the key opens the bar
-  if (k == key::kAltI || k == key::kAltA || k == key::kAltV || k == key::kAltS || k == key::kAltG || k == key::kAltC)
-    return activate(k);
-  if (viewActive_ && (k == key::kPgUp || k == key::kPgDn || k == key::kUp || k == key::kDown))
-    return {Event::ViewKey, {}, k};
+  const auto k = ui_.keys.poll();
+  if (!k || !k->extended()) return {};
+  switch (k->scan) {
+    // ALT and a menu's letter pressed together between two looks: the key opens the bar
+    case pc::keys::kAltI:
+    case pc::keys::kAltA:
+    case pc::keys::kAltV:
+    case pc::keys::kAltS:
+    case pc::keys::kAltG:
+    case pc::keys::kAltC: return activate(*k);
+    case pc::keys::kPgUp:
+    case pc::keys::kPgDn:
+    case pc::keys::kUp:
+    case pc::keys::kDown:
+      if (viewActive_) return {Event::ViewKey, {}, *k};
+      break;
+    default: break;
+  }
   return {};
 }
 
-MenuBar::Event MenuBar::activate(int firstKey) {
+MenuBar::Event MenuBar::activate(std::optional<pc::Key> firstKey) {
   drawActive();
   for (;;) {
-    int k = firstKey != key::kNone ? firstKey : ui_.keys.read();
-    firstKey = key::kNone;
+    const pc::Key k = firstKey ? *firstKey : ui_.keys.read();
+    firstKey.reset();
     int next = menu_;
     int items = pullDownOpen_ ? static_cast<int>(menus_[static_cast<size_t>(menu_)].items.size()) : 0;
-    switch (k) {
-      case key::kAltI: next = 0; break;
-      case key::kAltA: next = 1; break;
-      case key::kAltV: next = 2; break;
-      case key::kAltS: next = 4; break;
-      case key::kAltG:
-        if (view_ == View::Matchday) next = 3;
-        break;
-      case key::kAltC: next = view_ == View::Table && menu_ != 3 ? 3 : 5; break;
-      case key::kLeft: next = menu_ <= 0 ? kMenus - 1 : menu_ - 1; break;
-      case key::kRight: next = menu_ + 1 >= kMenus ? 0 : menu_ + 1; break;
-      case key::kUp:
-        if (items > 0) select(item_ == 0 ? items : item_ - 1);
-        break;
-      case key::kDown:
-        if (items > 0) select(item_ == items ? 0 : item_ + 1);
-        break;
-      case key::kPgUp:
-      case key::kPgDn:
-        if (viewActive_) {
-          reset();
-          drawNormal();
-          return {Event::ViewKey, {}, k};
-        }
-        break;
-      case key::kEnter: {
-        closePullDown(false);
-        drawNormal();
-        const auto command = chosen();
-        reset();
-        if (!command) return {};
-        return {Event::Chosen, *command};
-      }
-      case key::kEsc:
-        reset();
-        drawNormal();
-        return {};
-      default:
-        if (k > 0 && k < 1000 && items > 0) {
-          const auto& m = menus_[static_cast<size_t>(menu_)];
-          for (int i = 1; i <= items; ++i) {
-            int first = static_cast<unsigned char>(m.items[static_cast<size_t>(i - 1)].text[0]);
-            if (i != item_ && std::tolower(first) == std::tolower(k)) {
-              select(i);
-              break;
-            }
+    if (k.extended()) {
+      switch (k.scan) {
+        case pc::keys::kAltI: next = 0; break;
+        case pc::keys::kAltA: next = 1; break;
+        case pc::keys::kAltV: next = 2; break;
+        case pc::keys::kAltS: next = 4; break;
+        case pc::keys::kAltG:
+          if (view_ == View::Matchday) next = 3;
+          break;
+        case pc::keys::kAltC: next = view_ == View::Table && menu_ != 3 ? 3 : 5; break;
+        case pc::keys::kLeft: next = menu_ <= 0 ? kMenus - 1 : menu_ - 1; break;
+        case pc::keys::kRight: next = menu_ + 1 >= kMenus ? 0 : menu_ + 1; break;
+        case pc::keys::kUp:
+          if (items > 0) select(item_ == 0 ? items : item_ - 1);
+          break;
+        case pc::keys::kDown:
+          if (items > 0) select(item_ == items ? 0 : item_ + 1);
+          break;
+        case pc::keys::kPgUp:
+        case pc::keys::kPgDn:
+          if (viewActive_) {
+            reset();
+            drawNormal();
+            return {Event::ViewKey, {}, k};
           }
+          break;
+        default: break;
+      }
+    } else if (k.ch == pc::keys::kEnter) {
+      closePullDown(false);
+      drawNormal();
+      const auto command = chosen();
+      reset();
+      if (!command) return {};
+      return {Event::Chosen, *command};
+    } else if (k.ch == pc::keys::kEsc) {
+      reset();
+      drawNormal();
+      return {};
+    } else if (items > 0) {
+      // an entry's initial selects it
+      const auto& m = menus_[static_cast<size_t>(menu_)];
+      for (int i = 1; i <= items; ++i) {
+        int first = static_cast<unsigned char>(m.items[static_cast<size_t>(i - 1)].text[0]);
+        if (i != item_ && std::tolower(first) == std::tolower(k.ch)) {
+          select(i);
+          break;
         }
-        break;
+      }
     }
     if (next != menu_) show(next);
   }

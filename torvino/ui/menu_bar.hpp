@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "pc/bios_keys.hpp"
 #include "torvino/ui/command.hpp"
 
 namespace torvino::ui {
@@ -37,7 +38,7 @@ class MenuBar {
   struct Event {
     enum Kind { Nothing, Chosen, ViewKey } kind = Nothing;
     Command command{};  // the command chosen
-    int key = 0;        // the key handed to a view
+    pc::Key key{};      // the key handed to a view
   };
 
   explicit MenuBar(Ui& ui);
@@ -47,7 +48,7 @@ class MenuBar {
   Event waitForCommand();
   // Runs the bar until a command is chosen or ESC; `firstKey` is a key already read. The bar is
   // closed again when it hands back what it gave.
-  Event activate(int firstKey = 0);
+  Event activate(std::optional<pc::Key> firstKey = std::nullopt);
 
   void reset();
   void drawNormal();
