@@ -43,20 +43,19 @@ bool askPayment(Session& s, Subscription& sub) {
   s.writer.print(std::string(static_cast<size_t>(80 - s.writer.column()), pc::cp437(U'─')));
   s.writer.print("┘"_cp437);
 
-  auto text = [&](int row, int column, std::string_view utf8) { printAt(s, row, column, pc::utf8ToCp437(utf8)); };
-  text(3, 3, "L'abbonamento automatico ti permette di stampare direttamente sulla stampan-");
-  text(4, 3, "te del tuo computer la lettera di abbonamento alla rivista.");
-  text(7, 3, "Per sottoscrivere l'abbonamento e ricevere sei numeri della rivista con");
-  text(8, 3, "dischetto programmi più due dischi vergini da 3\" 1/2, scegli la formula");
-  text(9, 3, "di pagamento che preferisci, compila poi i tuoi dati anagrafici e spedisci");
-  text(10, 3, "subito la lettera di abbonamento che la tua stampante scriverà a:");
+  printAt(s, 3, 3, "L'abbonamento automatico ti permette di stampare direttamente sulla stampan-"_cp437);
+  printAt(s, 4, 3, "te del tuo computer la lettera di abbonamento alla rivista."_cp437);
+  printAt(s, 7, 3, "Per sottoscrivere l'abbonamento e ricevere sei numeri della rivista con"_cp437);
+  printAt(s, 8, 3, "dischetto programmi più due dischi vergini da 3\" 1/2, scegli la formula"_cp437);
+  printAt(s, 9, 3, "di pagamento che preferisci, compila poi i tuoi dati anagrafici e spedisci"_cp437);
+  printAt(s, 10, 3, "subito la lettera di abbonamento che la tua stampante scriverà a:"_cp437);
   printAt(s, 12, 13, std::string(kPublisherName) + " - " + std::string(kPublisherStreet));
   printAt(s, 13, 13, std::string(kPublisherPostalCode) + " - " + std::string(kPublisherTown) + ".");
   printAt(s, 16, 8, "1) Accludo assegno intestato a " + std::string(kPublisherName));
   printAt(s, 17, 11, "di lire " + std::string(kPrice));
   printAt(s, 18, 8, "2) Accludo ricevuta di versamento di lire " + std::string(kPrice) + " sul c/c postale");
   printAt(s, 19, 11, "n. " + std::string(kPostalAccount) + " intestato a " + std::string(kPublisherName));
-  text(20, 8, "M) Ritorna al menù");
+  printAt(s, 20, 8, "M) Ritorna al menù"_cp437);
 
   const char payment = pc::waitForAnswer(s.machine, "12M");
   if (payment == 'M') return false;

@@ -68,15 +68,15 @@ class FixtureScreen {
 void FixtureScreen::drawFrame() {
   uint8_t main = ui_.colours.main();
   auto& s = ui_.screen;
-  s.put(1, 1, pc::utf8ToCp437("╔═════════════════════════════════════╦═════════════════════════════════════╗"), main);
+  s.put(1, 1, "╔═════════════════════════════════════╦═════════════════════════════════════╗"_cp437, main);
   s.put(2, 6, "G i o r n a t a   n .               S q u a d r e  i n s e r i b i l i  ", ui_.colours.heading());
-  for (int col : {1, 39, 77}) s.putChar(2, col, 0xBA, main);
-  s.put(3, 1, pc::utf8ToCp437("╟──────────────────┬──────────────────╫──────────────────┬──────────────────╢"), main);
+  for (int col : {1, 39, 77}) s.put(2, col, "║"_cp437, main);
+  s.put(3, 1, "╟──────────────────┬──────────────────╫──────────────────┬──────────────────╢"_cp437, main);
   for (int row = 4; row <= 22; ++row) {
-    for (int col : {1, 39, 77}) s.putChar(row, col, 0xBA, main);
-    for (int col : {20, 58}) s.putChar(row, col, 0xB3, main);
+    for (int col : {1, 39, 77}) s.put(row, col, "║"_cp437, main);
+    for (int col : {20, 58}) s.put(row, col, "│"_cp437, main);
   }
-  s.put(23, 1, pc::utf8ToCp437("╚══════════════════╧══════════════════╩══════════════════╧══════════════════╝"), main);
+  s.put(23, 1, "╚══════════════════╧══════════════════╩══════════════════╧══════════════════╝"_cp437, main);
 }
 
 void FixtureScreen::load(int m) {

@@ -57,20 +57,20 @@ void MatchdayView::drawFrame() {
   auto& s = ui_.screen;
   uint8_t main = ui_.colours.main();
   s.clearRows(1, 24, main);
-  s.put(1, 0, pc::utf8ToCp437("╔═════════════════════════════════════════════════════════╗"), main);
-  s.putChar(2, 0, 0xBA, main);
-  s.putChar(2, 58, 0xBA, main);
+  s.put(1, 0, "╔═════════════════════════════════════════════════════════╗"_cp437, main);
+  s.put(2, 0, "║"_cp437, main);
+  s.put(2, 58, "║"_cp437, main);
   s.put(2, 16, "G i o r n a t a   n. ", main);
-  s.put(3, 0, pc::utf8ToCp437("╠════════════════════╤════════════════════╤═════════╤═════╣"), main);
+  s.put(3, 0, "╠════════════════════╤════════════════════╤═════════╤═════╣"_cp437, main);
   for (int row = 4; row <= 22; ++row) {
-    s.putChar(row, 0, 0xBA, main);
-    s.putChar(row, 21, 0xB3, main);
-    s.putChar(row, 42, 0xB3, main);
+    s.put(row, 0, "║"_cp437, main);
+    s.put(row, 21, "│"_cp437, main);
+    s.put(row, 42, "│"_cp437, main);
     s.putChar(row, 47, '-', main);
-    s.putChar(row, 52, 0xB3, main);
-    s.putChar(row, 58, 0xBA, main);
+    s.put(row, 52, "│"_cp437, main);
+    s.put(row, 58, "║"_cp437, main);
   }
-  s.put(23, 0, pc::utf8ToCp437("╚════════════════════╧════════════════════╧═════════╧═════╝"), main);
+  s.put(23, 0, "╚════════════════════╧════════════════════╧═════════╧═════╝"_cp437, main);
   static constexpr std::pair<int, pc::Cp437Text> kHints[] = {
       {7, "PGUP  per scorrere"}, {8, "PGDN  le giornate"},   {10, "Per posizionarsi"},  {11, "sulla giornata"},
       {12, "voluta scegliete"},  {13, "VAI ALLA.. nel"},     {14, "menù GIORNATE"_cp437},   {15, "l'opzione MODIFICA"},

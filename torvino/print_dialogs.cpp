@@ -83,8 +83,8 @@ void printMatchdays(Session& session) {
   ui.screen.frame({43, 9, 6, 3}, pc::FrameLine::Single, frame);
   w.put(8, 31, "Dalla        Alla");
   w.put(12, 32, " OK       Annulla");
-  ui.screen.putChar(13, 33, 24, w.text());
-  ui.screen.putChar(13, 45, 24, w.text());
+  w.put(13, 33, "↑"_cp437);
+  w.put(13, 45, "↑"_cp437);
   w.put(14, 28, "Spazio=conferma opzione.");
   std::string fields[2] = {"  ", "  "};
   int focus = 0;

@@ -12,7 +12,7 @@ using namespace pc::literals;
 
 namespace {
 
-const char* const kEmptyRow = "║    │                     │     │    │    │    │    │    │    │    │    │     ║";
+constexpr pc::Cp437Text kEmptyRow = "║    │                     │     │    │    │    │    │    │    │    │    │     ║"_cp437;
 
 void tableHelp(Session& session) {
   auto& ui = session.ui;
@@ -63,15 +63,15 @@ void TableView::drawScreen() {
   auto& s = ui_.screen;
   uint8_t main = ui_.colours.main();
   s.clearRows(1, 24, ui_.colours.main());
-  static const char* const kHead[] = {
-      "╔════╤═════════════════════╤═════╤══════════════╤══════════════╤═════════╤═════╗",
-      "║    │     Classifica      │     │   IN  CASA   │  FUORI CASA  │  RETI   │ Med ║",
-      "║    │                     │Punti├────┬────┬────┼────┬────┬────┼────┬────┤     ║",
-      "║    │    S Q U A D R A    │     │Vit.│Par.│Sco.│Vit.│Par.│Sco.│Fat.│Sub.│ Ing ║",
-      "╟────┼─────────────────────┼─────┼────┼────┼────┼────┼────┼────┼────┼────┼─────╢"};
-  for (int i = 0; i < 5; ++i) s.put(1 + i, 0, pc::utf8ToCp437(kHead[i]), main);
-  for (int row = 6; row <= 23; ++row) s.put(row, 0, pc::utf8ToCp437(kEmptyRow), main);
-  s.put(24, 0, pc::utf8ToCp437("╚════╧═════════════════════╧═════╧════╧════╧════╧════╧════╧════╧════╧════╧═════╝"), main);
+  static constexpr pc::Cp437Text kHead[] = {
+      "╔════╤═════════════════════╤═════╤══════════════╤══════════════╤═════════╤═════╗"_cp437,
+      "║    │     Classifica      │     │   IN  CASA   │  FUORI CASA  │  RETI   │ Med ║"_cp437,
+      "║    │                     │Punti├────┬────┬────┼────┬────┬────┼────┬────┤     ║"_cp437,
+      "║    │    S Q U A D R A    │     │Vit.│Par.│Sco.│Vit.│Par.│Sco.│Fat.│Sub.│ Ing ║"_cp437,
+      "╟────┼─────────────────────┼─────┼────┼────┼────┼────┼────┼────┼────┼────┼─────╢"_cp437};
+  for (int i = 0; i < 5; ++i) s.put(1 + i, 0, kHead[i], main);
+  for (int row = 6; row <= 23; ++row) s.put(row, 0, kEmptyRow, main);
+  s.put(24, 0, "╚════╧═════════════════════╧═════╧════╧════╧════╧════╧════╧════╧════╧════╧═════╝"_cp437, main);
   computeStandings(league_);
   showPage();
   modeText();
@@ -86,7 +86,7 @@ void TableView::showPage() {
     int row = 6 + r;
     int k = standingsPageSize * league_.standingsPage + r;
     if (k >= count) {
-      s.put(row, 0, pc::utf8ToCp437(kEmptyRow), ui_.colours.main());
+      s.put(row, 0, kEmptyRow, ui_.colours.main());
       continue;
     }
     const TeamRecord& t = league_.teams[order[static_cast<size_t>(k)]];

@@ -13,7 +13,7 @@ namespace {
 
 const char* const kTableTitle = "Classifica";
 const char* const kMatchdayTitle = " Giornate ";
-constexpr uint8_t kTick = 0xFB;  // the square-root sign serves as a tick
+constexpr pc::Cp437Text kTick = "√"_cp437;  // the square-root sign serves as a tick
 
 }  // namespace
 
@@ -97,7 +97,7 @@ void MenuBar::closePullDown(bool clearItem) {
 
 void MenuBar::drawItem(int item, bool selected) {
   const auto& m = menus_[static_cast<size_t>(menu_)];
-  std::string text(1, m.ticked == item ? static_cast<char>(kTick) : ' ');
+  std::string text = m.ticked == item ? kTick : " "_cp437;
   text += m.items[static_cast<size_t>(item - 1)].text;
   auto& c = ui_.colours;
   ui_.screen.put(1 + item, m.column + 1, text, selected ? c.pullDownSelected() : c.pullDownItem());
