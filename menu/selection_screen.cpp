@@ -20,19 +20,17 @@ namespace {
 
 constexpr double kPanelSeconds = 18;
 
+// A double frame split at column 40 by a single line; single rules under the catalogue (left) and
+// the banner (right) join the frame and the divider.
 void drawFrame(Session& s) {
-  const std::string doubleLine(38, pc::cp437(U'═'));
+  constexpr int kDivider = 40;
+  s.writer.frame({1, 1, 24, 79}, pc::FrameLine::Double);
+  printAt(s, 1, kDivider, "╤"_cp437);
+  for (int row = 2; row <= 23; ++row) printAt(s, row, kDivider, "│"_cp437);
+  printAt(s, 24, kDivider, "╧"_cp437);
   const std::string singleLine(38, pc::cp437(U'─'));
-  printAt(s, 1, 1, "╔"_cp437 + doubleLine + "╤"_cp437 + doubleLine + "╗"_cp437);
-  for (int row = 2; row <= 23; ++row) {
-    printAt(s, row, 1, "║"_cp437);
-    printAt(s, row, 40, "│"_cp437);
-    printAt(s, row, 79, "║"_cp437);
-  }
-  // printed staying on the line, so the screen does not scroll
-  printAt(s, 24, 1, "╚"_cp437 + doubleLine + "╧"_cp437 + doubleLine + "╝"_cp437);
   printAt(s, 19, 1, "╟"_cp437 + singleLine + "┤"_cp437);
-  printAt(s, 6, 40, "├"_cp437 + singleLine + "╢"_cp437);
+  printAt(s, 6, kDivider, "├"_cp437 + singleLine + "╢"_cp437);
 }
 
 void showTitle(Session& s, int entry, bool highlighted) {
