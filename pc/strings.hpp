@@ -9,5 +9,7 @@ std::string upper(std::string_view text);
 std::string lower(std::string_view text);
 // Without the leading and trailing characters of `blanks` (white space unless told otherwise).
 std::string_view trim(std::string_view text, std::string_view blanks = " \t\r\n\f\v");
+// `text` followed by blanks up to `width` characters; a longer text is kept whole.
+std::string padRight(std::string_view text, size_t width);
 
 }  // namespace pc
