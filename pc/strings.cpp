@@ -29,4 +29,6 @@ std::string padRight(std::string_view text, size_t width) {
   return out;
 }
 
+bool blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+
 }  // namespace pc

@@ -183,6 +183,10 @@ TEST(TextPieces, StringHelpers) {
   EXPECT_EQ(pc::padRight("4 - Fine", 12), "4 - Fine    ");
   EXPECT_EQ(pc::padRight("Formula chimica", 6), "Formula chimica") << "a longer text stays whole";
   EXPECT_EQ(pc::padRight("", 3), "   ");
+  EXPECT_TRUE(pc::blank("        "));
+  EXPECT_TRUE(pc::blank(""));
+  EXPECT_FALSE(pc::blank("   x    "));
+  EXPECT_FALSE(pc::blank("\t")) << "only spaces are blank";
 }
 
 }  // namespace
