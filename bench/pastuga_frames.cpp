@@ -44,14 +44,15 @@ double cpuSeconds() {
 // touch him, but his energy is kept up, so the whole span is play and not falls and game over.
 void play(pastuga::Game& game, long frame) {
   game.energy = 50;
+  using pc::PcKey;
   static constexpr struct {
     int at;
-    uint8_t ch, scan;
-  } kScript[] = {{0, 0, pc::keys::kRight}, {9, ' ', 0}, {21, 0, pc::keys::kDown}, {30, ' ', 0}, {41, 0, pc::keys::kLeft},
-                 {43, 0, pc::keys::kLeft}, {52, ' ', 0}, {60, 0, pc::keys::kUp}, {70, 0, pc::keys::kRight}};
-  if (game.manState == 20) game.machine.keyboard().push({0, pc::keys::kRight});
+    PcKey key;
+  } kScript[] = {{0, PcKey::Right}, {9, PcKey::Space}, {21, PcKey::Down}, {30, PcKey::Space}, {41, PcKey::Left},
+                 {43, PcKey::Left}, {52, PcKey::Space}, {60, PcKey::Up}, {70, PcKey::Right}};
+  if (game.manState == 20) game.machine.keyboard().push(*pc::biosKey(PcKey::Right));
   for (const auto& k : kScript)
-    if (frame % 80 == k.at) game.machine.keyboard().push({k.ch, k.scan});
+    if (frame % 80 == k.at) game.machine.keyboard().push(*pc::biosKey(k.key));
 }
 
 // The intervals between frame starts, in ms, and how they compare with the target.
@@ -114,7 +115,7 @@ bool windowPacing(double seconds) {
     if (frame > kWarmUp && now - starts.front() >= seconds) {
       cpuAtEnd = cpuSeconds();
       machine.keyboard().clear();
-      machine.keyboard().push({'f', 0});
+      machine.keyboard().push(pc::typedKey('f'));
     } else {
       play(game, frame);
     }

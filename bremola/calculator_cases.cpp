@@ -15,6 +15,7 @@
 #include "pc/answer_key.hpp"
 #include "pc/cp437.hpp"
 #include "pc/machine.hpp"
+#include "pc/strings.hpp"
 
 namespace bremola {
 
@@ -105,7 +106,7 @@ std::string ask(Session& s, int row, Prompt prompt) {
   const int fg = s.writer.foreground(), bg = s.writer.background();
   printAt(s, row, 1, std::string(80, ' '), colour::kWhite, colour::kBlack);
   setColour(s, fg, bg);
-  printAt(s, row, 1, padded(prompt.text, prompt.width));
+  printAt(s, row, 1, pc::padRight(prompt.text, prompt.width));
   std::string typed = pc::inputLine(s.machine, s.writer, static_cast<size_t>(std::max(1, 79 - s.writer.column())));
   s.writer.showCursor(false);
   return typed;
@@ -260,7 +261,7 @@ void showResults(Session& s, PhPair ph) {
   constexpr std::string_view kRight[] = {"Calcolo  del  ph  tenendo"_cp437, "conto degli [H3O+] prove-"_cp437,
                                          "nienti dalla dissociazio-"_cp437, "ne dell'acqua."_cp437};
   setColour(s, colour::kMagenta);
-  for (int i = 0; i < 4; ++i) printAt(s, 18 + i, 1, padded(kLeft[i], 50) + std::string(kRight[i]));
+  for (int i = 0; i < 4; ++i) printAt(s, 18 + i, 1, pc::padRight(kLeft[i], 50) + std::string(kRight[i]));
   if (ph.simple > 14 || ph.full > 14) {
     printAt(s, 23, 20, "Soluzione troppo concentrata ! ! !"_cp437, colour::kWhite);
     return;

@@ -3,13 +3,15 @@
 #include <optional>
 
 #include "bremola/colours.hpp"
-#include "bremola/key_value.hpp"
 #include "bremola/school.hpp"
 #include "bremola/screen.hpp"
 #include "bremola/session.hpp"
 #include "bremola/theory_pages.hpp"
+#include "pc/answer_key.hpp"
 #include "pc/cp437.hpp"
 #include "pc/machine.hpp"
+#include "pc/pause.hpp"
+#include "pc/strings.hpp"
 
 namespace bremola {
 
@@ -42,21 +44,21 @@ void drawRightPane(Session& s) {
   printAt(s, 4, 51, school::kTown);
   printAt(s, 7, 45, " Curve di titolazione e pH "_cp437, colour::kBlack, colour::kWhite);
   setColour(s, colour::kWhite);
-  printAt(s, 10, 42, padded("1 - Calcolo pH"_cp437, 34));
+  printAt(s, 10, 42, pc::padRight("1 - Calcolo pH"_cp437, 34));
   printAt(s, 12, 42, "2 - Acido forte  - Base forte"_cp437);
   printAt(s, 14, 42, "3 - Acido debole - Base forte"_cp437);
-  printAt(s, 16, 42, padded("4 - Fine"_cp437, 34));
+  printAt(s, 16, 42, pc::padRight("4 - Fine"_cp437, 34));
 }
 
 void showPage(Session& s, int number) {
   const TheoryPage& page = theoryPage(number);
   printAt(s, 2, 11, page.title, colour::kRed, colour::kWhite);
   setColour(s, colour::kCyan);
-  for (int i = 0; i < static_cast<int>(page.lines.size()); ++i) printAt(s, 4 + i, 3, padded(page.lines[static_cast<size_t>(i)], 36));
+  for (int i = 0; i < static_cast<int>(page.lines.size()); ++i) printAt(s, 4 + i, 3, pc::padRight(page.lines[static_cast<size_t>(i)], 36));
 }
 
 std::optional<MainChoice> choiceOf(pc::Key key) {
-  if (const int value = keyValue(key); value >= 1 && value <= 4) return static_cast<MainChoice>(value);
+  if (const auto digit = pc::answerOf(key, "1234")) return static_cast<MainChoice>(*digit - '0');
   return std::nullopt;
 }
 
@@ -76,8 +78,9 @@ MainChoice runMainMenu(Session& s) {
     // Any other key is read and dropped; the page stays its full time.
     const double until = s.machine.clock().elapsed() + kPageSeconds;
     for (double left; (left = until - s.machine.clock().elapsed()) > 0;) {
-      if (!s.machine.waitForKey(left)) break;
-      if (auto choice = choiceOf(*s.machine.pollKey())) return *choice;
+      const auto key = pc::keyWithin(s.machine, left);
+      if (!key) break;
+      if (auto choice = choiceOf(*key)) return *choice;
     }
   }
 }

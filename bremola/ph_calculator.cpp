@@ -4,12 +4,13 @@
 
 #include "bremola/calculator_cases.hpp"
 #include "bremola/colours.hpp"
-#include "bremola/key_value.hpp"
 #include "bremola/screen.hpp"
 #include "bremola/session.hpp"
 #include "bremola/wait_for_key.hpp"
+#include "pc/answer_key.hpp"
 #include "pc/cp437.hpp"
 #include "pc/machine.hpp"
+#include "pc/strings.hpp"
 
 namespace bremola {
 
@@ -34,7 +35,7 @@ CalculatorChoice calculatorMenu(Session& s) {
     s.writer.showCursor(false);
     printAt(s, 19, 32, "Scegli  (1-6)"_cp437, colour::kCyan);
     const pc::Key key = keyShowingClock(s, 25, 70, colour::kMagenta);
-    if (const int value = keyValue(key); value >= 1 && value <= 6) return static_cast<CalculatorChoice>(value);
+    if (const auto digit = pc::answerOf(key, "123456")) return static_cast<CalculatorChoice>(*digit - '0');
   }
 }
 
@@ -45,7 +46,7 @@ void helpPage(Session& s) {
   printAt(s, 1, 25, " Formule per il calcolo del pH "_cp437, colour::kBlack, colour::kWhite);
 
   printAt(s, 3, 1, "Acidi forti :"_cp437, colour::kRed);
-  printAt(s, 3, 15, padded("essendo [H+] = Ca  avremo che:"_cp437, 34), colour::kMagenta);
+  printAt(s, 3, 15, pc::padRight("essendo [H+] = Ca  avremo che:"_cp437, 34), colour::kMagenta);
   setColour(s, colour::kBrown);
   print(s, "pH = - log [H+]"_cp437);
   printAt(s, 6, 1, "Se pero' Ca e' < 1e-6 allora : "_cp437, colour::kCyan);

@@ -45,12 +45,6 @@ void showClock(Session& session, int row, int column) {
   session.writer.print(session.machine.clock().text());
 }
 
-std::string padded(std::string_view text, int width) {
-  std::string out(text);
-  if (out.size() < static_cast<size_t>(width)) out.append(static_cast<size_t>(width) - out.size(), ' ');
-  return out;
-}
-
 void schoolHeading(Session& session, int foreground) {
   setColour(session, foreground);
   printAt(session, 1, 1, school::kName);

@@ -24,8 +24,6 @@ void repeatAt(Session& session, int row, int column, char cp437, int count);
 void clearTextScreen(Session& session);
 // The time of day "hh:mm:ss" at a place in the current colours, the cursor hidden.
 void showClock(Session& session, int row, int column);
-// `text` padded with blanks to `width` (a longer text is kept whole).
-std::string padded(std::string_view text, int width);
 // The school's name, "Laboratorio Chimico" and the town at rows 1 to 3, column 1, in a colour on 0.
 void schoolHeading(Session& session, int foreground);
 

@@ -10,6 +10,7 @@
 #include "pc/cp437.hpp"
 #include "pc/frame.hpp"
 #include "pc/machine.hpp"
+#include "pc/strings.hpp"
 
 namespace bremola {
 
@@ -37,7 +38,7 @@ float ask(Session& s, int row, std::string_view prompt, int width) {
   printAt(s, row, kPromptColumn, std::string(80 - kPromptColumn + 1, ' '));
   setColour(s, colour::kRed);
   s.writer.writeCell(row, kFrameRight, static_cast<uint8_t>(pc::frameGlyphs(pc::FrameLine::Double).vertical));
-  printAt(s, row, kPromptColumn, padded(prompt, width), colour::kCyan);
+  printAt(s, row, kPromptColumn, pc::padRight(prompt, width), colour::kCyan);
   return typedValue(pc::inputLine(s.machine, s.writer, kAnswerLength));
 }
 

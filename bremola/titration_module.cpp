@@ -7,9 +7,9 @@
 #include "bremola/session.hpp"
 #include "bremola/titration_dialogue.hpp"
 #include "bremola/titration_graph.hpp"
-#include "bremola/key_value.hpp"
 #include "bremola/titration_screens.hpp"
 #include "bremola/wait_for_key.hpp"
+#include "pc/answer_key.hpp"
 #include "pc/cp437.hpp"
 #include "pc/graphics/graphics.hpp"
 #include "pc/machine.hpp"
@@ -105,11 +105,11 @@ void runTitrationModule(Session& s, Titration titration) {
       // The clock goes on in the menu's last colour while no key is there.
       const pc::Key key = keyShowingClock(s, 23, 70, colour::kMagenta);
       chosen = true;
-      switch (keyValue(key)) {
-        case 1: stay = runTitration(s, titration); break;
-        case 2: stay = showCurveComparison(s, titration); break;
-        case 3: showValueTable(s); break;
-        case 4: stay = false; break;
+      switch (pc::answerOf(key, "1234").value_or(0)) {
+        case '1': stay = runTitration(s, titration); break;
+        case '2': stay = showCurveComparison(s, titration); break;
+        case '3': showValueTable(s); break;
+        case '4': stay = false; break;
         default: chosen = false;
       }
     }

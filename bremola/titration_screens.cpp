@@ -4,7 +4,6 @@
 #include <string>
 
 #include "bremola/colours.hpp"
-#include "bremola/key_value.hpp"
 #include "bremola/screen.hpp"
 #include "bremola/session.hpp"
 #include "bremola/titration_graph.hpp"
@@ -48,10 +47,10 @@ void runIndicatorMenu(Session& s, pc::Graphics& g) {
   printAt(s, 22, 1, "4 - Rosso fenolo       5 - Blu timolo        6 - Tornasole"_cp437);
   printAt(s, 23, 1, "7 - Timolftaleina      8 - Rosso congo       9 - Ritorno menu'"_cp437);
   for (;;) {
-    int choice = keyValue(waitForKey(s, "scegli (1-9)"_cp437));
-    if (choice < 1) continue;
-    if (choice == 9) return;
-    const Indicator& indicator = indicators()[static_cast<size_t>(choice - 1)];
+    const auto choice = pc::answerOf(waitForKey(s, "scegli (1-9)"_cp437), "123456789");
+    if (!choice) continue;
+    if (*choice == '9') return;
+    const Indicator& indicator = indicators()[static_cast<size_t>(*choice - '1')];
     drawIndicatorRange(g, indicator, 1);
     waitForKey(s, "premere un tasto"_cp437);
     // Colour 0 over the same dots: whatever lay under them goes too.

@@ -38,8 +38,8 @@ std::string enterName(Game& game) {
   while (true) {
     pc::Key key = game.machine.readKey();
     cursorBar(game, nameCursor, 0);
-    if (key.ch == 0 && key.scan == pc::keys::kLeft && nameCursor > 1) nameCursor -= 1;
-    if (key.ch == 0 && key.scan == pc::keys::kRight && nameCursor < kDone) nameCursor += 1;
+    if (key.extended() && key.scan == pc::keys::kLeft && nameCursor > 1) nameCursor -= 1;
+    if (key.extended() && key.scan == pc::keys::kRight && nameCursor < kDone) nameCursor += 1;
     if (key.ch == ' ') {
       if (nameCursor == kDone) return playerName;
       playerName += nameCursor == kBlank ? ' ' : static_cast<char>('A' + nameCursor - 1);

@@ -1,13 +1,14 @@
 #include "pastuga/game.hpp"
 #include "pastuga/play.hpp"
 #include "pastuga/screen_layout.hpp"
+#include "pc/answer_key.hpp"
 #include "pc/machine.hpp"
 
 namespace pastuga {
 
 namespace {
 
-bool is(const pc::Key& key, uint8_t scan) { return key.ch == 0 && key.scan == scan; }
+bool is(const pc::Key& key, uint8_t scan) { return key.extended() && key.scan == scan; }
 
 void reappear(Game& game, int walking) {
   for (int r = 1; r <= 10; ++r) game.g.circle(game.reappearX + 10, game.manY + 10, r, 0);
@@ -84,7 +85,7 @@ bool handleKey(Game& game, std::optional<pc::Key> pressed) {
     game.machine.discardKeys();
     key = game.machine.readKey();
   }
-  return key.ch != 'f' && key.ch != 'F';
+  return !pc::answerOf(key, "F");
 }
 
 }  // namespace pastuga

@@ -18,7 +18,7 @@ namespace {
 constexpr int kBlack = 0, kGrey = 7, kLightBlue = 9, kLightRed = 12;
 constexpr int kLastPosition = 254;  // the scroll's last start position
 constexpr int kShown = 65;          // characters of the instructions on show
-constexpr char kRightPointer = 16, kLeftPointer = 17;
+constexpr char kRightPointer = pc::cp437(U'►'), kLeftPointer = pc::cp437(U'◄');
 
 void thirtyBlanksThen(pc::TextWriter& w, std::string_view line) {
   w.print(std::string(30, ' '));
@@ -101,8 +101,8 @@ OptionChoice optionScreen(Game& game) {
     }
     if (key) game.idlePasses = 0;
     pointers(w, menuItem, ' ', ' ');
-    if (key && key->ch == 0 && key->scan == pc::keys::kUp && menuItem > 1) menuItem -= 1;
-    if (key && key->ch == 0 && key->scan == pc::keys::kDown && menuItem < 4) menuItem += 1;
+    if (key && key->extended() && key->scan == pc::keys::kUp && menuItem > 1) menuItem -= 1;
+    if (key && key->extended() && key->scan == pc::keys::kDown && menuItem < 4) menuItem += 1;
     if (key && key->ch == ' ') {
       switch (menuItem) {
         case 1: return OptionChoice::Game;

@@ -1,13 +1,12 @@
 #include "pastuga/play.hpp"
 
-#include <string_view>
-
 #include "pastuga/enemies.hpp"
 #include "pastuga/frame_clock.hpp"
 #include "pastuga/game.hpp"
 #include "pastuga/pacing.hpp"
 #include "pastuga/screen_layout.hpp"
 #include "pastuga/sound_effects.hpp"
+#include "pc/answer_key.hpp"
 #include "pc/machine.hpp"
 
 namespace pastuga {
@@ -21,7 +20,8 @@ void dropKeys(Game& game) {
   for (int i = 0; i < 20; ++i) game.machine.pollKey();
 }
 
-bool stopsDemo(const pc::Key& key) { return std::string_view(" fFpP").find(static_cast<char>(key.ch)) != std::string_view::npos && key.ch != 0; }
+// The blank, F and P in either case.
+bool stopsDemo(const pc::Key& key) { return pc::answerOf(key, " FP").has_value(); }
 
 // One game from level 1; nothing when a key broke into the demonstration.
 std::optional<GameEnd> playGame(Game& game) {

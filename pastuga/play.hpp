@@ -26,7 +26,9 @@ void placeEggs(Game& game);
 enum class FrameEnd { Continue, Quit, DemoOver, DemoInterrupted };
 // One frame of the loop, without its wait.
 FrameEnd playFrame(Game& game);
-// Whether the frame loop goes on: the man is climbing, or energy and eggs are left.
+// Whether the frame loop goes on: the man is climbing, or energy and eggs are left. So the loop ends
+// in the frame that destroys the last egg, and that egg's slide never scores its 2000: the game's
+// own condition, kept as it is.
 bool levelGoesOn(const Game& game);
 
 // The man's state for one frame, the view changes and the keys.

@@ -5,6 +5,7 @@
 #include "pc/cp437.hpp"
 #include "pc/machine.hpp"
 #include "pc/number_format.hpp"
+#include "pc/pause.hpp"
 #include "pc/text_writer.hpp"
 
 namespace pastuga {
@@ -64,9 +65,8 @@ TitleChoice titleScreen(Game& game) {
   w.locate(23, 22);
   w.print("premi lo spazio per le istruzioni"_cp437);
 
-  if (!machine.waitForKey(kTitleWait)) return TitleChoice::Options;
-  pc::Key key = machine.readKey();
-  return key.ch == ' ' ? TitleChoice::Options : TitleChoice::Game;
+  const auto key = pc::keyWithin(machine, kTitleWait);
+  return !key || key->ch == ' ' ? TitleChoice::Options : TitleChoice::Game;
 }
 
 }  // namespace pastuga

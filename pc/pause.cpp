@@ -29,4 +29,9 @@ std::optional<Key> timedPause(Machine& machine, double seconds) {
   return std::nullopt;
 }
 
+std::optional<Key> keyWithin(Machine& machine, double seconds) {
+  if (!machine.waitForKey(seconds)) return std::nullopt;
+  return machine.readKey();
+}
+
 }  // namespace pc

@@ -24,4 +24,8 @@ class DayTimer {
 // Waits `seconds` of the time of day, or until a key comes, which it takes and gives back.
 std::optional<Key> timedPause(Machine& machine, double seconds);
 
+// The same in machine time, for the waits the old programs counted in turns of a loop (no clock
+// measured them, so no tick rounds them): up to `seconds`, or until a key, which it takes.
+std::optional<Key> keyWithin(Machine& machine, double seconds);
+
 }  // namespace pc

@@ -63,8 +63,6 @@ std::string data(std::initializer_list<const char*> answers) {
 }
 const std::string kTenthNormals = data({"25", ".1", "50", ".1"});
 
-std::string text(const pc::testing::RunResult& r, int row, int column, int count) { return r.text(row, column, count); }
-
 TEST(TitrationRun, StrongCurveAxesPointsAndIndicators) {
   ScriptedRun run;
   run.start(kStrong + kTenthNormals + run.screen("data") + "Space" + run.picture("axes") + "Space" + run.picture("curve") + run.screen("curve") +
@@ -132,7 +130,7 @@ TEST(TitrationRun, StrongCurveAxesPointsAndIndicators) {
   EXPECT_FALSE(run.shot("removed2").lit(160, 80));
 
   // 9 leaves to the module menu.
-  EXPECT_EQ(text(run.result, 9, 29, 24), "Acido forte - Base forte");
+  EXPECT_EQ(run.result.text(9, 29, 24), "Acido forte - Base forte");
   EXPECT_TRUE(run.result.stoppedWaiting);
 }
 
@@ -178,7 +176,7 @@ TEST(TitrationRun, DialogueChecks) {
     ScriptedRun run;
     run.start(c.keys);
     EXPECT_TRUE(run.result.stoppedWaiting) << c.keys;
-    EXPECT_EQ(text(run.result, c.row, c.column, static_cast<int>(pc::utf8ToCp437(c.shown).size())), c.shown) << c.keys;
+    EXPECT_EQ(run.result.text(c.row, c.column, static_cast<int>(pc::utf8ToCp437(c.shown).size())), c.shown) << c.keys;
   }
 }
 
@@ -200,7 +198,7 @@ TEST(TitrationRun, WithoutGraphicsTheWarningAndTheMainMenu) {
   EXPECT_EQ(run.row("warning", 11).substr(9, 36), "le curve di titolazione e' richiesta");
   EXPECT_EQ(run.row("warning", 12).substr(9, 22), "l'interfaccia grafica ");
   EXPECT_EQ(run.row("warning", 13).substr(9, 16), "Premere un tasto");
-  EXPECT_EQ(text(run.result, 7, 45, 27), " Curve di titolazione e pH ");
+  EXPECT_EQ(run.result.text(7, 45, 27), " Curve di titolazione e pH ");
 }
 
 TEST(TitrationRun, ComparisonAfterOneRunAsksAndShowsCurveOne) {
@@ -216,7 +214,7 @@ TEST(TitrationRun, ComparisonAfterOneRunAsksAndShowsCurveOne) {
   EXPECT_TRUE(one.lit(40 + 48, 104));  // the point at 10 ml
   EXPECT_FALSE(one.lit(158, 59));      // no markers in a comparison
   // "n" goes back to the module menu.
-  EXPECT_EQ(text(run.result, 18, 30, 12), "Scegli (1-4)");
+  EXPECT_EQ(run.result.text(18, 30, 12), "Scegli (1-4)");
 }
 
 TEST(TitrationRun, ComparisonOfThreeRunsLabelsEachNormality) {
@@ -250,8 +248,8 @@ TEST(TitrationRun, CurvesAcrossModuleEntries) {
   EXPECT_EQ(run.row("empty", 25).substr(0, 16), "premere un tasto");
   EXPECT_EQ(run.row("again", 9).substr(28, 25), "Acido debole - Base forte");
   EXPECT_EQ(run.row("again", 10), std::string(80, ' '));
-  EXPECT_EQ(text(run.result, 4, 1, 13), "  0.00   1.00");
-  EXPECT_EQ(text(run.result, 5, 1, 13), "  0.50   1.02");
+  EXPECT_EQ(run.result.text(4, 1, 13), "  0.00   1.00");
+  EXPECT_EQ(run.result.text(5, 1, 13), "  0.50   1.02");
 }
 
 std::vector<TitrationPoint> pointsOf(const TitrationData& d) {
@@ -274,7 +272,7 @@ TEST(TitrationRun, TableOfOneHundredFiftyPointsOnTwoPages) {
   for (int k = 100; k < 150; ++k) EXPECT_EQ(run.row("page2", 4 + k % 20).substr(static_cast<size_t>(16 * ((k - 100) / 20)), 13), tableEntry(points[k])) << k;
   EXPECT_EQ(run.row("page2", 14).substr(32, 13), std::string(13, ' '));
   EXPECT_EQ(run.row("page2", 25).substr(0, 16), "premere un tasto");
-  EXPECT_EQ(text(run.result, 18, 30, 12), "Scegli (1-4)");
+  EXPECT_EQ(run.result.text(18, 30, 12), "Scegli (1-4)");
 }
 
 TEST(TitrationRun, ALongCurveKeepsAllItsPoints) {

@@ -455,6 +455,21 @@ TEST(Loop, AllEggsGoneSetsUpTheNextLevelAndARoundFaster) {
   EXPECT_TRUE(pastuga::levelGoesOn(s.game));
 }
 
+TEST(Loop, TheLevelEndsInTheFrameThatDestroysTheLastEggBeforeItsSlideScores) {
+  GameScreen s;
+  facingEgg(s, 0, 100, 75, 1);
+  s.game.egg(1).eggState = 3;  // kicked twice already
+  pastuga::redrawView(s.game);
+  s.game.eggsLeft = 1;
+  s.game.score = 1000;
+  s.press(' ');
+  ASSERT_TRUE(s.frames(1));
+  EXPECT_EQ(s.game.eggsLeft, 0);
+  EXPECT_EQ(s.game.flying, 1) << "its slide has only begun";
+  EXPECT_FALSE(pastuga::levelGoesOn(s.game));
+  EXPECT_EQ(s.game.score, 1000) << "neither the 500 of the slide nor the 1500 of the egg";
+}
+
 TEST(Demo, RunsWithTheManAbsentForTwoHundredFrames) {
   GameScreen s;
   s.game.demoMode = 1;

@@ -117,6 +117,36 @@ TEST(TextPieces, TimedPauseRunsItsTimeAcrossMidnightOrEndsAtAKey) {
   }
 }
 
+TEST(TextPieces, KeyWithinWaitsMachineTimeToTheEndOrUntilAKey) {
+  struct Case {
+    const char* keys;
+    double lasted;  // machine seconds, not rounded to a tick
+    std::optional<pc::Key> key;
+  };
+  const Case cases[] = {{"", 8, std::nullopt}, {"wait:3 \"x\"", 3, pc::Key{'x', 45}}, {"Up", 0, pc::Key{0, pc::keys::kUp}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    double lasted = -1;
+    std::optional<pc::Key> key;
+    bool emptyAfter = false;
+    RunOptions options;
+    options.keys = c.keys;
+    options.idleLimit = 20;
+    runHeadless(
+        [&](pc::Machine& m) {
+          const double before = m.clock().elapsed();
+          key = pc::keyWithin(m, 8);
+          lasted = m.clock().elapsed() - before;
+          emptyAfter = !m.keyWaiting();
+          return 0;
+        },
+        options);
+    EXPECT_NEAR(lasted, c.lasted, 1e-6);
+    EXPECT_EQ(key, c.key);
+    EXPECT_TRUE(emptyAfter) << "the key is taken";
+  }
+}
+
 TEST(TextPieces, SingleKeyAnswersInEitherCase) {
   struct Case {
     pc::Key key;
@@ -150,6 +180,9 @@ TEST(TextPieces, StringHelpers) {
   EXPECT_EQ(pc::trim(" \t ECHO ciao \r\n"), "ECHO ciao");
   EXPECT_EQ(pc::trim("  NOME  \t", " "), "NOME  \t");
   EXPECT_EQ(pc::trim("    "), "");
+  EXPECT_EQ(pc::padRight("4 - Fine", 12), "4 - Fine    ");
+  EXPECT_EQ(pc::padRight("Formula chimica", 6), "Formula chimica") << "a longer text stays whole";
+  EXPECT_EQ(pc::padRight("", 3), "   ");
   EXPECT_TRUE(pc::blank("        "));
   EXPECT_TRUE(pc::blank(""));
   EXPECT_FALSE(pc::blank("   x    "));
