@@ -21,6 +21,7 @@
 #include "pastuga/pacing.hpp"
 #include "pastuga/play.hpp"
 #include "pastuga/screens.hpp"
+#include "pc/frontend_port.hpp"
 #include "pc/frontends/sdl/sdl_host.hpp"
 #include "pc/machine.hpp"
 #include "pc/testing/xvfb.hpp"
@@ -49,9 +50,10 @@ void play(pastuga::Game& game, long frame) {
     uint8_t ch, scan;
   } kScript[] = {{0, 0, pc::keys::kRight}, {9, ' ', 0}, {21, 0, pc::keys::kDown}, {30, ' ', 0}, {41, 0, pc::keys::kLeft},
                  {43, 0, pc::keys::kLeft}, {52, ' ', 0}, {60, 0, pc::keys::kUp}, {70, 0, pc::keys::kRight}};
-  if (game.manState == 20) game.machine.keyboard().push({0, pc::keys::kRight});
+  pc::FrontendPort port(game.machine);
+  if (game.manState == 20) port.pushKey({0, pc::keys::kRight});
   for (const auto& k : kScript)
-    if (frame % 80 == k.at) game.machine.keyboard().push({k.ch, k.scan});
+    if (frame % 80 == k.at) port.pushKey({k.ch, k.scan});
 }
 
 // The intervals between frame starts, in ms, and how they compare with the target.
@@ -84,12 +86,13 @@ struct Window {
     std::filesystem::create_directories(disk);
     machine = std::make_unique<pc::Machine>(pc::Profile{}, pc::Clock::real(), disk);
     std::string error;
-    host = pc::sdl::SdlHost::open(*machine, error);
+    pc::FrontendPort port(*machine);
+    host = pc::sdl::SdlHost::open(port, error);
     if (!host) {
       std::printf("window: %s\n", error.c_str());
       return false;
     }
-    machine->setHost(host.get());
+    port.attach(host.get());
     game = std::make_unique<pastuga::Game>(*machine);
     game->g.setMode(4);
     game->images = pastuga::createImages(game->g);
@@ -113,8 +116,8 @@ bool windowPacing(double seconds) {
     if (frame >= kWarmUp) starts.push_back(now);
     if (frame > kWarmUp && now - starts.front() >= seconds) {
       cpuAtEnd = cpuSeconds();
-      machine.keyboard().clear();
-      machine.keyboard().push({'f', 0});
+      machine.discardKeys();
+      pc::FrontendPort(machine).pushKey({'f', 0});
     } else {
       play(game, frame);
     }
