@@ -35,23 +35,23 @@ constexpr TextAt kRulesForEmployees[] = {
 };
 }  // namespace
 
-void selfEmployedAllowanceScreen(PageWriter& screen) {
-  screen.topicFrame();
-  screen.show(kSelfEmployed);
-  screen.rule(4);
-  screen.rule(15);
+void selfEmployedAllowanceScreen(Session& session) {
+  topicFrame(session);
+  show(session, kSelfEmployed);
+  rule(session, 4);
+  rule(session, 15);
 }
 
-void allowanceForEverybodyScreen(PageWriter& screen) {
-  screen.topicFrame();
-  screen.show(kForEverybody);
-  screen.rule(5);
+void allowanceForEverybodyScreen(Session& session) {
+  topicFrame(session);
+  show(session, kForEverybody);
+  rule(session, 5);
 }
 
-bool askRulesForEmployees(PageWriter& screen) {
-  screen.rule(18);
-  screen.show(kRulesForEmployees);
-  return oneOrTwoField(screen, RowBlanking::When::OnConfirm);
+bool askRulesForEmployees(Session& session) {
+  rule(session, 18);
+  show(session, kRulesForEmployees);
+  return oneOrTwoField(session, RowBlanking::When::OnConfirm);
 }
 
 }  // namespace mamma

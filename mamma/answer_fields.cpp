@@ -12,11 +12,11 @@ constexpr uint8_t kFieldMark = '_';
 constexpr uint8_t kFirstCountedScanCode = 15;
 }  // namespace
 
-std::optional<uint8_t> readAnswer(PageWriter& screen, int row, int column, LowExtendedFirstKey lowExtended) {
-  auto& machine = screen.machine();
+std::optional<uint8_t> readAnswer(Session& session, int row, int column, LowExtendedFirstKey lowExtended) {
+  auto& machine = session.machine;
   for (;;) {
-    screen.writer().locate(row, column);
-    screen.writer().showCursor(true);
+    session.writer.locate(row, column);
+    session.writer.showCursor(true);
     uint8_t answer = 0;
     for (;;) {
       pc::Key key = machine.readKey();
@@ -32,39 +32,39 @@ std::optional<uint8_t> readAnswer(PageWriter& screen, int row, int column, LowEx
       }
       break;
     }
-    screen.echo(row, column, answer);
+    echo(session, row, column, answer);
     for (;;) {
       pc::Key key = machine.readKey();
       if (key.extended() && key.scan == pc::keys::kLeft) {
-        screen.echo(row, column, kFieldMark);
+        echo(session, row, column, kFieldMark);
         break;
       }
       if (!key.extended() && key.ch == pc::keys::kEnter) {
-        screen.writer().showCursor(false);
+        session.writer.showCursor(false);
         return answer;
       }
     }
   }
 }
 
-uint8_t answerField(PageWriter& screen, const Question& question) {
+uint8_t answerField(Session& session, const Question& question) {
   using When = RowBlanking::When;
   const auto& blanking = question.blanking;
   for (;;) {
-    auto answer = readAnswer(screen, question.row, question.column, question.lowExtended);
+    auto answer = readAnswer(session, question.row, question.column, question.lowExtended);
     if (answer) {
-      if (blanking.when == When::OnConfirm) screen.blank(23, blanking.column, blanking.count);
+      if (blanking.when == When::OnConfirm) blank(session, 23, blanking.column, blanking.count);
       if (question.answers.find(static_cast<char>(*answer)) != std::string_view::npos) {
-        if (blanking.when == When::OnValid) screen.blank(23, blanking.column, blanking.count);
+        if (blanking.when == When::OnValid) blank(session, 23, blanking.column, blanking.count);
         return *answer;
       }
     }
-    screen.text(question.notice.row, question.notice.column, question.notice.text);
-    screen.echo(question.row, question.column, kFieldMark);
+    text(session, question.notice.row, question.notice.column, question.notice.text);
+    echo(session, question.row, question.column, kFieldMark);
   }
 }
 
-bool yesNoField(PageWriter& screen, int row) {
+bool yesNoField(Session& session, int row) {
   const Question question{
       .row = row,
       .column = 56,
@@ -73,16 +73,16 @@ bool yesNoField(PageWriter& screen, int row) {
       .blanking = {RowBlanking::When::OnConfirm, 5, 65},
       .lowExtended = LowExtendedFirstKey::Ignored,
   };
-  uint8_t answer = answerField(screen, question);
+  uint8_t answer = answerField(session, question);
   return answer == 's' || answer == 'S';
 }
 
-bool oneOrTwoField(PageWriter& screen, RowBlanking::When when) {
-  const uint8_t answer = answerField(screen, {.row = 21,
-                                              .column = 44,
-                                              .answers = "12",
-                                              .notice = {23, 15, "***   ATTENZIONE -    rispondere 1 / 2       ***"_cp437},
-                                              .blanking = {when, 5, 59}});
+bool oneOrTwoField(Session& session, RowBlanking::When when) {
+  const uint8_t answer = answerField(session, {.row = 21,
+                                               .column = 44,
+                                               .answers = "12",
+                                               .notice = {23, 15, "***   ATTENZIONE -    rispondere 1 / 2       ***"_cp437},
+                                               .blanking = {when, 5, 59}});
   return answer == '1';
 }
 

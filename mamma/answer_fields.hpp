@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "mamma/page_writer.hpp"
+#include "mamma/page.hpp"
 
 namespace mamma {
 
@@ -14,7 +14,7 @@ enum class LowExtendedFirstKey { Wrong, Ignored };
 // Left arrow retypes and Enter confirms. Nothing when the first key makes the answer wrong at once
 // (Enter, or a low extended key where those are wrong). An extended key from scan code 15 up
 // counts as the character of its scan code.
-std::optional<uint8_t> readAnswer(PageWriter& screen, int row, int column, LowExtendedFirstKey lowExtended);
+std::optional<uint8_t> readAnswer(Session& session, int row, int column, LowExtendedFirstKey lowExtended);
 
 // Part of row 23 to blank, and when.
 struct RowBlanking {
@@ -36,13 +36,13 @@ struct Question {
 };
 
 // `answerField` with its menu's rules; returns the answer given.
-uint8_t answerField(PageWriter& screen, const Question& question);
+uint8_t answerField(Session& session, const Question& question);
 
 // The "1 / 2" question at row 21, column 44 that closes a screen; true for "1". Row 23 is blanked
 // from column 5 (59 blanks) when the answer is confirmed or only when it is valid, as `when` says.
-bool oneOrTwoField(PageWriter& screen, RowBlanking::When when);
+bool oneOrTwoField(Session& session, RowBlanking::When when);
 
 // `yesNoField` at column 56 of the question's row: true for yes.
-bool yesNoField(PageWriter& screen, int row);
+bool yesNoField(Session& session, int row);
 
 }  // namespace mamma

@@ -24,18 +24,18 @@ constexpr TextAt kPanel[] = {
 constexpr auto kFullBlock = static_cast<uint8_t>(pc::cp437(U'█')), kUpperHalfBlock = static_cast<uint8_t>(pc::cp437(U'▀'));
 }  // namespace
 
-ColourChoice colourQuestion(PageWriter& screen) {
-  screen.repeat(5, 15, kFullBlock, 40);
-  screen.show(kPanel);
-  screen.repeat(17, 15, kUpperHalfBlock, 40);
+ColourChoice colourQuestion(Session& session) {
+  repeat(session, 5, 15, kFullBlock, 40);
+  show(session, kPanel);
+  repeat(session, 17, 15, kUpperHalfBlock, 40);
 
-  auto& video = screen.machine().video();
+  auto& video = session.machine.video();
   const int shapeStart = video.cursorStart(), shapeEnd = video.cursorEnd();
   video.setCursorShape(0, shapeEnd);
-  const uint8_t answer = answerField(screen, {.row = 14,
-                                              .column = 46,
-                                              .answers = "CcMm",
-                                              .notice = {18, 15, " *** ATTENZIONE - scelta 'C' o 'M' *** "_cp437}});
+  const uint8_t answer = answerField(session, {.row = 14,
+                                               .column = 46,
+                                               .answers = "CcMm",
+                                               .notice = {18, 15, " *** ATTENZIONE - scelta 'C' o 'M' *** "_cp437}});
   video.setCursorShape(shapeStart, shapeEnd);
   return answer == 'C' || answer == 'c' ? ColourChoice::Colour : ColourChoice::Monochrome;
 }

@@ -33,30 +33,30 @@ constexpr TextAt kOlderBirth[] = {
 };
 constexpr int kLastOlderYear = 70;
 
-int askYear(PageWriter& screen) {
+int askYear(Session& session) {
   for (;;) {
-    const std::string year = yearField(screen);
-    screen.blank(23, 5, 64);
+    const std::string year = yearField(session);
+    blank(session, 23, 5, 64);
     if (yearAccepted(year)) return yearValue(year);
-    screen.text(23, 7, "          *** ATTENZIONE : ERRORE   data  inesatta ***    "_cp437);
-    screen.text(7, 60, "__"_cp437);
+    text(session, 23, 7, "          *** ATTENZIONE : ERRORE   data  inesatta ***    "_cp437);
+    text(session, 7, 60, "__"_cp437);
   }
 }
 }  // namespace
 
-void documentsScreen(PageWriter& screen) {
-  screen.topicFrame();
-  screen.show(kHeading);
-  screen.rule(5);
-  screen.blank(8, 7, 64);
-  if (askYear(screen) > kLastOlderYear) {
-    screen.show(kRecentBirth);
-    screen.rule(12);
+void documentsScreen(Session& session) {
+  topicFrame(session);
+  show(session, kHeading);
+  rule(session, 5);
+  blank(session, 8, 7, 64);
+  if (askYear(session) > kLastOlderYear) {
+    show(session, kRecentBirth);
+    rule(session, 12);
   } else {
-    screen.rule(9);
-    screen.show(kOlderBirth);
+    rule(session, 9);
+    show(session, kOlderBirth);
   }
-  screen.continuePrompt();
+  continuePrompt(session);
 }
 
 }  // namespace mamma

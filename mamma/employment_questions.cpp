@@ -17,23 +17,23 @@ constexpr TextAt kSelfEmployed[] = {
 };
 }  // namespace
 
-void employmentQuestions(PageWriter& screen) {
-  screen.topicFrame();
-  screen.show(std::span(kEmployed).first(1));
-  screen.rule(5);
-  screen.show(std::span(kEmployed).subspan(1));
-  if (yesNoField(screen, 8)) {
-    topicChain(screen, topicMenu(screen));
+void employmentQuestions(Session& session) {
+  topicFrame(session);
+  show(session, std::span(kEmployed).first(1));
+  rule(session, 5);
+  show(session, std::span(kEmployed).subspan(1));
+  if (yesNoField(session, 8)) {
+    topicChain(session, topicMenu(session));
     return;
   }
-  screen.rule(10);
-  screen.show(kSelfEmployed);
-  screen.rule(15);
-  if (yesNoField(screen, 13))
-    selfEmployedAllowanceScreen(screen);
+  rule(session, 10);
+  show(session, kSelfEmployed);
+  rule(session, 15);
+  if (yesNoField(session, 13))
+    selfEmployedAllowanceScreen(session);
   else
-    allowanceForEverybodyScreen(screen);
-  if (askRulesForEmployees(screen)) topicChain(screen, topicMenu(screen));
+    allowanceForEverybodyScreen(session);
+  if (askRulesForEmployees(session)) topicChain(session, topicMenu(session));
 }
 
 }  // namespace mamma

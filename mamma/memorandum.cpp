@@ -23,13 +23,13 @@ constexpr TextAt kMemorandum[] = {
 };
 }  // namespace
 
-void memorandum(PageWriter& screen) {
-  screen.topicFrame();
-  screen.show(kMemorandum);
-  screen.rule(4);
-  screen.rule(18);
-  screen.text(23, 7, "    **    Premere INVIO per tornare al menu iniziale     **       "_cp437);
-  screen.waitForEnter();
+void memorandum(Session& session) {
+  topicFrame(session);
+  show(session, kMemorandum);
+  rule(session, 4);
+  rule(session, 18);
+  text(session, 23, 7, "    **    Premere INVIO per tornare al menu iniziale     **       "_cp437);
+  waitForEnter(session);
 }
 
 }  // namespace mamma

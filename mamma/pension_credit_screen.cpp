@@ -22,12 +22,12 @@ constexpr TextAt kHowItCounts[] = {
 };
 }  // namespace
 
-void pensionCreditScreen(PageWriter& screen) {
-  screen.topicFrame();
-  screen.show(kHowItCounts);
-  screen.rule(3);
-  screen.rule(18);
-  screen.continuePrompt();
+void pensionCreditScreen(Session& session) {
+  topicFrame(session);
+  show(session, kHowItCounts);
+  rule(session, 3);
+  rule(session, 18);
+  continuePrompt(session);
 }
 
 }  // namespace mamma

@@ -16,15 +16,15 @@ constexpr TextAt kPensions[] = {
 };
 }  // namespace
 
-void pensionTopic(PageWriter& screen) {
-  screen.topicFrame();
-  screen.show(kPensions);
-  screen.rule(4);
-  screen.rule(9);
+void pensionTopic(Session& session) {
+  topicFrame(session);
+  show(session, kPensions);
+  rule(session, 4);
+  rule(session, 9);
   // Contributions already notified need no documents.
-  if (!yesNoField(screen, 12)) documentsScreen(screen);
-  pensionCreditScreen(screen);
-  memorandum(screen);
+  if (!yesNoField(session, 12)) documentsScreen(session);
+  pensionCreditScreen(session);
+  memorandum(session);
 }
 
 }  // namespace mamma

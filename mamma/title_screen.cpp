@@ -31,34 +31,34 @@ constexpr TextAt kChoices[] = {
 };
 constexpr std::string_view kCredit = "Programma a cura della redazione di Quintara"_cp437;
 
-void box(PageWriter& screen) {
-  screen.repeat(1, kBoxLeft, kUpperHalf, kBoxWidth);
+void box(Session& session) {
+  repeat(session, 1, kBoxLeft, kUpperHalf, kBoxWidth);
   for (int row = 2; row <= 21; ++row) {
-    screen.repeat(row, kBoxLeft, kRightHalf, 1);
-    screen.repeat(row, kBoxRight, kLeftHalf, 1);
+    repeat(session, row, kBoxLeft, kRightHalf, 1);
+    repeat(session, row, kBoxRight, kLeftHalf, 1);
   }
-  screen.repeat(22, kBoxLeft, kLowerHalf, kBoxWidth);
+  repeat(session, 22, kBoxLeft, kLowerHalf, kBoxWidth);
 }
 
-void rules(PageWriter& screen) {
-  for (int row : {15, 16, 20}) screen.repeat(row, kInsideLeft, kLine, kInsideRight - kInsideLeft + 1);
+void rules(Session& session) {
+  for (int row : {15, 16, 20}) repeat(session, row, kInsideLeft, kLine, kInsideRight - kInsideLeft + 1);
   for (int row : {17, 18, 19}) {
-    screen.repeat(row, kInsideLeft, kLine, kChoiceColumn - 2 - kInsideLeft);
-    screen.repeat(row, kRightSegment, kLine, kInsideRight - kRightSegment + 1);
+    repeat(session, row, kInsideLeft, kLine, kChoiceColumn - 2 - kInsideLeft);
+    repeat(session, row, kRightSegment, kLine, kInsideRight - kRightSegment + 1);
   }
 }
 }  // namespace
 
-TitleChoice titleScreen(PageWriter& screen) {
-  screen.clear();
-  box(screen);
-  screen.show(kLabels);
-  for (const auto& line : titleInBlockLetters()) screen.text(line.row, line.column, line.text);
-  rules(screen);
-  screen.show(kChoices);
-  screen.text(21, kInsideRight - static_cast<int>(kCredit.size()), kCredit);
+TitleChoice titleScreen(Session& session) {
+  session.writer.cls();
+  box(session);
+  show(session, kLabels);
+  for (const auto& line : titleInBlockLetters()) text(session, line.row, line.column, line.text);
+  rules(session);
+  show(session, kChoices);
+  text(session, 21, kInsideRight - static_cast<int>(kCredit.size()), kCredit);
   const uint8_t answer = answerField(
-      screen, {.row = 19, .column = 30, .answers = "12", .notice = {23, 15, " ***   ATTENZIONE -  scelta errata  *** "}});
+      session, {.row = 19, .column = 30, .answers = "12", .notice = {23, 15, " ***   ATTENZIONE -  scelta errata  *** "}});
   return answer == '1' ? TitleChoice::FindOutMore : TitleChoice::Leave;
 }
 

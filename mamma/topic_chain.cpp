@@ -15,32 +15,32 @@ constexpr TextAt kEndQuestion[] = {
 constexpr uint8_t kAllTopics = '6';
 
 // Under a topic the user asked for: on to the next topic, or to the memorandum.
-bool askForNextTopic(PageWriter& screen) {
-  screen.rule(18);
-  screen.show(kEndQuestion);
-  return oneOrTwoField(screen, RowBlanking::When::OnValid);
+bool askForNextTopic(Session& session) {
+  rule(session, 18);
+  show(session, kEndQuestion);
+  return oneOrTwoField(session, RowBlanking::When::OnValid);
 }
 }  // namespace
 
-void topicChain(PageWriter& screen, uint8_t topicChoice) {
+void topicChain(Session& session, uint8_t topicChoice) {
   if (topicChoice == '5') {
-    pensionTopic(screen);
+    pensionTopic(session);
     return;
   }
   const int first = topicChoice == kAllTopics ? 1 : topicChoice - '0';
   for (int topic = first; topic <= 4; ++topic) {
-    topicScreen(screen, topic);
+    topicScreen(session, topic);
     if (topicChoice >= '1' && topicChoice <= '0' + topic) {
-      if (!askForNextTopic(screen)) {
-        pensionCreditScreen(screen);
-        memorandum(screen);
+      if (!askForNextTopic(session)) {
+        pensionCreditScreen(session);
+        memorandum(session);
         return;
       }
     } else {
-      screen.continuePrompt();
+      continuePrompt(session);
     }
   }
-  pensionTopic(screen);
+  pensionTopic(session);
 }
 
 }  // namespace mamma

@@ -21,16 +21,16 @@ constexpr TextAt kMenu[] = {
 };
 }  // namespace
 
-uint8_t topicMenu(PageWriter& screen) {
-  screen.topicFrame();
-  screen.show(kMenu);
-  screen.rule(5);
-  screen.rule(18);
-  return answerField(screen, {.row = 20,
-                              .column = 44,
-                              .answers = "123456",
-                              .notice = {23, 15, "***   ATTENZIONE -    rispondere da 1 a 6        ***"_cp437},
-                              .blanking = {RowBlanking::When::OnValid, 15, 64}});
+uint8_t topicMenu(Session& session) {
+  topicFrame(session);
+  show(session, kMenu);
+  rule(session, 5);
+  rule(session, 18);
+  return answerField(session, {.row = 20,
+                               .column = 44,
+                               .answers = "123456",
+                               .notice = {23, 15, "***   ATTENZIONE -    rispondere da 1 a 6        ***"_cp437},
+                               .blanking = {RowBlanking::When::OnValid, 15, 64}});
 }
 
 }  // namespace mamma

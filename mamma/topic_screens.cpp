@@ -76,12 +76,12 @@ constexpr TopicPage kTopics[] = {
 };
 }  // namespace
 
-void topicScreen(PageWriter& screen, int topic) {
+void topicScreen(Session& session, int topic) {
   const TopicPage& page = kTopics[topic - 1];
-  screen.topicFrame();
-  screen.show(page.texts);
+  topicFrame(session);
+  show(session, page.texts);
   for (int row : page.rules)
-    if (row != 0) screen.rule(row);
+    if (row != 0) rule(session, row);
 }
 
 }  // namespace mamma

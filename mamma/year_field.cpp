@@ -1,5 +1,6 @@
 #include "mamma/year_field.hpp"
 
+#include "mamma/page.hpp"
 #include "pc/machine.hpp"
 
 namespace mamma {
@@ -9,11 +10,11 @@ constexpr int kRow = 7, kFirstColumn = 60;
 constexpr size_t kLength = 2;
 }  // namespace
 
-std::string yearField(PageWriter& screen) {
-  auto& machine = screen.machine();
+std::string yearField(Session& session) {
+  auto& machine = session.machine;
   std::string text;
-  screen.writer().locate(kRow, kFirstColumn);
-  screen.writer().showCursor(true);
+  session.writer.locate(kRow, kFirstColumn);
+  session.writer.showCursor(true);
   for (;;) {
     pc::Key key = machine.readKey();
     if (!key.extended() && key.ch == pc::keys::kEnter) break;
@@ -22,16 +23,16 @@ std::string yearField(PageWriter& screen) {
       if (key.scan == pc::keys::kLeft && !text.empty()) {
         text.pop_back();
         const int column = kFirstColumn + static_cast<int>(text.size());
-        screen.echo(kRow, column, ' ');
-        screen.writer().locate(kRow, column);
+        echo(session, kRow, column, ' ');
+        session.writer.locate(kRow, column);
       }
       continue;
     }
     if (text.size() >= kLength) continue;
-    screen.echo(kRow, kFirstColumn + static_cast<int>(text.size()), key.ch);
+    echo(session, kRow, kFirstColumn + static_cast<int>(text.size()), key.ch);
     text += static_cast<char>(key.ch);
   }
-  screen.writer().showCursor(false);
+  session.writer.showCursor(false);
   return text;
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "menu/menu_session.hpp"
+#include "menu/session.hpp"
 #include "menu/state_file.hpp"
 #include "pc/number_format.hpp"
 
@@ -53,7 +53,7 @@ const std::array<std::string_view, kAdvertLineCount>& advertisementLines() {
   return lines;
 }
 
-void drawAdvertPanel(MenuSession& session) {
+void drawAdvertPanel(Session& session) {
   const auto& lines = advertisementLines();
   const ColourSet& c = session.colours();
   session.writer.color(c.titles, c.background);
@@ -70,7 +70,7 @@ void drawAdvertPanel(MenuSession& session) {
       long after = std::max(0L, pc::roundHalfEven((35 - n) / 2));
       text = std::string(static_cast<size_t>(before), ' ') + std::string(line) + std::string(static_cast<size_t>(after), ' ');
     }
-    session.printAt(7 + i, 42, text);
+    printAt(session, 7 + i, 42, text);
   }
   session.advertIndex += kAdvertRows;
   if (session.advertIndex > kLastAdvertLine) session.advertIndex = 1;

@@ -2,10 +2,10 @@
 
 namespace menu {
 
-struct MenuSession;
+struct Session;
 
 // A single-line frame filled with blanks, in the warning colour. Nothing is saved underneath: a box
 // goes away when the screen it covers is drawn again.
-void drawBox(MenuSession& session, int top, int left, int bottom, int right);
+void drawBox(Session& session, int top, int left, int bottom, int right);
 
 }  // namespace menu

@@ -5,8 +5,8 @@
 
 #include "menu/box.hpp"
 #include "menu/catalogue.hpp"
-#include "menu/menu_session.hpp"
 #include "menu/protection_message.hpp"
+#include "menu/session.hpp"
 #include "menu/state_file.hpp"
 #include "pc/machine.hpp"
 #include "pc/number_format.hpp"
@@ -17,26 +17,22 @@ namespace {
 
 constexpr double kLoadingSeconds = 2;
 
-pc::DosError writeState(MenuSession& s) {
-  return s.machine.disk().writeFile(kStateFileName, formatStateFile({s.monochrome, s.advertIndex}));
-}
-
-void showLoadingPanel(MenuSession& s, const CatalogueEntry& entry) {
+void showLoadingPanel(Session& s, const CatalogueEntry& entry) {
   const ColourSet& c = s.colours();
   s.writer.color(c.warning, c.background);
-  s.printAt(8, 35, "  CARICO  ");
+  printAt(s, 8, 35, "  CARICO  ");
   std::string_view title = shortTitle(entry);
   double length = static_cast<double>(title.size());
-  s.printAt(9, static_cast<int>(pc::roundHalfEven(40 - length / 2)), title);
-  s.printAt(11, 25, "Sono necessari almeno:");
-  s.printAt(12, 25, std::string(entry.ramKbytes) + " Kbyte di RAM");
+  printAt(s, 9, static_cast<int>(pc::roundHalfEven(40 - length / 2)), title);
+  printAt(s, 11, 25, "Sono necessari almeno:");
+  printAt(s, 12, 25, std::string(entry.ramKbytes) + " Kbyte di RAM");
   int lastRow = 12;
-  if (!fieldSaysNo(entry.usesPrinter)) s.printAt(lastRow = 13, 25, "Stampante 80 colonne (opz.)");
-  for (int row = lastRow + 1; row <= 16; ++row) s.printAt(row, 25, std::string(31, ' '));
+  if (!fieldSaysNo(entry.usesPrinter)) printAt(s, lastRow = 13, 25, "Stampante 80 colonne (opz.)");
+  for (int row = lastRow + 1; row <= 16; ++row) printAt(s, row, 25, std::string(31, ' '));
 }
 
 // Waits the loading pause; a key ends it early and is taken.
-void loadingPause(MenuSession& s) {
+void loadingPause(Session& s) {
   pc::timedPause(s.machine, kLoadingSeconds);
 }
 
@@ -52,7 +48,7 @@ namespace {
 
 // The ending both hand-overs share: `program.bat`, what comes between, `menu.ini`, the cleared
 // screen; a write-protected disk brings the protection message and the whole try again.
-bool handOver(MenuSession& s, const std::string& batch, const std::function<void()>& beforeBatch,
+bool handOver(Session& s, const std::string& batch, const std::function<void()>& beforeBatch,
               const std::function<void()>& afterBatch) {
   for (;;) {
     s.machine.discardKeys();
@@ -60,7 +56,7 @@ bool handOver(MenuSession& s, const std::string& batch, const std::function<void
     pc::DosError error = s.machine.disk().writeFile(kBatchFileName, batch);
     if (error == pc::DosError::None) {
       afterBatch();
-      error = writeState(s);
+      error = saveState(s);
     }
     if (error == pc::DosError::None) {
       s.writer.cls();
@@ -74,7 +70,7 @@ bool handOver(MenuSession& s, const std::string& batch, const std::function<void
 
 }  // namespace
 
-bool loadProgram(MenuSession& s, const CatalogueEntry& entry) {
+bool loadProgram(Session& s, const CatalogueEntry& entry) {
   drawBox(s, 7, 22, 17, 58);
   return handOver(
       s, programBatch(entry), [&] { showLoadingPanel(s, entry); },
@@ -84,7 +80,7 @@ bool loadProgram(MenuSession& s, const CatalogueEntry& entry) {
       });
 }
 
-bool sayFarewell(MenuSession& s) {
+bool sayFarewell(Session& s) {
   return handOver(
       s, farewellBatch(), [] {},
       [&] {

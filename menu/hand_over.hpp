@@ -5,7 +5,7 @@
 namespace menu {
 
 struct CatalogueEntry;
-struct MenuSession;
+struct Session;
 
 inline constexpr std::string_view kBatchFileName = "program.bat";
 
@@ -17,8 +17,8 @@ std::string farewellBatch();
 // Shows the loading panel and writes program.bat and menu.ini, asking again while the disk is
 // write-protected. True when both are written and the menu is to end (on a screen cleared in the
 // waiting colour); false after any other failure, so the caller goes back to the selection screen.
-bool loadProgram(MenuSession& session, const CatalogueEntry& entry);
+bool loadProgram(Session& session, const CatalogueEntry& entry);
 // The same for the last entry: the files for the farewell, on a screen cleared in its colour.
-bool sayFarewell(MenuSession& session);
+bool sayFarewell(Session& session);
 
 }  // namespace menu

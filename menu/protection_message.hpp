@@ -2,10 +2,10 @@
 
 namespace menu {
 
-struct MenuSession;
+struct Session;
 
 // Asks for the disk's write protection to be taken off, waits for a key, then blanks the message
 // inside its box.
-void showProtectionMessage(MenuSession& session);
+void showProtectionMessage(Session& session);
 
 }  // namespace menu

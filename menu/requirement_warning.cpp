@@ -5,7 +5,7 @@
 
 #include "menu/box.hpp"
 #include "menu/catalogue.hpp"
-#include "menu/menu_session.hpp"
+#include "menu/session.hpp"
 #include "pc/machine.hpp"
 
 namespace menu {
@@ -16,14 +16,14 @@ Requirement unmetRequirement(const CatalogueEntry& entry, int memoryKbytes, bool
   return Requirement::Met;
 }
 
-bool acceptRequirements(MenuSession& s, const CatalogueEntry& entry) {
+bool acceptRequirements(Session& s, const CatalogueEntry& entry) {
   Requirement need = unmetRequirement(entry, s.memoryKbytes, s.startMonochrome);
   if (need == Requirement::Met) return true;
 
   drawBox(s, 7, 22, 17, 58);
   const ColourSet& c = s.colours();
   s.writer.color(kBlinkingWhite, c.background);
-  s.printAt(8, 35, "ATTENZIONE");
+  printAt(s, 8, 35, "ATTENZIONE");
   bool memory = need == Requirement::Memory;
   const std::array<std::string, 7> lines{
       "Il programma selezionato ri-",
@@ -35,7 +35,7 @@ bool acceptRequirements(MenuSession& s, const CatalogueEntry& entry) {
       "ESC per tornare al menu'",
   };
   s.writer.color(kBrightWhite, c.background);
-  for (size_t i = 0; i < lines.size(); ++i) s.printAt(10 + static_cast<int>(i), 25, lines[i]);
+  for (size_t i = 0; i < lines.size(); ++i) printAt(s, 10 + static_cast<int>(i), 25, lines[i]);
 
   s.machine.discardKeys();
   for (;;) {

@@ -3,7 +3,7 @@
 namespace menu {
 
 struct CatalogueEntry;
-struct MenuSession;
+struct Session;
 
 enum class Requirement { Met, Memory, Graphics };
 
@@ -13,6 +13,6 @@ Requirement unmetRequirement(const CatalogueEntry& entry, int memoryKbytes, bool
 
 // Warns about an unmet need, if any: true to go on loading (RETURN, or nothing to warn about),
 // false to go back to the selection screen (ESC).
-bool acceptRequirements(MenuSession& session, const CatalogueEntry& entry);
+bool acceptRequirements(Session& session, const CatalogueEntry& entry);
 
 }  // namespace menu

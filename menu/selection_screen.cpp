@@ -5,7 +5,7 @@
 #include "menu/advertisement.hpp"
 #include "menu/catalogue.hpp"
 #include "menu/magazine_settings.hpp"
-#include "menu/menu_session.hpp"
+#include "menu/session.hpp"
 #include "menu/version_box.hpp"
 #include "pc/answer_key.hpp"
 #include "pc/machine.hpp"
@@ -20,34 +20,34 @@ namespace {
 
 constexpr double kPanelSeconds = 18;
 
-void drawFrame(MenuSession& s) {
+void drawFrame(Session& s) {
   const std::string doubleLine(38, pc::cp437(U'═'));
   const std::string singleLine(38, pc::cp437(U'─'));
-  s.printAt(1, 1, "╔"_cp437 + doubleLine + "╤"_cp437 + doubleLine + "╗"_cp437);
+  printAt(s, 1, 1, "╔"_cp437 + doubleLine + "╤"_cp437 + doubleLine + "╗"_cp437);
   for (int row = 2; row <= 23; ++row) {
-    s.printAt(row, 1, "║"_cp437);
-    s.printAt(row, 40, "│"_cp437);
-    s.printAt(row, 79, "║"_cp437);
+    printAt(s, row, 1, "║"_cp437);
+    printAt(s, row, 40, "│"_cp437);
+    printAt(s, row, 79, "║"_cp437);
   }
   // printed staying on the line, so the screen does not scroll
-  s.printAt(24, 1, "╚"_cp437 + doubleLine + "╧"_cp437 + doubleLine + "╝"_cp437);
-  s.printAt(19, 1, "╟"_cp437 + singleLine + "┤"_cp437);
-  s.printAt(6, 40, "├"_cp437 + singleLine + "╢"_cp437);
+  printAt(s, 24, 1, "╚"_cp437 + doubleLine + "╧"_cp437 + doubleLine + "╝"_cp437);
+  printAt(s, 19, 1, "╟"_cp437 + singleLine + "┤"_cp437);
+  printAt(s, 6, 40, "├"_cp437 + singleLine + "╢"_cp437);
 }
 
-void showTitle(MenuSession& s, int entry, bool highlighted) {
+void showTitle(Session& s, int entry, bool highlighted) {
   const ColourSet& c = s.colours();
   if (highlighted) {
     s.writer.color(kHighlightText, c.instructions);
   } else {
     s.writer.color(c.titles, c.background);
   }
-  s.printAt(7 + entry, 10, catalogue()[static_cast<size_t>(entry)].title);
+  printAt(s, 7 + entry, 10, catalogue()[static_cast<size_t>(entry)].title);
 }
 
 }  // namespace
 
-void drawSelectionScreen(MenuSession& s) {
+void drawSelectionScreen(Session& s) {
   s.machine.video().setMode(3);  // a monochrome adapter takes its own text mode
   s.writer.showCursor(false);
   const ColourSet& c = s.colours();
@@ -58,29 +58,29 @@ void drawSelectionScreen(MenuSession& s) {
   drawFrame(s);
 
   s.writer.color(c.instructions, c.background);
-  s.printAt(20, 4, "usa le frecce per ");
-  s.printAt(21, 4, "selezionare il programma.");
-  s.printAt(22, 4, "RETURN per confermare.");
-  s.printAt(23, 4, "Premi <C>olore o <M>onocromatico.");
+  printAt(s, 20, 4, "usa le frecce per ");
+  printAt(s, 21, 4, "selezionare il programma.");
+  printAt(s, 22, 4, "RETURN per confermare.");
+  printAt(s, 23, 4, "Premi <C>olore o <M>onocromatico.");
 
   s.writer.color(c.issue, c.background);
   double numberLength = static_cast<double>(pc::formatNumber(settings::kIssueNumber).size());
-  s.printAt(2, static_cast<int>(pc::roundHalfEven(16 - numberLength / 2)), "Numero " + pc::printedNumber(settings::kIssueNumber));
+  printAt(s, 2, static_cast<int>(pc::roundHalfEven(16 - numberLength / 2)), "Numero " + pc::printedNumber(settings::kIssueNumber));
   double dateLength = static_cast<double>(settings::kIssueDate.size());
-  s.printAt(3, static_cast<int>(pc::roundHalfEven(19 - dateLength / 2)), settings::kIssueDate);
+  printAt(s, 3, static_cast<int>(pc::roundHalfEven(19 - dateLength / 2)), settings::kIssueDate);
 
   for (int entry = 0; entry < kEntryCount; ++entry) showTitle(s, entry, false);
   showTitle(s, 0, true);
 
   s.writer.color(c.instructions, c.background);
-  s.printAt(2, 49, "Quintara");
-  s.printAt(4, 51, "la prima rivista");
-  s.printAt(5, 46, "con disco programmi da 3,5\"");
+  printAt(s, 2, 49, "Quintara");
+  printAt(s, 4, 51, "la prima rivista");
+  printAt(s, 5, 46, "con disco programmi da 3,5\"");
 
   drawAdvertPanel(s);
 }
 
-int chooseEntry(MenuSession& s) {
+int chooseEntry(Session& s) {
   drawSelectionScreen(s);
   int selected = 0;
   pc::DayTimer panelTimer(s.machine);

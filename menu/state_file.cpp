@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cmath>
 
+#include "menu/session.hpp"
+#include "pc/machine.hpp"
 #include "pc/number_format.hpp"
 
 namespace menu {
@@ -61,6 +63,25 @@ std::optional<MenuState> parseStateFile(std::string_view text) {
 std::string formatStateFile(const MenuState& state) {
   return pc::printedNumber(state.monochrome ? 1 : 0) + "\r\n" + pc::printedNumber(state.advertIndex) + "\r\n" +
          pc::printedNumber(0) + "\r\n";
+}
+
+void loadState(Session& session) {
+  auto file = session.machine.disk().readFile(kStateFileName);
+  std::optional<MenuState> state;
+  if (file.error == pc::DosError::None) state = parseStateFile(file.bytes);
+  if (state) {
+    session.monochrome = state->monochrome;
+    session.advertIndex = state->advertIndex;
+  } else {
+    // bits 4 and 5 both set: the machine started in the monochrome 80x25 mode
+    session.monochrome = (session.machine.equipmentByte() & 0x30) == 0x30;
+    session.advertIndex = 1;
+  }
+  session.startMonochrome = session.monochrome;
+}
+
+pc::DosError saveState(Session& session) {
+  return session.machine.disk().writeFile(kStateFileName, formatStateFile({session.monochrome, session.advertIndex}));
 }
 
 }  // namespace menu

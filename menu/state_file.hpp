@@ -3,7 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include "pc/disk.hpp"
+
 namespace menu {
+
+struct Session;
 
 inline constexpr std::string_view kStateFileName = "menu.ini";
 inline constexpr int kLastAdvertLine = 33;
@@ -21,5 +25,11 @@ struct MenuState {
 std::optional<MenuState> parseStateFile(std::string_view text);
 // Three lines, each a number as the program prints it and CR LF; the third is always 0.
 std::string formatStateFile(const MenuState& state);
+
+// The session's colour set and advertisement page from menu.ini; without a file that holds them,
+// the set the machine started in and the first page.
+void loadState(Session& session);
+// menu.ini for the session's colour set and advertisement page.
+pc::DosError saveState(Session& session);
 
 }  // namespace menu

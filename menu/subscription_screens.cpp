@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "menu/magazine_settings.hpp"
-#include "menu/menu_session.hpp"
+#include "menu/session.hpp"
 #include "pc/cp437.hpp"
 #include "pc/machine.hpp"
 
@@ -17,16 +17,16 @@ namespace {
 constexpr char kTriangle = pc::cp437(U'►');
 
 // Both screens: a single frame on black in the body colour, with a title in its top line.
-void drawFrame(MenuSession& s, std::string_view title) {
+void drawFrame(Session& s, std::string_view title) {
   const ColourSet& c = s.colours();
   s.writer.color(c.waiting, kBlack);
   s.writer.cls();
   size_t left = (78 - title.size()) / 2;
   size_t right = 78 - title.size() - left;
-  s.printAt(1, 1, "┌"_cp437 + std::string(left, pc::cp437(U'─')) + std::string(title) + std::string(right, pc::cp437(U'─')) + "┐"_cp437);
+  printAt(s, 1, 1, "┌"_cp437 + std::string(left, pc::cp437(U'─')) + std::string(title) + std::string(right, pc::cp437(U'─')) + "┐"_cp437);
   for (int row = 2; row <= 23; ++row) {
-    s.printAt(row, 1, "│"_cp437);
-    s.printAt(row, 80, "│"_cp437);
+    printAt(s, row, 1, "│"_cp437);
+    printAt(s, row, 80, "│"_cp437);
   }
 }
 
@@ -35,30 +35,30 @@ bool isKey(const pc::Key& key, char letter) {
 }
 
 // The offer: false when the user goes back with M.
-bool askPayment(MenuSession& s, Subscription& sub) {
+bool askPayment(Session& s, Subscription& sub) {
   using namespace settings;
   const ColourSet& c = s.colours();
   drawFrame(s, " ABBONAMENTO AUTOMATICO ");
-  s.printAt(24, 1, "└───"_cp437);
+  printAt(s, 24, 1, "└───"_cp437);
   s.writer.color(c.warning, kBlack);
   s.writer.print(" Se a un tuo amico vuoi fare un regalo, regalagli Quintara ");
   s.writer.color(c.waiting, kBlack);
   s.writer.print(std::string(static_cast<size_t>(80 - s.writer.column()), pc::cp437(U'─')));
   s.writer.print("┘"_cp437);
 
-  auto text = [&](int row, int column, std::string_view utf8) { s.printAt(row, column, pc::utf8ToCp437(utf8)); };
+  auto text = [&](int row, int column, std::string_view utf8) { printAt(s, row, column, pc::utf8ToCp437(utf8)); };
   text(3, 3, "L'abbonamento automatico ti permette di stampare direttamente sulla stampan-");
   text(4, 3, "te del tuo computer la lettera di abbonamento alla rivista.");
   text(7, 3, "Per sottoscrivere l'abbonamento e ricevere sei numeri della rivista con");
   text(8, 3, "dischetto programmi più due dischi vergini da 3\" 1/2, scegli la formula");
   text(9, 3, "di pagamento che preferisci, compila poi i tuoi dati anagrafici e spedisci");
   text(10, 3, "subito la lettera di abbonamento che la tua stampante scriverà a:");
-  s.printAt(12, 13, std::string(kPublisherName) + " - " + std::string(kPublisherStreet));
-  s.printAt(13, 13, std::string(kPublisherPostalCode) + " - " + std::string(kPublisherTown) + ".");
-  s.printAt(16, 8, "1) Accludo assegno intestato a " + std::string(kPublisherName));
-  s.printAt(17, 11, "di lire " + std::string(kPrice));
-  s.printAt(18, 8, "2) Accludo ricevuta di versamento di lire " + std::string(kPrice) + " sul c/c postale");
-  s.printAt(19, 11, "n. " + std::string(kPostalAccount) + " intestato a " + std::string(kPublisherName));
+  printAt(s, 12, 13, std::string(kPublisherName) + " - " + std::string(kPublisherStreet));
+  printAt(s, 13, 13, std::string(kPublisherPostalCode) + " - " + std::string(kPublisherTown) + ".");
+  printAt(s, 16, 8, "1) Accludo assegno intestato a " + std::string(kPublisherName));
+  printAt(s, 17, 11, "di lire " + std::string(kPrice));
+  printAt(s, 18, 8, "2) Accludo ricevuta di versamento di lire " + std::string(kPrice) + " sul c/c postale");
+  printAt(s, 19, 11, "n. " + std::string(kPostalAccount) + " intestato a " + std::string(kPublisherName));
   text(20, 8, "M) Ritorna al menù");
 
   for (;;) {
@@ -69,9 +69,9 @@ bool askPayment(MenuSession& s, Subscription& sub) {
     }
     if (isKey(key, 'M')) return false;
   }
-  s.printAt(sub.payment == Subscription::Payment::Cheque ? 16 : 18, 6, std::string(1, kTriangle));
+  printAt(s, sub.payment == Subscription::Payment::Cheque ? 16 : 18, 6, std::string(1, kTriangle));
 
-  s.printAt(22, 3, "Desideri ricevere fattura? (S=Si, N=No)");
+  printAt(s, 22, 3, "Desideri ricevere fattura? (S=Si, N=No)");
   for (;;) {
     pc::Key key = s.machine.readKey();
     if (isKey(key, 'S') || isKey(key, 'N')) {
@@ -82,12 +82,12 @@ bool askPayment(MenuSession& s, Subscription& sub) {
 }
 
 // The details: false when the user goes back with M instead of printing.
-bool askDetails(MenuSession& s, Subscription& sub) {
+bool askDetails(Session& s, Subscription& sub) {
   const ColourSet& c = s.colours();
   drawFrame(s, " Quintara ");
-  s.printAt(24, 1, "└"_cp437 + std::string(78, pc::cp437(U'─')) + "┘"_cp437);
+  printAt(s, 24, 1, "└"_cp437 + std::string(78, pc::cp437(U'─')) + "┘"_cp437);
   s.writer.color(c.warning, kBlack);
-  s.printAt(3, 28, "Abbonamento automatico");
+  printAt(s, 3, 28, "Abbonamento automatico");
 
   struct Field {
     int row;
@@ -104,13 +104,13 @@ bool askDetails(MenuSession& s, Subscription& sub) {
   if (sub.wantsInvoice) fields.push_back({10, 10, "Codice fiscale/Partita Iva ", &sub.taxCode});
   for (const Field& f : fields) {
     s.writer.color(c.waiting, kBlack);
-    s.printAt(f.row, f.labelColumn, f.label);
+    printAt(s, f.row, f.labelColumn, f.label);
     s.writer.color(c.fieldForeground, c.fieldBackground);
-    s.printAt(f.row, 37, std::string(40, ' '));
+    printAt(s, f.row, 37, std::string(40, ' '));
   }
   s.writer.color(c.waiting, kBlack);
-  s.printAt(12, 4, "Inserisci i tuoi dati anagrafici o quelli di un tuo amico cui vuoi fare un");
-  s.printAt(13, 32, "gradito regalo.");
+  printAt(s, 12, 4, "Inserisci i tuoi dati anagrafici o quelli di un tuo amico cui vuoi fare un");
+  printAt(s, 13, 32, "gradito regalo.");
 
   s.writer.color(c.fieldForeground, c.fieldBackground);
   for (const Field& f : fields) {
@@ -120,15 +120,15 @@ bool askDetails(MenuSession& s, Subscription& sub) {
   s.writer.showCursor(false);
 
   s.writer.color(c.warning, kBlack);
-  s.printAt(17, 26, "Premi M per tornare al menu' ");
-  s.printAt(18, 21, "un qualsiasi altro tasto per stampare ");
-  s.printAt(19, 27, "la lettera di abbonamento.");
+  printAt(s, 17, 26, "Premi M per tornare al menu' ");
+  printAt(s, 18, 21, "un qualsiasi altro tasto per stampare ");
+  printAt(s, 19, 27, "la lettera di abbonamento.");
   return !isKey(s.machine.readKey(), 'M');
 }
 
 }  // namespace
 
-std::optional<Subscription> askSubscription(MenuSession& s) {
+std::optional<Subscription> askSubscription(Session& s) {
   Subscription sub;
   if (!askPayment(s, sub) || !askDetails(s, sub)) return std::nullopt;
   return sub;

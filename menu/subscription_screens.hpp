@@ -5,10 +5,10 @@
 
 namespace menu {
 
-struct MenuSession;
+struct Session;
 
 // The offer screen (payment and invoice) and the details screen (the five fields). nullopt when the
 // user goes back with M; otherwise the letter is to be printed.
-std::optional<Subscription> askSubscription(MenuSession& session);
+std::optional<Subscription> askSubscription(Session& session);
 
 }  // namespace menu

@@ -2,18 +2,18 @@
 
 #include "menu/box.hpp"
 #include "menu/magazine_settings.hpp"
-#include "menu/menu_session.hpp"
+#include "menu/session.hpp"
 #include "pc/machine.hpp"
 
 namespace menu {
 
-void showVersionBox(MenuSession& s) {
+void showVersionBox(Session& s) {
   drawBox(s, 10, 27, 16, 53);
   const ColourSet& c = s.colours();
   s.writer.color(c.warning, c.background);
-  s.printAt(12, 35, " Quintara  MENU");
-  s.printAt(13, 35, settings::kVersion);
-  s.printAt(14, 33, settings::kCreditLine);
+  printAt(s, 12, 35, " Quintara  MENU");
+  printAt(s, 13, 35, settings::kVersion);
+  printAt(s, 14, 33, settings::kCreditLine);
   s.machine.readKey();
 }
 

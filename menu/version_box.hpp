@@ -2,9 +2,9 @@
 
 namespace menu {
 
-struct MenuSession;
+struct Session;
 
 // The version box over the selection screen; waits for one key. The caller redraws the screen.
-void showVersionBox(MenuSession& session);
+void showVersionBox(Session& session);
 
 }  // namespace menu

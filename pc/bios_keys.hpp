@@ -160,13 +160,20 @@ namespace keys {
 inline constexpr uint8_t kUp = scanCode(PcKey::Up), kDown = scanCode(PcKey::Down), kLeft = scanCode(PcKey::Left),
                          kRight = scanCode(PcKey::Right), kHome = scanCode(PcKey::Home), kEnd = scanCode(PcKey::End),
                          kPgUp = scanCode(PcKey::PgUp), kPgDn = scanCode(PcKey::PgDn), kIns = scanCode(PcKey::Ins),
-                         kDel = scanCode(PcKey::Del), kF1 = scanCode(PcKey::F1), kF10 = scanCode(PcKey::F10),
+                         kDel = scanCode(PcKey::Del), kF1 = scanCode(PcKey::F1), kF2 = scanCode(PcKey::F2),
+                         kF3 = scanCode(PcKey::F3), kF4 = scanCode(PcKey::F4), kF5 = scanCode(PcKey::F5),
+                         kF6 = scanCode(PcKey::F6), kF7 = scanCode(PcKey::F7), kF8 = scanCode(PcKey::F8),
+                         kF9 = scanCode(PcKey::F9), kF10 = scanCode(PcKey::F10),
                          kAltF10 = biosKey(PcKey::F10, {.alt = true})->scan,
                          kCtrlEnd = biosKey(PcKey::End, {.ctrl = true})->scan,
                          kCtrlHome = biosKey(PcKey::Home, {.ctrl = true})->scan,
-                         kShiftTab = biosKey(PcKey::Tab, {.shift = true})->scan;
+                         kShiftTab = biosKey(PcKey::Tab, {.shift = true})->scan,
+                         kAltA = biosKey(PcKey::A, {.alt = true})->scan, kAltC = biosKey(PcKey::C, {.alt = true})->scan,
+                         kAltG = biosKey(PcKey::G, {.alt = true})->scan, kAltI = biosKey(PcKey::I, {.alt = true})->scan,
+                         kAltS = biosKey(PcKey::S, {.alt = true})->scan, kAltV = biosKey(PcKey::V, {.alt = true})->scan;
 inline constexpr uint8_t kEnter = biosKey(PcKey::Enter)->ch, kEsc = biosKey(PcKey::Esc)->ch,
-                         kBackspace = biosKey(PcKey::Backspace)->ch, kTab = biosKey(PcKey::Tab)->ch;
+                         kBackspace = biosKey(PcKey::Backspace)->ch, kTab = biosKey(PcKey::Tab)->ch,
+                         kCtrlEnter = biosKey(PcKey::Enter, {.ctrl = true})->ch;
 }  // namespace keys
 
 }  // namespace pc

@@ -11,8 +11,7 @@ void askColourMode(Session& s) {
   w.locate(1, 1);
   w.print("Il programma viene utilizzato su monitor a colori o monocromatico (C o M)?");
   for (;;) {
-    s.screen.waitKey();
-    if (auto answer = pc::answerOf(s.screen.lastKey(), "CM")) {
+    if (auto answer = pc::answerOf(s.screen.waitKey(), "CM")) {
       s.screen.setColourMode(*answer == 'C');
       return;
     }

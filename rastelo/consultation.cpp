@@ -15,8 +15,6 @@ namespace {
 namespace k = pc::keys;
 
 using namespace pc::literals;
-using pc::PcKey;
-using pc::scanCode;
 
 void drawKeyHelp(Session& s) {
   ScreenPainter& screen = s.screen;
@@ -109,8 +107,7 @@ void viewMembers(Session& s, ArchiveId members, const std::string& code) {
     if (selectionList(s)) {
       drawForm(s);
       screen.put(25, 1, "Premere un tasto qualsiasi per tornare alla società, S per stampare i dati"_cp437, Colour::Normal);
-      screen.waitKey();
-      if (pc::answerOf(screen.lastKey(), "S")) {
+      if (pc::answerOf(screen.waitKey(), "S")) {
         printSingleRecord(s);
         screen.put(25, 1, "Premere un tasto per tornare alla società"_cp437, Colour::Normal);
         screen.waitKey();
@@ -150,8 +147,7 @@ void consultRecord(Session& s) {
   ScreenPainter& screen = s.screen;
   Archives& a = s.archives;
   for (;;) {
-    screen.waitKey();
-    const pc::Key key = screen.lastKey();
+    const pc::Key key = screen.waitKey();
     if (!key.extended()) {
       screen.beep();
       continue;
@@ -163,19 +159,19 @@ void consultRecord(Session& s) {
         a.readRecord(a.handles.archive, a.currentRecord);
         showConsultedRecord(s);
         break;
-      case scanCode(PcKey::F2): nextMatch(s, 1); break;
-      case scanCode(PcKey::F3): nextMatch(s, -1); break;
-      case scanCode(PcKey::F4):
+      case k::kF2: nextMatch(s, 1); break;
+      case k::kF3: nextMatch(s, -1); break;
+      case k::kF4:
         printSingleRecord(s);
         drawKeyHelp(s);
         break;
-      case scanCode(PcKey::F5):
+      case k::kF5:
         if (deletion(s)) return;
         break;
-      case scanCode(PcKey::F6):
-      case scanCode(PcKey::F7):
+      case k::kF6:
+      case k::kF7:
         if (a.current() == ArchiveId::Societies)
-          showMembers(s, key.scan == scanCode(PcKey::F6) ? ArchiveId::Athletes : ArchiveId::Officials);
+          showMembers(s, key.scan == k::kF6 ? ArchiveId::Athletes : ArchiveId::Officials);
         else
           screen.beep();
         break;

@@ -17,7 +17,6 @@ namespace {
 
 namespace k = pc::keys;
 using namespace pc::literals;
-using pc::scanCode;
 
 constexpr int kMaxShown = 76;
 
@@ -213,13 +212,13 @@ void entryForm(Session& s, bool newRecord) {
         showHelp(screen);
         redraw();
         break;
-      case scanCode(pc::PcKey::F2):
+      case k::kF2:
         store();
         if (submit(s, newRecord) && newRecord) field = 2;
         redraw();
         break;
-      case scanCode(pc::PcKey::F3): slot.fieldValues[n].clear(); break;
-      case scanCode(pc::PcKey::F4):
+      case k::kF3: slot.fieldValues[n].clear(); break;
+      case k::kF4:
         for (int i = 2; i <= last; ++i) slot.fieldValues[static_cast<size_t>(i)].clear();
         field = 2;
         redraw();

@@ -7,7 +7,6 @@ namespace rastelo {
 namespace {
 
 namespace k = pc::keys;
-using pc::scanCode;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isDateSeparator(char c) { return c == '/' || c == '-' || c == '.'; }
@@ -24,14 +23,14 @@ bool accepted(char type, const std::string& text, int position, char c) {
 }
 
 bool endsEditing(pc::Key key) {
-  if (!key.extended()) return key.ch == k::kEnter || key.ch == 10;
+  if (!key.extended()) return key.ch == k::kEnter || key.ch == k::kCtrlEnter;
   switch (key.scan) {
-    case scanCode(pc::PcKey::F1):
-    case scanCode(pc::PcKey::F2):
-    case scanCode(pc::PcKey::F3):
-    case scanCode(pc::PcKey::F4):
-    case scanCode(pc::PcKey::F5):
-    case scanCode(pc::PcKey::F6):
+    case k::kF1:
+    case k::kF2:
+    case k::kF3:
+    case k::kF4:
+    case k::kF5:
+    case k::kF6:
     case k::kF10:
     case k::kUp:
     case k::kDown:
@@ -60,8 +59,7 @@ pc::Key editField(ScreenPainter& screen, std::string& text, int row, int column,
   for (;;) {
     screen.put(row, column, text, Colour::Highlight);
     writer.locate(row, column + std::min(position, width) - 1);
-    screen.waitKey();
-    const pc::Key key = screen.lastKey();
+    const pc::Key key = screen.waitKey();
     if (endsEditing(key)) {
       // A number ends where the cursor stands: what was typed over an old value replaces all of it.
       if (type == 'N' && position > 1 && position <= width)

@@ -42,8 +42,7 @@ int MenuPanel::choose(int& selected, const std::function<void(int)>& showPanel) 
     drawItem(selected, true);
     showPanel(selected);
     for (int moved = 0; !moved;) {
-      screen_.waitKey();
-      pc::Key key = screen_.lastKey();
+      pc::Key key = screen_.waitKey();
       if (!key.extended()) {
         if (key.ch == pc::keys::kEnter) return selected;
         continue;

@@ -13,8 +13,7 @@ char printerPrompt(Session& s, bool sheetChoice) {
   screen.put(24, 8, "2. BATTERE ", Colour::Normal);
   if (!sheetChoice) {
     screen.put("UN TASTO PER STAMPARE", Colour::Normal);
-    screen.waitKey();
-    return screen.lastKey().ch == kPrintCancelled ? kPrintCancelled : ' ';
+    return screen.waitKey().ch == kPrintCancelled ? kPrintCancelled : ' ';
   }
   screen.put("C", Colour::Accent);
   screen.put(" PER STAMPA MODULI CONTINUI ", Colour::Normal);

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "pc/bios_keys.hpp"
 #include "rastelo/archives.hpp"
 
 namespace rastelo {
@@ -26,7 +27,7 @@ class PrintRun {
   bool failed_ = false;
 };
 
-inline constexpr char kPrintCancelled = 27;  // Esc at the printer prompt
+inline constexpr char kPrintCancelled = static_cast<char>(pc::keys::kEsc);  // at the printer prompt
 
 // Rows 23-25: prepare the printer, then "C" continuous forms or "S" single sheets (with the
 // sheet choice) or any key; Esc cancels. Returns the key (C or S upper case, or Esc).

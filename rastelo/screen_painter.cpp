@@ -40,15 +40,9 @@ void ScreenPainter::scrollRegionDown(int top, int left, int bottom, int right) {
   writer_.scrollDown({top, left, bottom, right}, clearedAttribute());
 }
 
-std::string ScreenPainter::waitKey() {
-  lastKey_ = machine_.readKey();
-  if (lastKey_.extended()) return std::string{'\0', static_cast<char>(lastKey_.scan)};
-  return std::string(1, static_cast<char>(lastKey_.ch));
-}
+pc::Key ScreenPainter::waitKey() { return machine_.readKey(); }
 
-void ScreenPainter::timedPause(double seconds) {
-  if (auto key = pc::timedPause(machine_, seconds)) lastKey_ = *key;
-}
+std::optional<pc::Key> ScreenPainter::timedPause(double seconds) { return pc::timedPause(machine_, seconds); }
 
 void ScreenPainter::beep() { machine_.speaker().beep(); }
 

@@ -1,6 +1,6 @@
 #pragma once
 #include <cstdint>
-#include <string>
+#include <optional>
 #include <string_view>
 
 #include "pc/keyboard.hpp"
@@ -42,20 +42,16 @@ class ScreenPainter {
   void scrollRegionUp(int top, int left, int bottom, int right);
   void scrollRegionDown(int top, int left, int bottom, int right);
 
-  // The next key: one character, or 0 and the scan code for an extended key (the program's own
-  // form of a key, made from the BIOS pair).
-  std::string waitKey();
-  int lastKeyCode() const { return lastKey_.extended() ? lastKey_.scan : lastKey_.ch; }
-  pc::Key lastKey() const { return lastKey_; }
-  // Returns after `seconds` of the time of day or at the first key, which it takes.
-  void timedPause(double seconds);
+  // The next key as the BIOS gives it.
+  pc::Key waitKey();
+  // Returns after `seconds` of the time of day or at the first key, which it takes and gives back.
+  std::optional<pc::Key> timedPause(double seconds);
   void beep();
 
  private:
   pc::Machine& machine_;
   pc::TextWriter writer_;
   bool colourMode_ = true;
-  pc::Key lastKey_{};
 };
 
 }  // namespace rastelo

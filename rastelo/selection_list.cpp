@@ -173,8 +173,7 @@ bool selectionList(Session& s) {
     a.currentRecord = list.entry(list.selected);
     a.readRecord(a.handles.archive, a.currentRecord);
     view.drawEntry(list.selected, Colour::Highlight);
-    screen.waitKey();
-    const pc::Key key = screen.lastKey();
+    const pc::Key key = screen.waitKey();
     if (!key.extended()) {
       if (key.ch == pc::keys::kEnter)
         chosen = done = true;

@@ -201,25 +201,18 @@ TEST(ScreenPainter, ClearRegionUsesTheModesAttributeAndKeepsTheRest) {
   }
 }
 
-TEST(ScreenPainter, WaitKeyGivesExtendedKeysAsZeroAndScanCode) {
+TEST(ScreenPainter, WaitKeyGivesTheBiosPair) {
   pc::testing::RunOptions options;
   options.keys = "\"a\" F10";
-  std::vector<std::string> got;
-  std::vector<int> codes;
+  std::vector<pc::Key> got;
   pc::testing::runHeadless(
       [&](pc::Machine& m) {
         ScreenPainter screen(m);
-        for (int i = 0; i < 2; ++i) {
-          got.push_back(screen.waitKey());
-          codes.push_back(screen.lastKeyCode());
-        }
+        for (int i = 0; i < 2; ++i) got.push_back(screen.waitKey());
         return 0;
       },
       options);
-  ASSERT_EQ(got.size(), 2u);
-  EXPECT_EQ(got[0], "a");
-  EXPECT_EQ(got[1], std::string("\0\x44", 2));
-  EXPECT_EQ(codes, (std::vector<int>{'a', 68}));
+  EXPECT_EQ(got, (std::vector<pc::Key>{{'a', 0x1E}, {0, 0x44}}));
 }
 
 }  // namespace

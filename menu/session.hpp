@@ -10,10 +10,11 @@ class Machine;
 
 namespace menu {
 
-// What every menu screen shares: the machine, the screen writer and the state that lasts for the
-// whole run.
-struct MenuSession {
-  explicit MenuSession(pc::Machine& m);
+// One run of the menu: the machine, the screen writer and the state every screen shares.
+struct Session {
+  explicit Session(pc::Machine& machine);
+
+  const ColourSet& colours() const { return colourSet(monochrome); }
 
   pc::Machine& machine;
   pc::TextWriter writer;
@@ -21,9 +22,9 @@ struct MenuSession {
   bool monochrome = false;
   bool startMonochrome = false;  // the graphics check uses the set the run started in
   int advertIndex = 1;
-
-  const ColourSet& colours() const { return colourSet(monochrome); }
-  void printAt(int row, int column, std::string_view text);
 };
+
+// The text at a 1-based row and column, staying on the line.
+void printAt(Session& session, int row, int column, std::string_view text);
 
 }  // namespace menu
