@@ -1,7 +1,7 @@
 #include "mamma/answer_fields.hpp"
 
-#include "pc/machine.hpp"
 #include "pc/cp437.hpp"
+#include "pc/machine.hpp"
 
 namespace mamma {
 
@@ -9,7 +9,9 @@ using namespace pc::literals;
 
 namespace {
 constexpr uint8_t kFieldMark = '_';
-constexpr uint8_t kFirstCountedScanCode = 15;
+// Extended keys from the Tab key's scan code (15) up count as the character of their scan code;
+// below it (only Ctrl+2's NUL comes so) they do not.
+constexpr uint8_t kFirstCountedScanCode = pc::scanCode(pc::PcKey::Tab);
 }  // namespace
 
 std::optional<uint8_t> readAnswer(Session& session, int row, int column, LowExtendedFirstKey lowExtended) {

@@ -58,7 +58,7 @@ TitleChoice titleScreen(Session& session) {
   show(session, kChoices);
   text(session, 21, kInsideRight - static_cast<int>(kCredit.size()), kCredit);
   const uint8_t answer = answerField(
-      session, {.row = 19, .column = 30, .answers = "12", .notice = {23, 15, " ***   ATTENZIONE -  scelta errata  *** "}});
+      session, {.row = 19, .column = 30, .answers = "12", .notice = {23, 15, " ***   ATTENZIONE -  scelta errata  *** "_cp437}});
   return answer == '1' ? TitleChoice::FindOutMore : TitleChoice::Leave;
 }
 

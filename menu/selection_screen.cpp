@@ -8,10 +8,10 @@
 #include "menu/session.hpp"
 #include "menu/version_box.hpp"
 #include "pc/answer_key.hpp"
+#include "pc/cp437.hpp"
 #include "pc/machine.hpp"
 #include "pc/number_format.hpp"
 #include "pc/pause.hpp"
-#include "pc/cp437.hpp"
 
 namespace menu {
 
@@ -20,19 +20,17 @@ namespace {
 
 constexpr double kPanelSeconds = 18;
 
+// A double frame split at column 40 by a single line; single rules under the catalogue (left) and
+// the banner (right) join the frame and the divider.
 void drawFrame(Session& s) {
-  const std::string doubleLine(38, pc::cp437(U'═'));
+  constexpr int kDivider = 40;
+  s.writer.frame({1, 1, 24, 79}, pc::FrameLine::Double);
+  printAt(s, 1, kDivider, "╤"_cp437);
+  for (int row = 2; row <= 23; ++row) printAt(s, row, kDivider, "│"_cp437);
+  printAt(s, 24, kDivider, "╧"_cp437);
   const std::string singleLine(38, pc::cp437(U'─'));
-  printAt(s, 1, 1, "╔"_cp437 + doubleLine + "╤"_cp437 + doubleLine + "╗"_cp437);
-  for (int row = 2; row <= 23; ++row) {
-    printAt(s, row, 1, "║"_cp437);
-    printAt(s, row, 40, "│"_cp437);
-    printAt(s, row, 79, "║"_cp437);
-  }
-  // printed staying on the line, so the screen does not scroll
-  printAt(s, 24, 1, "╚"_cp437 + doubleLine + "╧"_cp437 + doubleLine + "╝"_cp437);
   printAt(s, 19, 1, "╟"_cp437 + singleLine + "┤"_cp437);
-  printAt(s, 6, 40, "├"_cp437 + singleLine + "╢"_cp437);
+  printAt(s, 6, kDivider, "├"_cp437 + singleLine + "╢"_cp437);
 }
 
 void showTitle(Session& s, int entry, bool highlighted) {
@@ -99,21 +97,22 @@ int chooseEntry(Session& s) {
       }
       continue;
     }
-    pc::Key key = *s.machine.pollKey();
-    bool extended = key.extended();
-    int code = extended ? key.scan : key.ch;
-    if (code == pc::keys::kEnter) return selected;
+    const pc::Key key = *s.machine.pollKey();
+    if (key.ch == pc::keys::kEnter) return selected;
     if (auto answer = pc::answerOf(key, "CM")) {
       s.monochrome = *answer == 'M';
       redraw();
       continue;
     }
     showTitle(s, selected, false);
-    if ((extended && code == pc::keys::kUp) || (!extended && code == '8')) {
+    // the keypad's 8 and 2 with NumLock on move the bar like the arrows
+    const bool up = key.extended() ? key.scan == pc::keys::kUp : key.ch == '8';
+    const bool down = key.extended() ? key.scan == pc::keys::kDown : key.ch == '2';
+    if (up) {
       if (selected > 0) --selected;
-    } else if ((extended && code == pc::keys::kDown) || (!extended && code == '2')) {
+    } else if (down) {
       if (selected < kEntryCount - 1) ++selected;
-    } else if (extended && code == pc::keys::kAltF10) {
+    } else if (key.extended() && key.scan == pc::keys::kAltF10) {
       showVersionBox(s);
       redraw();
     }

@@ -6,6 +6,7 @@
 
 #include "menu/magazine_settings.hpp"
 #include "menu/session.hpp"
+#include "pc/answer_key.hpp"
 #include "pc/cp437.hpp"
 #include "pc/machine.hpp"
 
@@ -30,10 +31,6 @@ void drawFrame(Session& s, std::string_view title) {
   }
 }
 
-bool isKey(const pc::Key& key, char letter) {
-  return !key.extended() && (key.ch == static_cast<uint8_t>(letter) || key.ch == static_cast<uint8_t>(letter + ('a' - 'A')));
-}
-
 // The offer: false when the user goes back with M.
 bool askPayment(Session& s, Subscription& sub) {
   using namespace settings;
@@ -46,39 +43,28 @@ bool askPayment(Session& s, Subscription& sub) {
   s.writer.print(std::string(static_cast<size_t>(80 - s.writer.column()), pc::cp437(U'─')));
   s.writer.print("┘"_cp437);
 
-  auto text = [&](int row, int column, std::string_view utf8) { printAt(s, row, column, pc::utf8ToCp437(utf8)); };
-  text(3, 3, "L'abbonamento automatico ti permette di stampare direttamente sulla stampan-");
-  text(4, 3, "te del tuo computer la lettera di abbonamento alla rivista.");
-  text(7, 3, "Per sottoscrivere l'abbonamento e ricevere sei numeri della rivista con");
-  text(8, 3, "dischetto programmi più due dischi vergini da 3\" 1/2, scegli la formula");
-  text(9, 3, "di pagamento che preferisci, compila poi i tuoi dati anagrafici e spedisci");
-  text(10, 3, "subito la lettera di abbonamento che la tua stampante scriverà a:");
+  printAt(s, 3, 3, "L'abbonamento automatico ti permette di stampare direttamente sulla stampan-"_cp437);
+  printAt(s, 4, 3, "te del tuo computer la lettera di abbonamento alla rivista."_cp437);
+  printAt(s, 7, 3, "Per sottoscrivere l'abbonamento e ricevere sei numeri della rivista con"_cp437);
+  printAt(s, 8, 3, "dischetto programmi più due dischi vergini da 3\" 1/2, scegli la formula"_cp437);
+  printAt(s, 9, 3, "di pagamento che preferisci, compila poi i tuoi dati anagrafici e spedisci"_cp437);
+  printAt(s, 10, 3, "subito la lettera di abbonamento che la tua stampante scriverà a:"_cp437);
   printAt(s, 12, 13, std::string(kPublisherName) + " - " + std::string(kPublisherStreet));
   printAt(s, 13, 13, std::string(kPublisherPostalCode) + " - " + std::string(kPublisherTown) + ".");
   printAt(s, 16, 8, "1) Accludo assegno intestato a " + std::string(kPublisherName));
   printAt(s, 17, 11, "di lire " + std::string(kPrice));
   printAt(s, 18, 8, "2) Accludo ricevuta di versamento di lire " + std::string(kPrice) + " sul c/c postale");
   printAt(s, 19, 11, "n. " + std::string(kPostalAccount) + " intestato a " + std::string(kPublisherName));
-  text(20, 8, "M) Ritorna al menù");
+  printAt(s, 20, 8, "M) Ritorna al menù"_cp437);
 
-  for (;;) {
-    pc::Key key = s.machine.readKey();
-    if (!key.extended() && (key.ch == '1' || key.ch == '2')) {
-      sub.payment = key.ch == '1' ? Subscription::Payment::Cheque : Subscription::Payment::PostalReceipt;
-      break;
-    }
-    if (isKey(key, 'M')) return false;
-  }
+  const char payment = pc::waitForAnswer(s.machine, "12M");
+  if (payment == 'M') return false;
+  sub.payment = payment == '1' ? Subscription::Payment::Cheque : Subscription::Payment::PostalReceipt;
   printAt(s, sub.payment == Subscription::Payment::Cheque ? 16 : 18, 6, std::string(1, kTriangle));
 
   printAt(s, 22, 3, "Desideri ricevere fattura? (S=Si, N=No)");
-  for (;;) {
-    pc::Key key = s.machine.readKey();
-    if (isKey(key, 'S') || isKey(key, 'N')) {
-      sub.wantsInvoice = isKey(key, 'S');
-      return true;
-    }
-  }
+  sub.wantsInvoice = pc::waitForAnswer(s.machine, "SN") == 'S';
+  return true;
 }
 
 // The details: false when the user goes back with M instead of printing.
@@ -123,7 +109,7 @@ bool askDetails(Session& s, Subscription& sub) {
   printAt(s, 17, 26, "Premi M per tornare al menu' ");
   printAt(s, 18, 21, "un qualsiasi altro tasto per stampare ");
   printAt(s, 19, 27, "la lettera di abbonamento.");
-  return !isKey(s.machine.readKey(), 'M');
+  return pc::answerOf(s.machine.readKey(), "M") != 'M';
 }
 
 }  // namespace

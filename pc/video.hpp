@@ -74,7 +74,7 @@ class Video {
   friend class FrontendPort;
   void setGraphicsAvailable(bool available) { graphicsAvailable_ = available; }
   void clearAll(uint8_t attr);
-  // In pc/graphics/text_pixels.cpp.
+  // In video_pixels.cpp.
   void drawGlyph(int row, int col);
   void scrollPixels(int lines, int top, int left, int bottom, int right, bool up);
 

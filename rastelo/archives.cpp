@@ -19,12 +19,15 @@ bool Archives::openArchive(int& handle) {
   handle = 0;
   ArchiveSlot& s = slot();
   s.recordCount = 0;
-  int status = kit_.dbOpen(handle, currentFile_, dbase::kFileTypeDbase3, dbase::kModeOpen);
-  dbase::FileInfo info;
-  // After a failed open dbInfo would only say "invalid handle" over the real cause.
-  if (status == 0) status = kit_.dbInfo(handle, info);
-  if (status != 0) {
+  if (int status = kit_.dbOpen(handle, currentFile_, dbase::kFileTypeDbase3, dbase::kModeOpen); status != 0) {
     showKitError(status);
+    return false;
+  }
+  dbase::FileInfo info;
+  if (int status = kit_.dbInfo(handle, info); status != 0) {
+    showKitError(status);
+    // Closed as well as forgotten, so the kit's handle is not lost.
+    kit_.dbClose(handle);
     return false;
   }
   s.recordCount = info.recordCount;

@@ -7,66 +7,77 @@
 
 namespace torvino {
 
+using ui::Command;
+
 void showCredits(Session& session) {
   ui::messageBox(session.ui, "GESTIONE CAMPIONATO - Versione 1.0 Programma del disco Quintara");
 }
 
-bool runCommand(Session& session, int menu, int item) {
-  switch (menu) {
-    case 0:
-      showCredits(session);
-      return false;
-    case 1:
-      switch (item) {
-        case 1: newLeague(session); break;
-        case 2: openLeague(session); break;
-        case 3: save(session); break;
-        case 4: saveAs(session); break;
-        case 5: closeLeague(session); break;
-        case 6: leave(session);
-      }
-      return false;
-    case 2:
-      if (!session.archiveOpen()) return false;
-      return item == 1 ? matchdayView(session) : tableView(session);
-    case 4:
-      if (!session.archiveOpen()) return false;
-      if (item == 1) printMatchdays(session);
-      if (item == 2) printTable(session);
-      return false;
-    case 5:
-      ui::switchColours(session.ui, item == 1 ? ui::ColourSet::Colour : ui::ColourSet::Monochrome);
-      return false;
-    default:
-      return false;
+std::optional<Command> runCommand(Session& session, Command command) {
+  switch (command) {
+    case Command::Credits: showCredits(session); break;
+    case Command::NewLeague: newLeague(session); break;
+    case Command::OpenLeague: openLeague(session); break;
+    case Command::Save: save(session); break;
+    case Command::SaveAs: saveAs(session); break;
+    case Command::CloseLeague: closeLeague(session); break;
+    case Command::Leave: leave(session); break;
+    case Command::ShowMatchdays:
+      if (session.archiveOpen()) return matchdayView(session);
+      break;
+    case Command::ShowTable:
+      if (session.archiveOpen()) return tableView(session);
+      break;
+    case Command::PrintMatchdays:
+      if (session.archiveOpen()) printMatchdays(session);
+      break;
+    case Command::PrintTable:
+      if (session.archiveOpen()) printTable(session);
+      break;
+    case Command::Colour: ui::switchColours(session.ui, ui::ColourSet::Colour); break;
+    case Command::Monochrome: ui::switchColours(session.ui, ui::ColourSet::Monochrome); break;
+    case Command::GoToMatchday:
+    case Command::EditResults:
+    case Command::TableUpTo:
+    case Command::TableCurrent: break;  // a view's own, run inside it
   }
+  return std::nullopt;
 }
 
-InView runInView(Session& session, ui::View view, int menu, int item) {
-  switch (menu) {
-    case 0:
+InView runInView(Session& session, ui::View view, Command command) {
+  switch (command) {
+    case Command::Credits:
       showCredits(session);
       return InView::Stay;
-    case 1:
-      if (item == 3) save(session);
-      if (item == 4) saveAs(session);
-      if (item == 3 || item == 4) return InView::Stay;
-      // the other archive commands save first; when the disk refuses, the view goes on as it was
+    case Command::Save:
+      save(session);
+      return InView::Stay;
+    case Command::SaveAs:
+      saveAs(session);
+      return InView::Stay;
+    case Command::NewLeague:
+    case Command::OpenLeague:
+    case Command::CloseLeague:
+    case Command::Leave:
+      // these save first; when the disk refuses, the view goes on as it was
       if (session.modified && !save(session)) return InView::Stay;
       return InView::Leave;
-    case 2: {
-      ui::View chosen = item == 1 ? ui::View::Matchday : ui::View::Table;
-      return chosen == view ? InView::Stay : InView::Leave;
-    }
-    case 4:
-      runCommand(session, menu, item);
+    case Command::ShowMatchdays: return view == ui::View::Matchday ? InView::Stay : InView::Leave;
+    case Command::ShowTable: return view == ui::View::Table ? InView::Stay : InView::Leave;
+    case Command::PrintMatchdays:
+    case Command::PrintTable:
+      runCommand(session, command);
       return InView::Stay;
-    case 5:
-      runCommand(session, menu, item);
+    case Command::Colour:
+    case Command::Monochrome:
+      runCommand(session, command);
       return InView::Redraw;
-    default:
-      return InView::Stay;
+    case Command::GoToMatchday:
+    case Command::EditResults:
+    case Command::TableUpTo:
+    case Command::TableCurrent: break;
   }
+  return InView::Stay;
 }
 
 }  // namespace torvino

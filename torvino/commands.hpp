@@ -1,11 +1,13 @@
 #pragma once
+#include <optional>
+
 #include "torvino/session.hpp"
 
 namespace torvino {
 
-// Runs a command of the menu bar from the main loop; true when a view handed back a command
-// that must run outside it (the bar still names it).
-bool runCommand(Session& session, int menu, int item);
+// Runs a command of the menu bar from the main loop; gives the command chosen inside a view that
+// must run outside it.
+std::optional<ui::Command> runCommand(Session& session, ui::Command command);
 
 // The credit box of the first menu.
 void showCredits(Session& session);
@@ -16,6 +18,6 @@ enum class InView { Stay, Redraw, Leave };
 // kept ("Colore" asks for a redraw); the other archive commands and the other view leave it,
 // the archive commands once unsaved results are saved (the view is kept when they cannot be).
 // The view's own third menu is not handled here.
-InView runInView(Session& session, ui::View view, int menu, int item);
+InView runInView(Session& session, ui::View view, ui::Command command);
 
 }  // namespace torvino

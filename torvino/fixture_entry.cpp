@@ -68,15 +68,15 @@ class FixtureScreen {
 void FixtureScreen::drawFrame() {
   uint8_t main = ui_.colours.main();
   auto& s = ui_.screen;
-  s.put(1, 1, pc::utf8ToCp437("╔═════════════════════════════════════╦═════════════════════════════════════╗"), main);
+  s.put(1, 1, "╔═════════════════════════════════════╦═════════════════════════════════════╗"_cp437, main);
   s.put(2, 6, "G i o r n a t a   n .               S q u a d r e  i n s e r i b i l i  ", ui_.colours.heading());
-  for (int col : {1, 39, 77}) s.putChar(2, col, 0xBA, main);
-  s.put(3, 1, pc::utf8ToCp437("╟──────────────────┬──────────────────╫──────────────────┬──────────────────╢"), main);
+  for (int col : {1, 39, 77}) s.put(2, col, "║"_cp437, main);
+  s.put(3, 1, "╟──────────────────┬──────────────────╫──────────────────┬──────────────────╢"_cp437, main);
   for (int row = 4; row <= 22; ++row) {
-    for (int col : {1, 39, 77}) s.putChar(row, col, 0xBA, main);
-    for (int col : {20, 58}) s.putChar(row, col, 0xB3, main);
+    for (int col : {1, 39, 77}) s.put(row, col, "║"_cp437, main);
+    for (int col : {20, 58}) s.put(row, col, "│"_cp437, main);
   }
-  s.put(23, 1, pc::utf8ToCp437("╚══════════════════╧══════════════════╩══════════════════╧══════════════════╝"), main);
+  s.put(23, 1, "╚══════════════════╧══════════════════╩══════════════════╧══════════════════╝"_cp437, main);
 }
 
 void FixtureScreen::load(int m) {
@@ -180,32 +180,36 @@ void FixtureScreen::run() {
     for (int k = 0; k < cellsPerMatchday; ++k) drawCell(k);
     for (int t = 0; t < teams_; ++t) drawTeam(t);
     for (bool same = true; same;) {
-      int k = ui_.keys.read();
-      switch (k) {
-        case ui::key::kUp: moveCell((cell_ + cellsPerMatchday - 1) % cellsPerMatchday); break;
-        case ui::key::kDown: moveCell((cell_ + 1) % cellsPerMatchday); break;
-        case ui::key::kLeft:
-        case ui::key::kRight:
+      const pc::Key k = ui_.keys.read();
+      if (!k.extended()) {
+        if (k.ch == pc::keys::kEnter) place();
+        if (k.ch == pc::keys::kEsc) {
+          store(m);
+          ui_.screen.clearRows(1, 24, ui_.colours.main());
+          return;
+        }
+        continue;
+      }
+      switch (k.scan) {
+        case pc::keys::kUp: moveCell((cell_ + cellsPerMatchday - 1) % cellsPerMatchday); break;
+        case pc::keys::kDown: moveCell((cell_ + 1) % cellsPerMatchday); break;
+        case pc::keys::kLeft:
+        case pc::keys::kRight:
           if (teams_ > 0) {
-            int next = nextUnplaced(team_, k == ui::key::kLeft ? -1 : 1);
+            int next = nextUnplaced(team_, k.scan == pc::keys::kLeft ? -1 : 1);
             if (next != kNotPlaced) moveTeam(next);
           }
           break;
-        case ui::key::kEnter: place(); break;
-        case ui::key::kPgUp:
+        case pc::keys::kPgUp:
           store(m);
           m = m == matchdayCount ? 1 : m + 1;
           same = false;
           break;
-        case ui::key::kPgDn:
+        case pc::keys::kPgDn:
           store(m);
           m = m == 1 ? matchdayCount : m - 1;
           same = false;
           break;
-        case ui::key::kEsc:
-          store(m);
-          ui_.screen.clearRows(1, 24, ui_.colours.main());
-          return;
         default:
           break;
       }

@@ -34,7 +34,7 @@ uint8_t storedGoals(const std::string& typed) {
 class MatchdayView {
  public:
   explicit MatchdayView(Session& session) : session_(session), ui_(session.ui), league_(*session.league) {}
-  bool run();
+  std::optional<ui::Command> run();
 
  private:
   void drawFrame();
@@ -57,20 +57,20 @@ void MatchdayView::drawFrame() {
   auto& s = ui_.screen;
   uint8_t main = ui_.colours.main();
   s.clearRows(1, 24, main);
-  s.put(1, 0, pc::utf8ToCp437("╔═════════════════════════════════════════════════════════╗"), main);
-  s.putChar(2, 0, 0xBA, main);
-  s.putChar(2, 58, 0xBA, main);
+  s.put(1, 0, "╔═════════════════════════════════════════════════════════╗"_cp437, main);
+  s.put(2, 0, "║"_cp437, main);
+  s.put(2, 58, "║"_cp437, main);
   s.put(2, 16, "G i o r n a t a   n. ", main);
-  s.put(3, 0, pc::utf8ToCp437("╠════════════════════╤════════════════════╤═════════╤═════╣"), main);
+  s.put(3, 0, "╠════════════════════╤════════════════════╤═════════╤═════╣"_cp437, main);
   for (int row = 4; row <= 22; ++row) {
-    s.putChar(row, 0, 0xBA, main);
-    s.putChar(row, 21, 0xB3, main);
-    s.putChar(row, 42, 0xB3, main);
+    s.put(row, 0, "║"_cp437, main);
+    s.put(row, 21, "│"_cp437, main);
+    s.put(row, 42, "│"_cp437, main);
     s.putChar(row, 47, '-', main);
-    s.putChar(row, 52, 0xB3, main);
-    s.putChar(row, 58, 0xBA, main);
+    s.put(row, 52, "│"_cp437, main);
+    s.put(row, 58, "║"_cp437, main);
   }
-  s.put(23, 0, pc::utf8ToCp437("╚════════════════════╧════════════════════╧═════════╧═════╝"), main);
+  s.put(23, 0, "╚════════════════════╧════════════════════╧═════════╧═════╝"_cp437, main);
   static constexpr std::pair<int, pc::Cp437Text> kHints[] = {
       {7, "PGUP  per scorrere"}, {8, "PGDN  le giornate"},   {10, "Per posizionarsi"},  {11, "sulla giornata"},
       {12, "voluta scegliete"},  {13, "VAI ALLA.. nel"},     {14, "menù GIORNATE"_cp437},   {15, "l'opzione MODIFICA"},
@@ -124,7 +124,7 @@ void MatchdayView::editResults() {
   session_.modified = true;
 }
 
-bool MatchdayView::run() {
+std::optional<ui::Command> MatchdayView::run() {
   auto& bar = ui_.bar;
   bar.reset();  // the command that opened the view is done with
   bar.setViewActive(true);
@@ -139,44 +139,37 @@ bool MatchdayView::run() {
     auto event = bar.waitForCommand();
     if (event.kind == ui::MenuBar::Event::ViewKey) {
       int m = league_.currentMatchday;
-      if (event.key == ui::key::kPgUp) m = m == matchdayCount ? 1 : m + 1;
-      if (event.key == ui::key::kPgDn) m = m == 1 ? matchdayCount : m - 1;
+      if (event.key.scan == pc::keys::kPgUp) m = m == matchdayCount ? 1 : m + 1;
+      if (event.key.scan == pc::keys::kPgDn) m = m == 1 ? matchdayCount : m - 1;
       if (m != league_.currentMatchday) {
         league_.currentMatchday = static_cast<uint8_t>(m);
         show();
       }
       continue;
     }
-    if (event.kind != ui::MenuBar::Event::Command) continue;
-    if (!bar.commandChosen()) {
-      bar.reset();
-      continue;
-    }
-    int menu = bar.shownMenu(), item = bar.selectedItem();
-    if (menu == 3) {
-      if (item == 1) {
-        if (auto choice = askMatchday(ui_, 35, "╡ Vai alla.. ╞"_cp437)) {
-          league_.currentMatchday = static_cast<uint8_t>(choice->matchday);
-          show();
-        }
-      } else if (item == 2) {
-        editResults();
+    if (event.kind != ui::MenuBar::Event::Chosen) continue;
+    if (event.command == ui::Command::GoToMatchday) {
+      if (auto choice = askMatchday(ui_, 35, "╡ Vai alla.. ╞"_cp437)) {
+        league_.currentMatchday = static_cast<uint8_t>(choice->matchday);
+        show();
       }
-      bar.reset();
       continue;
     }
-    InView outcome = runInView(session_, ui::View::Matchday, menu, item);
-    if (outcome == InView::Leave) return true;
+    if (event.command == ui::Command::EditResults) {
+      editResults();
+      continue;
+    }
+    InView outcome = runInView(session_, ui::View::Matchday, event.command);
+    if (outcome == InView::Leave) return event.command;
     if (outcome == InView::Redraw) {
       drawFrame();
       show();
     }
-    bar.reset();
   }
 }
 
 }  // namespace
 
-bool matchdayView(Session& session) { return MatchdayView(session).run(); }
+std::optional<ui::Command> matchdayView(Session& session) { return MatchdayView(session).run(); }
 
 }  // namespace torvino

@@ -41,7 +41,10 @@ class PrintWindow {
   // the bytes ends the print with the program's own message, over the window.
   Sent send(const Printout& chunks) {
     for (const PrintChunk& chunk : chunks) {
-      if (chunk.escCheck && ui_.keys.read(ui::KeyWait::NoWait) == ui::key::kEsc) return Sent::Stopped;
+      if (chunk.escCheck) {
+        const auto key = ui_.keys.poll();
+        if (key && key->ch == pc::keys::kEsc) return Sent::Stopped;
+      }
       if (!ui_.machine.printer().write(chunk.bytes)) {
         ui::messageBox(ui_, "STAMPANTE NON PRONTA");
         return Sent::NotReady;
@@ -80,8 +83,8 @@ void printMatchdays(Session& session) {
   ui.screen.frame({43, 9, 6, 3}, pc::FrameLine::Single, frame);
   w.put(8, 31, "Dalla        Alla");
   w.put(12, 32, " OK       Annulla");
-  ui.screen.putChar(13, 33, 24, w.text());
-  ui.screen.putChar(13, 45, 24, w.text());
+  w.put(13, 33, "↑"_cp437);
+  w.put(13, 45, "↑"_cp437);
   w.put(14, 28, "Spazio=conferma opzione.");
   std::string fields[2] = {"  ", "  "};
   int focus = 0;
@@ -93,14 +96,15 @@ void printMatchdays(Session& session) {
       ui.screen.hideCursor();
       move = result;
     } else {
-      int k = ui.keys.read(ui::KeyWait::DiscardThenWait);
-      if (k == ui::key::kSpace) {
+      const pc::Key k = ui.keys.read(ui::KeyWait::DiscardThenWait);
+      if (k.ch == ' ') {
         if (focus == 3) return;
         break;
       }
-      if (k == ui::key::kEnter || k == ui::key::kRight || k == ui::key::kDown) {
+      const bool arrow = k.extended();
+      if (k.ch == pc::keys::kEnter || (arrow && (k.scan == pc::keys::kRight || k.scan == pc::keys::kDown))) {
         move = 1;
-      } else if (k == ui::key::kUp || k == ui::key::kLeft) {
+      } else if (arrow && (k.scan == pc::keys::kUp || k.scan == pc::keys::kLeft)) {
         move = -1;
       } else {
         move = -focus;

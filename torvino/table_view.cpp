@@ -12,7 +12,7 @@ using namespace pc::literals;
 
 namespace {
 
-const char* const kEmptyRow = "║    │                     │     │    │    │    │    │    │    │    │    │     ║";
+constexpr pc::Cp437Text kEmptyRow = "║    │                     │     │    │    │    │    │    │    │    │    │     ║"_cp437;
 
 void tableHelp(Session& session) {
   auto& ui = session.ui;
@@ -38,7 +38,7 @@ void tableHelp(Session& session) {
 class TableView {
  public:
   explicit TableView(Session& session) : session_(session), ui_(session.ui), league_(*session.league) {}
-  bool run();
+  std::optional<ui::Command> run();
 
  private:
   void drawScreen();
@@ -63,15 +63,15 @@ void TableView::drawScreen() {
   auto& s = ui_.screen;
   uint8_t main = ui_.colours.main();
   s.clearRows(1, 24, ui_.colours.main());
-  static const char* const kHead[] = {
-      "╔════╤═════════════════════╤═════╤══════════════╤══════════════╤═════════╤═════╗",
-      "║    │     Classifica      │     │   IN  CASA   │  FUORI CASA  │  RETI   │ Med ║",
-      "║    │                     │Punti├────┬────┬────┼────┬────┬────┼────┬────┤     ║",
-      "║    │    S Q U A D R A    │     │Vit.│Par.│Sco.│Vit.│Par.│Sco.│Fat.│Sub.│ Ing ║",
-      "╟────┼─────────────────────┼─────┼────┼────┼────┼────┼────┼────┼────┼────┼─────╢"};
-  for (int i = 0; i < 5; ++i) s.put(1 + i, 0, pc::utf8ToCp437(kHead[i]), main);
-  for (int row = 6; row <= 23; ++row) s.put(row, 0, pc::utf8ToCp437(kEmptyRow), main);
-  s.put(24, 0, pc::utf8ToCp437("╚════╧═════════════════════╧═════╧════╧════╧════╧════╧════╧════╧════╧════╧═════╝"), main);
+  static constexpr pc::Cp437Text kHead[] = {
+      "╔════╤═════════════════════╤═════╤══════════════╤══════════════╤═════════╤═════╗"_cp437,
+      "║    │     Classifica      │     │   IN  CASA   │  FUORI CASA  │  RETI   │ Med ║"_cp437,
+      "║    │                     │Punti├────┬────┬────┼────┬────┬────┼────┬────┤     ║"_cp437,
+      "║    │    S Q U A D R A    │     │Vit.│Par.│Sco.│Vit.│Par.│Sco.│Fat.│Sub.│ Ing ║"_cp437,
+      "╟────┼─────────────────────┼─────┼────┼────┼────┼────┼────┼────┼────┼────┼─────╢"_cp437};
+  for (int i = 0; i < 5; ++i) s.put(1 + i, 0, kHead[i], main);
+  for (int row = 6; row <= 23; ++row) s.put(row, 0, kEmptyRow, main);
+  s.put(24, 0, "╚════╧═════════════════════╧═════╧════╧════╧════╧════╧════╧════╧════╧════╧═════╝"_cp437, main);
   computeStandings(league_);
   showPage();
   modeText();
@@ -86,7 +86,7 @@ void TableView::showPage() {
     int row = 6 + r;
     int k = standingsPageSize * league_.standingsPage + r;
     if (k >= count) {
-      s.put(row, 0, pc::utf8ToCp437(kEmptyRow), ui_.colours.main());
+      s.put(row, 0, kEmptyRow, ui_.colours.main());
       continue;
     }
     const TeamRecord& t = league_.teams[order[static_cast<size_t>(k)]];
@@ -101,12 +101,12 @@ void TableView::showPage() {
   }
 }
 
-bool TableView::run() {
+std::optional<ui::Command> TableView::run() {
   auto& bar = ui_.bar;
   bar.reset();  // the command that opened the view is done with
   bar.setViewActive(true);
   bar.setView(ui::View::Table);
-  bar.tick(3, league_.standingsUpTo == 1 ? 1 : 2);
+  bar.tick(league_.standingsUpTo == 1 ? ui::Command::TableUpTo : ui::Command::TableCurrent);
   bar.drawNormal();
   ui_.keys.setHelp([this] { tableHelp(session_); });
   session_.viewOnScreen = true;
@@ -115,8 +115,8 @@ bool TableView::run() {
     auto event = bar.waitForCommand();
     if (event.kind == ui::MenuBar::Event::ViewKey) {
       uint8_t page = league_.standingsPage;
-      if (event.key == ui::key::kPgUp) page = standingsPageUp(league_);
-      if (event.key == ui::key::kPgDn) page = standingsPageDown(league_);
+      if (event.key.scan == pc::keys::kPgUp) page = standingsPageUp(league_);
+      if (event.key.scan == pc::keys::kPgDn) page = standingsPageDown(league_);
       if (page != league_.standingsPage) {
         league_.standingsPage = page;
         showPage();
@@ -124,40 +124,34 @@ bool TableView::run() {
       }
       continue;
     }
-    if (event.kind != ui::MenuBar::Event::Command || !bar.commandChosen()) {
-      if (event.kind == ui::MenuBar::Event::Command) bar.reset();
-      continue;
-    }
-    int menu = bar.shownMenu(), item = bar.selectedItem();
-    if (menu == 3) {
-      if (item == 1) {
-        if (auto choice = askMatchday(ui_, 33, "╡ Fino alla. ╞"_cp437)) {
-          bar.tick(3, 1);
-          league_.standingsUpTo = 1;
-          league_.currentMatchday = static_cast<uint8_t>(choice->matchday);
-          computeStandings(league_);
-          showPage();
-          modeText(choice->typed);
-        }
-      } else if (item == 2) {
-        bar.tick(3, 2);
-        league_.standingsUpTo = 0;
+    if (event.kind != ui::MenuBar::Event::Chosen) continue;
+    if (event.command == ui::Command::TableUpTo) {
+      if (auto choice = askMatchday(ui_, 33, "╡ Fino alla. ╞"_cp437)) {
+        bar.tick(ui::Command::TableUpTo);
+        league_.standingsUpTo = 1;
+        league_.currentMatchday = static_cast<uint8_t>(choice->matchday);
         computeStandings(league_);
         showPage();
-        modeText();
+        modeText(choice->typed);
       }
-      bar.reset();
       continue;
     }
-    InView outcome = runInView(session_, ui::View::Table, menu, item);
-    if (outcome == InView::Leave) return true;
+    if (event.command == ui::Command::TableCurrent) {
+      bar.tick(ui::Command::TableCurrent);
+      league_.standingsUpTo = 0;
+      computeStandings(league_);
+      showPage();
+      modeText();
+      continue;
+    }
+    InView outcome = runInView(session_, ui::View::Table, event.command);
+    if (outcome == InView::Leave) return event.command;
     if (outcome == InView::Redraw) drawScreen();
-    bar.reset();
   }
 }
 
 }  // namespace
 
-bool tableView(Session& session) { return TableView(session).run(); }
+std::optional<ui::Command> tableView(Session& session) { return TableView(session).run(); }
 
 }  // namespace torvino

@@ -1,10 +1,12 @@
 #pragma once
+#include <optional>
+
 #include "torvino/session.hpp"
 
 namespace torvino {
 
-// "Visualizza" -> "Classifica": the league table, 18 teams a page. True when the user chose a
-// command that must run outside the view (the bar names it).
-bool tableView(Session& session);
+// "Visualizza" -> "Classifica": the league table, 18 teams a page. Gives the command chosen in it
+// that must run outside the view.
+std::optional<ui::Command> tableView(Session& session);
 
 }  // namespace torvino

@@ -8,6 +8,8 @@
 
 namespace torvino {
 
+using namespace pc::literals;
+
 namespace {
 
 constexpr int kFields = maxTeams;
@@ -17,15 +19,15 @@ std::string nameOf(const TeamRecord& team) { return std::string(team.name, teamN
 void drawFrame(ui::Ui& ui) {
   uint8_t attr = ui.colours.main();
   auto& s = ui.screen;
-  s.put(1, 0, pc::utf8ToCp437("╔═════════════════════════════════════════╗"), attr);
-  s.put(2, 0, pc::utf8ToCp437("║    S Q U A D R E     I N S E R I T E    ║"), attr);
-  s.put(3, 0, pc::utf8ToCp437("╟────────────────────┬────────────────────╢"), attr);
+  s.put(1, 0, "╔═════════════════════════════════════════╗"_cp437, attr);
+  s.put(2, 0, "║    S Q U A D R E     I N S E R I T E    ║"_cp437, attr);
+  s.put(3, 0, "╟────────────────────┬────────────────────╢"_cp437, attr);
   for (int row = 4; row <= 22; ++row) {
-    s.putChar(row, 0, 0xBA, attr);
-    s.putChar(row, 21, 0xB3, attr);
-    s.putChar(row, 42, 0xBA, attr);
+    s.put(row, 0, "║"_cp437, attr);
+    s.put(row, 21, "│"_cp437, attr);
+    s.put(row, 42, "║"_cp437, attr);
   }
-  s.put(23, 0, pc::utf8ToCp437("╚════════════════════╧════════════════════╝"), attr);
+  s.put(23, 0, "╚════════════════════╧════════════════════╝"_cp437, attr);
   s.put(8, 45, "Il tasto Return e le frecce", attr);
   s.put(9, 45, "verticali permettono di", attr);
   s.put(10, 45, "muoversi da un campo all'altro", attr);

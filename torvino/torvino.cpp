@@ -22,21 +22,17 @@ int run(pc::Machine& machine) {
   for (;;) {
     outsideViews();
     auto event = ui.bar.waitForCommand();
-    if (event.kind == ui::MenuBar::Event::Command && ui.bar.commandChosen()) {
-      int menu = ui.bar.shownMenu();
-      int item = ui.bar.selectedItem();
-      // a view hands back the command chosen inside it that must run out here
-      while (runCommand(session, menu, item)) {
-        outsideViews();
-        menu = ui.bar.shownMenu();
-        item = ui.bar.selectedItem();
-        // out of the view, its menus go with it (a view run next puts its own back)
-        ui.bar.setView(ui::View::None);
-        ui.bar.drawNormal();
-      }
-      if (menu == 5) ui::showTitleScreen(ui);
+    if (event.kind != ui::MenuBar::Event::Chosen) continue;
+    ui::Command command = event.command;
+    // a view hands back the command chosen inside it that must run out here
+    while (auto handedBack = runCommand(session, command)) {
+      outsideViews();
+      command = *handedBack;
+      // out of the view, its menus go with it (a view run next puts its own back)
+      ui.bar.setView(ui::View::None);
+      ui.bar.drawNormal();
     }
-    ui.bar.reset();
+    if (command == ui::Command::Colour || command == ui::Command::Monochrome) ui::showTitleScreen(ui);
   }
 }
 

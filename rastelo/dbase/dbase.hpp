@@ -71,14 +71,15 @@ std::string dbFileName(std::string_view name);
 class Kit {
  public:
   explicit Kit(pc::Disk& disk, Today today = hostToday);
-  ~Kit();
+  virtual ~Kit();
   Kit(const Kit&) = delete;
   Kit& operator=(const Kit&) = delete;
 
   // Mode 0 opens an existing file, mode 1 creates a new one (fields then come from
   // dbDefineField and dbCreate).
   int dbOpen(int& handle, std::string_view fileName, int fileType, int mode);
-  int dbInfo(int handle, FileInfo& info) const;
+  // Fails only on a handle that is not open; virtual so that a test can make it fail after an open.
+  virtual int dbInfo(int handle, FileInfo& info) const;
   int dbFieldInfo(int handle, int fieldNumber, FieldInfo& info) const;
   // The buffer becomes the record: deletion flag and fields, record length long.
   int dbReadRecord(int handle, double recordNumber, std::string& buffer);

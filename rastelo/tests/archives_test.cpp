@@ -187,6 +187,33 @@ TEST(Archives, OpeningAndClosingChangesNothingOnDisk) {
   EXPECT_EQ(pc::Disk(disk).readFile("SOCIETA.SPR").bytes, before);
 }
 
+TEST(Archives, AnOpenWhoseHeaderCannotBeReadLeavesNothingOpen) {
+  struct InfoRefusingKit : dbase::Kit {
+    using Kit::Kit;
+    int dbInfo(int, dbase::FileInfo&) const override { return dbase::errors::kNotDbf; }
+  };
+  pc::testing::RunOptions options;
+  options.disk = shippedDisk();
+  auto r = pc::testing::runHeadless(
+      [&](pc::Machine& m) {
+        ScreenPainter screen(m);
+        InfoRefusingKit kit(m.disk());
+        Archives a(screen, kit);
+        a.select(ArchiveId::Societies);
+        int h = 0;
+        EXPECT_FALSE(a.openArchive(h));
+        EXPECT_EQ(h, 0);
+        // Nothing of the kit's is held: the next open gets the first handle again.
+        int again = 0;
+        EXPECT_EQ(kit.dbOpen(again, "SOCIETA.SPR", 3, 0), 0);
+        EXPECT_EQ(again, 1);
+        kit.dbClose(again);
+        return 0;
+      },
+      options);
+  EXPECT_EQ(r.text(25, 1, 10), "ERROR: 115") << "the kit's reason is shown";
+}
+
 TEST(ScreenPainter, ClearRegionUsesTheModesAttributeAndKeepsTheRest) {
   for (bool colour : {true, false}) {
     auto r = withSession(shippedDisk(), [&](Session& s) {

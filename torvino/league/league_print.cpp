@@ -7,19 +7,21 @@
 #include "torvino/league/standings.hpp"
 
 namespace torvino {
+
+using namespace pc::literals;
+
 namespace {
 
 constexpr std::string_view lineEnd = "\n\r";
 
 // printf into a string; the fields are bounded by the byte values they print.
 template <typename... Args>
-std::string format(const std::string& pattern, Args... args) {
+std::string format(pc::Cp437Text pattern, Args... args) {
+  const std::string terminated(pattern);
   char buffer[256];
-  std::snprintf(buffer, sizeof buffer, pattern.c_str(), args...);
+  std::snprintf(buffer, sizeof buffer, terminated.c_str(), args...);
   return buffer;
 }
-
-std::string cp437(std::string_view utf8) { return pc::utf8ToCp437(utf8); }
 
 // A team's name for "%s": the name text; 18 blanks' worth of nothing for an empty side.
 std::string nameOf(const LeagueArchive& league, int teamNumber) {
@@ -28,28 +30,28 @@ std::string nameOf(const LeagueArchive& league, int teamNumber) {
 }
 
 struct MatchdayBox {
-  std::string top = cp437("╔═════════════════════════════════════════════════════════╗");
-  std::string title = cp437("║               G i o r n a t a   n. %2d                   ║");
-  std::string rule = cp437("╠════════════════════╤════════════════════╤═════════╤═════╣");
-  std::string teams = cp437("║ %18s │ %18s │ ");
-  std::string result = cp437("%2d - %2d │  %c  ║");
-  std::string noResult = cp437("   -    │     ║");
-  std::string bottom = cp437("╚════════════════════╧════════════════════╧═════════╧═════╝");
+  static constexpr pc::Cp437Text top = "╔═════════════════════════════════════════════════════════╗"_cp437;
+  static constexpr pc::Cp437Text title = "║               G i o r n a t a   n. %2d                   ║"_cp437;
+  static constexpr pc::Cp437Text rule = "╠════════════════════╤════════════════════╤═════════╤═════╣"_cp437;
+  static constexpr pc::Cp437Text teams = "║ %18s │ %18s │ "_cp437;
+  static constexpr pc::Cp437Text result = "%2d - %2d │  %c  ║"_cp437;
+  static constexpr pc::Cp437Text noResult = "   -    │     ║"_cp437;
+  static constexpr pc::Cp437Text bottom = "╚════════════════════╧════════════════════╧═════════╧═════╝"_cp437;
 };
 
 struct TableBox {
-  std::string top = cp437("╔════╤════════════════════╤═════╤══════════════╤══════════════╤═════════╤═════╗");
-  std::string heading = cp437("║    │    Classifica      │     │   IN  CASA   │  FUORI CASA  │  RETI   │ Med ║");
-  std::string mode = cp437("║    │ %s │Punti├────┬────┬────┼────┬────┬────┼────┬────┤     ║");
-  std::string columns = cp437("║    │   S Q U A D R A    │     │Vit.│Par.│Sco.│Vit.│Par.│Sco.│Fat.│Sub.│ Ing ║");
-  std::string rule = cp437("╟────┼────────────────────┼─────┼────┼────┼────┼────┼────┼────┼────┼────┼─────╢");
-  std::string homeRow = cp437("║ %2d │ %s │ %2d  │ %2d │ %2d │ %2d │");
-  std::string awayRow = cp437(" %2d │ %2d │ %2d │%3d │%3d │");
-  std::string averageRow = cp437(" %3d ║");
-  std::string bottom = cp437("╚════╧════════════════════╧═════╧════╧════╧════╧════╧════╧════╧════╧════╧═════╝");
+  static constexpr pc::Cp437Text top = "╔════╤════════════════════╤═════╤══════════════╤══════════════╤═════════╤═════╗"_cp437;
+  static constexpr pc::Cp437Text heading = "║    │    Classifica      │     │   IN  CASA   │  FUORI CASA  │  RETI   │ Med ║"_cp437;
+  static constexpr pc::Cp437Text mode = "║    │ %s │Punti├────┬────┬────┼────┬────┬────┼────┬────┤     ║"_cp437;
+  static constexpr pc::Cp437Text columns = "║    │   S Q U A D R A    │     │Vit.│Par.│Sco.│Vit.│Par.│Sco.│Fat.│Sub.│ Ing ║"_cp437;
+  static constexpr pc::Cp437Text rule = "╟────┼────────────────────┼─────┼────┼────┼────┼────┼────┼────┼────┼────┼─────╢"_cp437;
+  static constexpr pc::Cp437Text homeRow = "║ %2d │ %s │ %2d  │ %2d │ %2d │ %2d │"_cp437;
+  static constexpr pc::Cp437Text awayRow = " %2d │ %2d │ %2d │%3d │%3d │"_cp437;
+  static constexpr pc::Cp437Text averageRow = " %3d ║"_cp437;
+  static constexpr pc::Cp437Text bottom = "╚════╧════════════════════╧═════╧════╧════╧════╧════╧════╧════╧════╧════╧═════╝"_cp437;
 };
 
-void addLine(PrintChunk& chunk, const std::string& text) {
+void addLine(PrintChunk& chunk, std::string_view text) {
   chunk.bytes += text;
   chunk.bytes += lineEnd;
 }

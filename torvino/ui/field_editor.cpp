@@ -59,10 +59,10 @@ FieldResult editField(Ui& ui, std::string& text, std::string_view tmpl, int row,
   std::optional<FieldResult> result;
   while (!result) {
     video.setCursor(row, col + cur);
-    int k = ui.keys.read();
+    const pc::Key k = ui.keys.read();
     auto at = static_cast<size_t>(cur);
-    if (k >= 32 && k <= 254) {
-      int c = isEditable(cur) ? accept(tmpl[at], k) : -1;
+    if (k.ch >= 32 && k.ch <= 254) {
+      int c = isEditable(cur) ? accept(tmpl[at], k.ch) : -1;
       if (c < 0) continue;
       if (insert)
         for (int i = n - 1; i > cur; --i) text[static_cast<size_t>(i)] = text[static_cast<size_t>(i - 1)];
@@ -71,29 +71,38 @@ FieldResult editField(Ui& ui, std::string& text, std::string_view tmpl, int row,
       redraw();
       continue;
     }
-    switch (k) {
-      case key::kLeft:
+    if (!k.extended()) {
+      switch (k.ch) {
+        case pc::keys::kBackspace:
+          if (!fixed) {
+            text.erase(at, 1);
+            text.push_back(' ');
+            redraw();
+          }
+          cur = nextFrom(cur, -1);
+          break;
+        case pc::keys::kTab:
+        case pc::keys::kEnter: result = kNextField; break;
+        case pc::keys::kEsc: result = kFieldEscape; break;
+        default: break;
+      }
+      continue;
+    }
+    switch (k.scan) {
+      case pc::keys::kLeft:
         cur = nextFrom(cur, -1);
         break;
-      case key::kRight:
+      case pc::keys::kRight:
         cur = nextFrom(cur, 1);
         break;
-      case key::kBackspace:
-        if (!fixed) {
-          text.erase(at, 1);
-          text.push_back(' ');
-          redraw();
-        }
-        cur = nextFrom(cur, -1);
-        break;
-      case key::kDel:
+      case pc::keys::kDel:
         if (!fixed && cur != last) {
           text.erase(at, 1);
           text.push_back(' ');
           redraw();
         }
         break;
-      case key::kIns:
+      case pc::keys::kIns:
         if (!fixed) {
           insert = !insert;
           if (insert) {
@@ -103,19 +112,9 @@ FieldResult editField(Ui& ui, std::string& text, std::string_view tmpl, int row,
           }
         }
         break;
-      case key::kTab:
-      case key::kEnter:
-      case key::kDown:
-        result = kNextField;
-        break;
-      case key::kUp:
-        result = kPreviousField;
-        break;
-      case key::kEsc:
-        result = kFieldEscape;
-        break;
-      default:
-        break;
+      case pc::keys::kDown: result = kNextField; break;
+      case pc::keys::kUp: result = kPreviousField; break;
+      default: break;
     }
   }
   ui.screen.underlineCursor();

@@ -59,8 +59,7 @@ void pointerBox(Ui& ui, int col) {
   ui.screen.frame(box, pc::FrameLine::Double, frame);
   ui.screen.put(7, col + 8, "╡ AIUTO ? ╞"_cp437, frame);
   ui.screen.put(9, col + 2, "Leggete le istruzioni", ui.colours.helpTextAttr());
-  ui.screen.put(10, col + 2, "qui a fianco ═════════"_cp437, ui.colours.helpTextAttr());
-  ui.screen.putChar(10, col + 24, 16, ui.colours.helpTextAttr());
+  ui.screen.put(10, col + 2, "qui a fianco ═════════►"_cp437, ui.colours.helpTextAttr());
   ui.keys.read();
 }
 

@@ -1,26 +1,21 @@
 #pragma once
 #include <functional>
+#include <optional>
 
 #include "pc/machine.hpp"
 
 namespace torvino::ui {
 
-// Key codes as torvino sees them: a plain key is its character, an extended one 1000 + scan code.
-namespace key {
-inline constexpr int kNone = 0, kBackspace = 8, kTab = 9, kEnter = 13, kEsc = 27, kSpace = 32;
-inline constexpr int kF1 = 1059, kHome = 1071, kUp = 1072, kPgUp = 1073, kLeft = 1075, kRight = 1077, kEnd = 1079,
-                     kDown = 1080, kPgDn = 1081, kIns = 1082, kDel = 1083;
-inline constexpr int kAltI = 1023, kAltA = 1030, kAltS = 1031, kAltG = 1034, kAltC = 1046, kAltV = 1047;
-}  // namespace key
-
-enum class KeyWait { Wait, DiscardThenWait, NoWait };
+enum class KeyWait { Wait, DiscardThenWait };
 
 // Reads keys and calls the screen's help when F1 arrives, unless help is suppressed.
 class KeyReader {
  public:
   explicit KeyReader(pc::Machine& machine) : machine_(machine) {}
 
-  int read(KeyWait mode = KeyWait::Wait);
+  pc::Key read(KeyWait mode = KeyWait::Wait);
+  // The key typed, if there is one, without waiting.
+  std::optional<pc::Key> poll();
 
   void setHelp(std::function<void()> hook) { help_ = std::move(hook); }
   bool helpSuppressed() const { return suppressed_; }
@@ -39,6 +34,9 @@ class KeyReader {
   };
 
  private:
+  // Runs the help for F1 and gives the key back.
+  pc::Key arrived(pc::Key key);
+
   pc::Machine& machine_;
   std::function<void()> help_;
   bool suppressed_ = false;

@@ -1,7 +1,11 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "pc/bios_keys.hpp"
+#include "torvino/ui/command.hpp"
 
 namespace torvino::ui {
 
@@ -16,19 +20,25 @@ class MenuBar {
   static constexpr int kMenus = 6;
   static constexpr int kNoMenu = -1;
 
+  struct Item {
+    std::string text;  // code page 437
+    Command command;
+  };
   struct Menu {
     std::string title;  // code page 437
     int column = 0;
-    std::vector<std::string> items;
+    std::vector<Item> items;
     int width = 0;
     int ticked = 0;  // 0 = none
     int window = 0;  // pull-down window slot, made on first use
+    std::optional<Command> own;  // what RETURN runs on a menu that opens no items
   };
 
   // What waiting for a command gave.
   struct Event {
-    enum Kind { Nothing, Command, ViewKey } kind = Nothing;
-    int key = 0;  // the key handed to a view
+    enum Kind { Nothing, Chosen, ViewKey } kind = Nothing;
+    Command command{};  // the command chosen
+    pc::Key key{};      // the key handed to a view
   };
 
   explicit MenuBar(Ui& ui);
@@ -36,13 +46,10 @@ class MenuBar {
   // Idle: if ALT is held, runs the bar; otherwise looks at one key without waiting and hands
   // PgUp, PgDn, Up and Down to an active view.
   Event waitForCommand();
-  // Runs the bar until a command is chosen or ESC; `firstKey` is a key already read.
-  Event activate(int firstKey = 0);
+  // Runs the bar until a command is chosen or ESC; `firstKey` is a key already read. The bar is
+  // closed again when it hands back what it gave.
+  Event activate(std::optional<pc::Key> firstKey = std::nullopt);
 
-  int shownMenu() const { return menu_; }
-  int selectedItem() const { return item_; }
-  // A command chosen with RETURN that names something to run.
-  bool commandChosen() const { return menu_ == 0 || (menu_ > 0 && item_ > 0); }
   void reset();
   void drawNormal();
 
@@ -52,10 +59,12 @@ class MenuBar {
   View view() const { return view_; }
   bool viewActive() const { return viewActive_; }
   void setViewActive(bool active) { viewActive_ = active; }
-  void tick(int menu, int item) { menus_[static_cast<size_t>(menu)].ticked = item; }
-  const Menu& menu(int m) const { return menus_[static_cast<size_t>(m)]; }
+  // Ticks the entry of the command in its menu (a menu ticks one entry at most).
+  void tick(Command command);
 
  private:
+  // The command RETURN runs on what the bar shows, if any.
+  std::optional<Command> chosen() const;
   std::string barText() const;
   void drawActive();
   void show(int menu);

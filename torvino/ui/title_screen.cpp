@@ -9,32 +9,35 @@
 
 namespace torvino::ui {
 
+using namespace pc::literals;
+
 namespace {
 
 struct Glyph {
   char letter;
-  std::vector<const char*> rows;  // UTF-8; each row as wide as the glyph with its gap
+  std::vector<pc::Cp437Text> rows;  // each row as wide as the glyph with its gap
 };
 
 // Six rows from the top of the capitals; "p" reaches two rows further down.
 const std::vector<Glyph>& glyphs() {
   static const std::vector<Glyph> kGlyphs{
-      {'G', {" ▄████▄ ", "██▀  ▀▀ ", "██      ", "██  ▄▄▄ ", "▀█▄  ██ ", " ▀████▀ "}},
-      {'C', {" ▄████▄ ", "██▀  ▀█ ", "██      ", "██      ", "▀█▄  ▄█ ", " ▀████▀ "}},
-      {'e', {"       ", "       ", "▄████▄ ", "██▄▄██ ", "██▀▀▀▀ ", "▀████▀ "}},
-      {'s', {"       ", "       ", "▄█████ ", "▀██▄▄  ", "  ▀▀██ ", "█████▀ "}},
-      {'t', {" ██   ", " ██   ", "█████ ", " ██   ", " ██▄▄ ", "  ▀▀▀ "}},
-      {'i', {"██ ", "   ", "██ ", "██ ", "██ ", "██ "}},
-      {'o', {"       ", "       ", "▄████▄ ", "██  ██ ", "██  ██ ", "▀████▀ "}},
-      {'n', {"       ", "       ", "██▀▀█▄ ", "██  ██ ", "██  ██ ", "██  ██ "}},
-      {'a', {"       ", "       ", "▀▀▀▀█▄ ", "▄▄▄▄██ ", "██  ██ ", "▀████▀ "}},
-      {'m', {"            ", "            ", "██▀▀█▄▀▀▀█▄ ", "██  ██   ██ ", "██  ██   ██ ", "██  ██   ██ "}},
-      {'p', {"       ", "       ", "██▀▀█▄ ", "██  ██ ", "██▄▄█▀ ", "██     ", "██     ", "██     "}},
+      {'G', {" ▄████▄ "_cp437, "██▀  ▀▀ "_cp437, "██      "_cp437, "██  ▄▄▄ "_cp437, "▀█▄  ██ "_cp437, " ▀████▀ "_cp437}},
+      {'C', {" ▄████▄ "_cp437, "██▀  ▀█ "_cp437, "██      "_cp437, "██      "_cp437, "▀█▄  ▄█ "_cp437, " ▀████▀ "_cp437}},
+      {'e', {"       ", "       ", "▄████▄ "_cp437, "██▄▄██ "_cp437, "██▀▀▀▀ "_cp437, "▀████▀ "_cp437}},
+      {'s', {"       ", "       ", "▄█████ "_cp437, "▀██▄▄  "_cp437, "  ▀▀██ "_cp437, "█████▀ "_cp437}},
+      {'t', {" ██   "_cp437, " ██   "_cp437, "█████ "_cp437, " ██   "_cp437, " ██▄▄ "_cp437, "  ▀▀▀ "_cp437}},
+      {'i', {"██ "_cp437, "   ", "██ "_cp437, "██ "_cp437, "██ "_cp437, "██ "_cp437}},
+      {'o', {"       ", "       ", "▄████▄ "_cp437, "██  ██ "_cp437, "██  ██ "_cp437, "▀████▀ "_cp437}},
+      {'n', {"       ", "       ", "██▀▀█▄ "_cp437, "██  ██ "_cp437, "██  ██ "_cp437, "██  ██ "_cp437}},
+      {'a', {"       ", "       ", "▀▀▀▀█▄ "_cp437, "▄▄▄▄██ "_cp437, "██  ██ "_cp437, "▀████▀ "_cp437}},
+      {'m', {"            ", "            ", "██▀▀█▄▀▀▀█▄ "_cp437, "██  ██   ██ "_cp437, "██  ██   ██ "_cp437, "██  ██   ██ "_cp437}},
+      {'p', {"       ", "       ", "██▀▀█▄ "_cp437, "██  ██ "_cp437, "██▄▄█▀ "_cp437, "██     "_cp437, "██     "_cp437, "██     "_cp437}},
   };
   return kGlyphs;
 }
 
-constexpr uint8_t kFull = 0xDB, kLower = 0xDC, kShade = 0xB0;
+constexpr auto kFull = static_cast<uint8_t>(pc::cp437(U'█')), kLower = static_cast<uint8_t>(pc::cp437(U'▄')),
+               kShade = static_cast<uint8_t>(pc::cp437(U'░'));
 
 // Draws the word from (top, left) with a light shade below and right of the strokes.
 void bigWord(Ui& ui, const char* word, int top, int left) {
@@ -47,7 +50,7 @@ void bigWord(Ui& ui, const char* word, int top, int left) {
       if (g.letter != *w) continue;
       int width = 0;
       for (size_t r = 0; r < g.rows.size(); ++r) {
-        std::string cells = pc::utf8ToCp437(g.rows[r]);
+        const pc::Cp437Text cells = g.rows[r];
         width = static_cast<int>(cells.size());
         grid[r].replace(static_cast<size_t>(col), cells.size(), cells);
       }

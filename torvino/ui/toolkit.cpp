@@ -9,7 +9,7 @@ Ui::Ui(pc::Machine& m)
 void Ui::useColours(ColourSet set) {
   colourSet = set;
   colours = Palette::of(set);
-  bar.tick(5, colourWord());
+  bar.tick(set == ColourSet::Colour ? Command::Colour : Command::Monochrome);
 }
 
 void switchColours(Ui& ui, ColourSet set) {

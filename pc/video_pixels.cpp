@@ -1,4 +1,5 @@
-// Text cells on the graphics screen: glyphs drawn into the framebuffer and scrolled with it.
+// Text in the graphics modes: the video draws each character written as its 8 x 8 glyph into the
+// framebuffer and scrolls those pixels with the cells.
 #include <algorithm>
 
 #include "pc/font.hpp"
