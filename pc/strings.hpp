@@ -9,5 +9,7 @@ std::string upper(std::string_view text);
 std::string lower(std::string_view text);
 // Without the leading and trailing characters of `blanks` (white space unless told otherwise).
 std::string_view trim(std::string_view text, std::string_view blanks = " \t\r\n\f\v");
+// Nothing but spaces (or nothing at all), as an empty field of a fixed width holds.
+bool blank(std::string_view text);
 
 }  // namespace pc

@@ -99,7 +99,7 @@ void Archives::showKitError(int code) {
 }
 
 std::string dateFromFile(const std::string& stored) {
-  if (stored.size() < 8 || stored == std::string(stored.size(), ' ')) return stored;
+  if (stored.size() < 8 || pc::blank(stored)) return stored;
   return stored.substr(6, 2) + "-" + stored.substr(4, 2) + "-" + stored.substr(2, 2);
 }
 

@@ -7,6 +7,7 @@
 #include "pc/frame.hpp"
 #include "pc/machine.hpp"
 #include "pc/number_format.hpp"
+#include "pc/strings.hpp"
 #include "rastelo/consultation.hpp"
 #include "rastelo/field_editor.hpp"
 #include "rastelo/session.hpp"
@@ -19,8 +20,6 @@ namespace k = pc::keys;
 using namespace pc::literals;
 
 constexpr int kMaxShown = 76;
-
-bool blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
 
 int fieldsOnForm(const Archives& a) { return static_cast<int>(a.expectedLayout().fields.size()); }
 
@@ -90,7 +89,7 @@ Check checkRecord(Archives& a) {
   bool missing = false;
   for (int n = 2; n <= fieldsOnForm(a); ++n) {
     const std::string& value = slot.fieldValues[static_cast<size_t>(n)];
-    if (blank(value)) {
+    if (pc::blank(value)) {
       missing = true;
     } else if (slot.fieldTypes[static_cast<size_t>(n)] == 'D' && !checkDate(value)) {
       return Check::BadDate;
@@ -158,8 +157,7 @@ void drawForm(Session& s) {
   screen.clearRegion(1, 1, 25, 80);
   screen.put(1, 1, std::string(80, pc::cp437(U'▒')), Colour::Normal);
   screen.put(1, 30, " SOCIETA' SPORTIVE ", Colour::Highlight);
-  screen.use(Colour::Normal);
-  screen.writer().frame({3, 1, 22, 80}, pc::FrameLine::Double, pc::TextWriter::Fill::Blank);
+  screen.frame({3, 1, 22, 80}, pc::FrameLine::Double, Colour::Normal, pc::TextWriter::Fill::Blank);
   const auto& fields = a.expectedLayout().fields;
   for (size_t i = 1; i < fields.size(); ++i) screen.put(fields[i].row, fields[i].labelColumn, fields[i].label, Colour::Normal);
   for (size_t i = 1; i < fields.size(); ++i) showValue(screen, fields[i], a.slot().fieldValues[i + 1]);
@@ -250,7 +248,7 @@ bool saveRecord(Session& s, bool newRecord) {
       type = info.type;
     }
     std::string value = slot.fieldValues[i];
-    if (type == 'D' && !blank(value)) {
+    if (type == 'D' && !pc::blank(value)) {
       const std::string& stored = slot.storedDates[i];
       value = !stored.empty() && dateFromFile(stored) == value ? stored : storedDate(value, thisYear);
     }

@@ -39,8 +39,7 @@ void refuse(ScreenPainter& screen, const std::vector<const char*>& lines) {
 
 void drawBox(ScreenPainter& screen, const PromptLayout& layout) {
   screen.clearRegion(13, 1, 25, 80);
-  screen.use(Colour::Normal);
-  screen.writer().frame({13, 7, 15, 75}, pc::FrameLine::Double, pc::TextWriter::Fill::Blank);
+  screen.frame({13, 7, 15, 75}, pc::FrameLine::Double, Colour::Normal, pc::TextWriter::Fill::Blank);
   screen.put(14, 9, layout.text, Colour::Normal);
   screen.put(14, layout.column, layout.initial, Colour::Highlight);
 }

@@ -57,8 +57,7 @@ class ListScreen {
 
   void drawFrame() {
     ScreenPainter& screen = s_.screen;
-    screen.use(Colour::Normal);
-    screen.writer().frame({11, 1, 22, width_ + 2}, pc::FrameLine::Double, pc::TextWriter::Fill::Blank);
+    screen.frame({11, 1, 22, width_ + 2}, pc::FrameLine::Double, Colour::Normal, pc::TextWriter::Fill::Blank);
     // The titles' row is closed off from the entries.
     screen.put(13, 1, std::string("╠"_cp437) + std::string(static_cast<size_t>(width_), pc::cp437(U'═')) + std::string("╣"_cp437),
                Colour::Normal);

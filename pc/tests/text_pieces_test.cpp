@@ -150,6 +150,10 @@ TEST(TextPieces, StringHelpers) {
   EXPECT_EQ(pc::trim(" \t ECHO ciao \r\n"), "ECHO ciao");
   EXPECT_EQ(pc::trim("  NOME  \t", " "), "NOME  \t");
   EXPECT_EQ(pc::trim("    "), "");
+  EXPECT_TRUE(pc::blank("        "));
+  EXPECT_TRUE(pc::blank(""));
+  EXPECT_FALSE(pc::blank("   x    "));
+  EXPECT_FALSE(pc::blank("\t")) << "only spaces are blank";
 }
 
 }  // namespace
