@@ -21,6 +21,7 @@
 #include "pastuga/pacing.hpp"
 #include "pastuga/play.hpp"
 #include "pastuga/screens.hpp"
+#include "pc/frontend_port.hpp"
 #include "pc/frontends/sdl/sdl_host.hpp"
 #include "pc/machine.hpp"
 #include "pc/testing/xvfb.hpp"
@@ -50,9 +51,10 @@ void play(pastuga::Game& game, long frame) {
     PcKey key;
   } kScript[] = {{0, PcKey::Right}, {9, PcKey::Space}, {21, PcKey::Down}, {30, PcKey::Space}, {41, PcKey::Left},
                  {43, PcKey::Left}, {52, PcKey::Space}, {60, PcKey::Up}, {70, PcKey::Right}};
-  if (game.manState == 20) game.machine.keyboard().push(*pc::biosKey(PcKey::Right));
+  pc::FrontendPort port(game.machine);
+  if (game.manState == 20) port.pushKey(*pc::biosKey(PcKey::Right));
   for (const auto& k : kScript)
-    if (frame % 80 == k.at) game.machine.keyboard().push(*pc::biosKey(k.key));
+    if (frame % 80 == k.at) port.pushKey(*pc::biosKey(k.key));
 }
 
 // The intervals between frame starts, in ms, and how they compare with the target.
@@ -85,12 +87,13 @@ struct Window {
     std::filesystem::create_directories(disk);
     machine = std::make_unique<pc::Machine>(pc::Profile{}, pc::Clock::real(), disk);
     std::string error;
-    host = pc::sdl::SdlHost::open(*machine, error);
+    pc::FrontendPort port(*machine);
+    host = pc::sdl::SdlHost::open(port, error);
     if (!host) {
       std::printf("window: %s\n", error.c_str());
       return false;
     }
-    machine->setHost(host.get());
+    port.attach(host.get());
     game = std::make_unique<pastuga::Game>(*machine);
     game->g.setMode(4);
     game->images = pastuga::createImages(game->g);
@@ -114,8 +117,8 @@ bool windowPacing(double seconds) {
     if (frame >= kWarmUp) starts.push_back(now);
     if (frame > kWarmUp && now - starts.front() >= seconds) {
       cpuAtEnd = cpuSeconds();
-      machine.keyboard().clear();
-      machine.keyboard().push(pc::typedKey('f'));
+      machine.discardKeys();
+      pc::FrontendPort(machine).pushKey(pc::typedKey('f'));
     } else {
       play(game, frame);
     }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bench/real_time_host.hpp"
+#include "pc/frontend_port.hpp"
 #include "pc/machine.hpp"
 
 namespace {
@@ -31,7 +32,7 @@ Figures measure(double seconds, const std::function<void(pc::Machine&)>& turn) {
   std::filesystem::create_directories(disk);
   pc::Machine machine(pc::Profile{}, pc::Clock::real(), disk);
   bench::RealTimeHost host;
-  machine.setHost(&host);
+  pc::FrontendPort(machine).attach(&host);
   Figures f;
   double cpu0 = cpuSeconds();
   double start = machine.clock().elapsed();

@@ -3,23 +3,23 @@
 #include <chrono>
 #include <thread>
 
-#include "pc/machine.hpp"
+#include "pc/frontend_port.hpp"
 
 namespace bench {
 namespace {
 
-void sleepTo(pc::Machine& machine, double deadline) {
-  double left = deadline - machine.clock().elapsed();
+void sleepTo(pc::FrontendPort& port, double deadline) {
+  double left = deadline - port.now();
   if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
 }
 
 }  // namespace
 
-void RealTimeHost::waitUntil(pc::Machine& machine, std::optional<double> deadline) {
+void RealTimeHost::waitUntil(pc::FrontendPort& port, std::optional<double> deadline) {
   // no key ever comes: without a deadline the wait would never end
-  sleepTo(machine, deadline ? *deadline : machine.clock().elapsed() + 1.0);
+  sleepTo(port, deadline ? *deadline : port.now() + 1.0);
 }
 
-void RealTimeHost::sleepUntil(pc::Machine& machine, double deadline) { sleepTo(machine, deadline); }
+void RealTimeHost::sleepUntil(pc::FrontendPort& port, double deadline) { sleepTo(port, deadline); }
 
 }  // namespace bench

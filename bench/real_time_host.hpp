@@ -9,9 +9,9 @@ namespace bench {
 // front-end with nothing to do would. What remains is the cost of the machine itself.
 class RealTimeHost : public pc::Host {
  public:
-  void pump(pc::Machine&) override {}
-  void waitUntil(pc::Machine& machine, std::optional<double> deadline) override;
-  void sleepUntil(pc::Machine& machine, double deadline) override;
+  void pump(pc::FrontendPort&) override {}
+  void waitUntil(pc::FrontendPort& port, std::optional<double> deadline) override;
+  void sleepUntil(pc::FrontendPort& port, double deadline) override;
 };
 
 }  // namespace bench

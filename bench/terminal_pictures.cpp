@@ -20,6 +20,7 @@
 
 #include "pastuga/game.hpp"
 #include "pastuga/play.hpp"
+#include "pc/frontend_port.hpp"
 #include "pc/frontends/terminal/terminal_host.hpp"
 #include "pc/machine.hpp"
 
@@ -86,11 +87,12 @@ bool demonstration(bool kitty, double seconds) {
   bool opened = false;
   {
     pc::Machine machine(pc::Profile{}, pc::Clock::real(), disk);
+    pc::FrontendPort port(machine);
     std::string error;
-    auto host = pc::terminal::TerminalHost::open(machine, error);
+    auto host = pc::terminal::TerminalHost::open(port, error);
     opened = host && machine.video().graphicsAvailable();
     if (opened) {
-      machine.setHost(host.get());
+      port.attach(host.get());
       pastuga::Game game(machine);
       game.g.setMode(4);
       game.images = pastuga::createImages(game.g);

@@ -27,20 +27,20 @@ std::string defaultFrontend() {
   return "headless";
 }
 
-std::unique_ptr<pc::Host> makeInteractiveHost(const std::string& name, pc::Machine& machine, std::string& error,
+std::unique_ptr<pc::Host> makeInteractiveHost(const std::string& name, pc::FrontendPort& port, std::string& error,
                                               const std::string& terminalGraphics) {
 #ifdef QUINTARA_HAS_SDL
-  if (name == "sdl") return pc::sdl::SdlHost::open(machine, error);
+  if (name == "sdl") return pc::sdl::SdlHost::open(port, error);
 #endif
   if (name == "terminal")
     return pc::terminal::TerminalHost::open(
-        machine, error, pc::terminal::graphicsChoiceNamed(terminalGraphics).value_or(pc::terminal::GraphicsChoice::Auto));
+        port, error, pc::terminal::graphicsChoiceNamed(terminalGraphics).value_or(pc::terminal::GraphicsChoice::Auto));
   error = "the " + name + " front-end is not built into this quintara";
   return nullptr;
 }
 
-bool writePicture(const pc::Machine& machine, const std::string& file) {
-  return pc::writePng(pc::renderScreen(machine.video()), file);
+bool writePicture(const pc::Video& screen, const std::string& file) {
+  return pc::writePng(pc::renderScreen(screen), file);
 }
 
 }  // namespace launcher

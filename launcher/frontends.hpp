@@ -3,7 +3,7 @@
 #include <string>
 
 #include "pc/host.hpp"
-#include "pc/machine.hpp"
+#include "pc/frontend_port.hpp"
 
 namespace launcher {
 
@@ -11,11 +11,11 @@ namespace launcher {
 bool frontendBuilt(const std::string& name);
 // The default: the window where there is a display, else the terminal.
 std::string defaultFrontend();
-// A window or terminal host for the machine; null with `error` set when it cannot start.
-// `terminalGraphics` (auto, sixel, kitty, off) is how the terminal shows the graphics modes.
-std::unique_ptr<pc::Host> makeInteractiveHost(const std::string& name, pc::Machine& machine, std::string& error,
+// A window or terminal host for the machine behind the port; null with `error` set when it cannot
+// start. `terminalGraphics` (auto, sixel, kitty, off) is how the terminal shows the graphics modes.
+std::unique_ptr<pc::Host> makeInteractiveHost(const std::string& name, pc::FrontendPort& port, std::string& error,
                                               const std::string& terminalGraphics = "auto");
 // Writes a PNG picture of the screen; false when it cannot.
-bool writePicture(const pc::Machine& machine, const std::string& file);
+bool writePicture(const pc::Video& screen, const std::string& file);
 
 }  // namespace launcher

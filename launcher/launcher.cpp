@@ -13,6 +13,7 @@
 #include "launcher/options.hpp"
 #include "launcher/restore.hpp"
 #include "pc/command_interpreter.hpp"
+#include "pc/frontend_port.hpp"
 #include "pc/frontends/headless/headless_host.hpp"
 #include "pc/frontends/headless/screen_dump.hpp"
 #include "pc/machine.hpp"
@@ -34,10 +35,10 @@ bool writeText(const std::string& file, const std::string& text) {
   return static_cast<bool>(out);
 }
 
-std::string soundLog(const pc::Speaker& speaker) {
+std::string soundLog(const std::vector<pc::SoundEvent>& sounds) {
   std::string out;
   char line[96];
-  for (const auto& e : speaker.history()) {
+  for (const auto& e : sounds) {
     std::snprintf(line, sizeof line, "%.3f %.1f %.3f\n", e.start, e.hz, e.seconds);
     out += line;
   }
@@ -122,30 +123,32 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
   profile.printerReady = !o.printerOffline;
   profile.sound = o.sound == "on";
 
+  // The programs get the machine; the front-end and this launcher reach it through its port.
   pc::Machine machine(profile, headless ? pc::Clock::virtualAt(10 * 3600.0) : pc::Clock::real(), disk);
-  machine.printer().setRoute(pc::printing::makeRoute(
+  pc::FrontendPort port(machine);
+  port.setPrintRoute(pc::printing::makeRoute(
       route, o.paper == "letter" ? pc::printing::PaperSize::Letter : pc::printing::PaperSize::A4, disk));
 
   std::unique_ptr<pc::Host> host;
   if (headless) {
     pc::HeadlessHost::Options ho;
     ho.idleLimit = o.idleLimit;
-    ho.writePicture = [](const pc::Machine& m, const std::filesystem::path& f) { return writePicture(m, f.string()); };
+    ho.writePicture = [](const pc::Video& screen, const std::filesystem::path& f) { return writePicture(screen, f.string()); };
     host = std::make_unique<pc::HeadlessHost>(std::move(script), ho);
   } else {
     std::string error;
-    host = makeInteractiveHost(o.frontend, machine, error, o.terminalGraphics);
+    host = makeInteractiveHost(o.frontend, port, error, o.terminalGraphics);
     if (!host) {
       std::cerr << "quintara: " << error << "\n";
       return 2;
     }
   }
-  machine.setHost(host.get());
+  port.attach(host.get());
   // What became of a print job shows for a few seconds in the title; a lost one is also said on
   // stderr, after the session in the terminal, whose screen stderr is.
   std::vector<std::string> printFailures;
-  machine.printer().setReporter([&](const pc::PrintReport& report) {
-    if (machine.host()) machine.host()->showNotice(machine, report.failed ? "printer not ready" : report.text);
+  port.setPrintReporter([&](const pc::PrintReport& report) {
+    port.showNotice(report.failed ? "printer not ready" : report.text);
     if (!report.failed) return;
     if (o.frontend == "terminal") {
       printFailures.push_back(report.text);
@@ -153,7 +156,7 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
       std::cerr << "quintara: " << report.text << "\n";
     }
   });
-  if (!o.soundLog.empty()) machine.speaker().keepHistory(true);
+  if (!o.soundLog.empty()) port.keepSoundHistory(true);
 
   std::vector<std::string> reports;  // what programs said as they ended, for after the session
   auto runProgram = [&](std::string_view name) -> std::optional<pc::CommandInterpreter::ProgramOutcome> {
@@ -169,7 +172,7 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
       return pc::CommandInterpreter::ProgramOutcome{1, false};
     }
     host->programStarted(entry->name);
-    machine.speaker().reset();  // each program starts with the speaker's defaults, as a new DOS process did
+    port.resetSpeaker();  // each program starts with the speaker's defaults, as a new DOS process did
     int programStatus = 0;
     try {
       programStatus = entry->run(machine);
@@ -177,7 +180,7 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
       if (!e.report.empty()) reports.push_back(e.report);
       programStatus = e.status;
     }
-    machine.printer().endJob();  // a program's print job ends with it
+    port.endPrintJob();  // a program's print job ends with it
     return programStatus;
   };
 
@@ -203,7 +206,7 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
     status = 1;
     stopReason = std::string("the program stopped on an internal error: ") + e.what();
   }
-  machine.printer().endJob();
+  port.endPrintJob();
   // A window or a terminal would close on the last screen before anyone read it: it waits for a key.
   if (!headless && stopReason.empty()) {
     try {
@@ -214,15 +217,15 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
     }
   }
   // The window closes and the terminal is given back before anything more is said.
-  machine.setHost(nullptr);
+  port.attach(nullptr);
   host.reset();
   for (const auto& failure : printFailures) std::cerr << "quintara: " << failure << "\n";
 
   bool ok = true;
   if (!o.screen.empty()) ok &= writeText(o.screen, pc::screenText(machine.video()));
   if (!o.attributes.empty()) ok &= writeText(o.attributes, pc::attributeText(machine.video()));
-  if (!o.picture.empty()) ok &= writePicture(machine, o.picture);
-  if (!o.soundLog.empty()) ok &= writeText(o.soundLog, soundLog(machine.speaker()));
+  if (!o.picture.empty()) ok &= writePicture(machine.video(), o.picture);
+  if (!o.soundLog.empty()) ok &= writeText(o.soundLog, soundLog(port.soundHistory()));
   if (!ok) {
     std::cerr << "quintara: a dump could not be written\n";
     return 2;

@@ -5,6 +5,8 @@
 #include <thread>
 #include <utility>
 
+#include "pc/frontend_port.hpp"
+
 namespace pc {
 
 Machine::Machine(const Profile& profile, Clock clock, std::filesystem::path diskRoot)
@@ -43,7 +45,8 @@ uint8_t Machine::equipmentByte() const {
 uint16_t Machine::memoryKbytes() const { return static_cast<uint16_t>(profile_.memoryKbytes); }
 
 bool Machine::keyWaiting() {
-  if (host_) host_->pump(*this);
+  FrontendPort port(*this);
+  if (host_) host_->pump(port);
   printer_.poll();
   if (!keyboard_.empty()) return true;
   double now = clock_.elapsed();
@@ -52,7 +55,7 @@ bool Machine::keyWaiting() {
     return false;
   }
   if (clock_.isVirtual()) {
-    host_->waitUntil(*this, now + kPollYield);
+    host_->waitUntil(port, now + kPollYield);
     return !keyboard_.empty();
   }
   // On the real clock a wake-up costs more than the poll itself, so the yields of a run of empty
@@ -64,7 +67,7 @@ bool Machine::keyWaiting() {
     const bool idle = video_.version() == batchVideo_ && speaker_.soundsMade() == batchSounds_ && !speaker_.gateTone() &&
                       speaker_.backgroundEnd() <= now;
     pollBatch_ = idle ? std::min(pollBatch_ * 2, kIdlePollBatch) : kPollBatch;
-    host_->waitUntil(*this, pollDue_);
+    host_->waitUntil(port, pollDue_);
     batchVideo_ = video_.version();
     batchSounds_ = speaker_.soundsMade();
   }
@@ -77,11 +80,12 @@ std::optional<Key> Machine::pollKey() {
 }
 
 Key Machine::readKey() {
-  if (host_) host_->pump(*this);
+  FrontendPort port(*this);
+  if (host_) host_->pump(port);
   while (keyboard_.empty()) {
     if (!host_) throw SessionEnd{3, "waiting for a key with no keyboard"};
     // A job the program left open ends while it waits, not at the next key.
-    host_->waitUntil(*this, printer_.jobDeadline());
+    host_->waitUntil(port, printer_.jobDeadline());
     printer_.poll();
   }
   return *keyboard_.pop();
@@ -92,15 +96,17 @@ Key Machine::readKey() {
 void Machine::discardKeys() { keyboard_.clear(); }
 
 uint8_t Machine::shiftState() {
-  if (host_) host_->pump(*this);
+  FrontendPort port(*this);
+  if (host_) host_->pump(port);
   return keyboard_.shiftState();
 }
 
 void Machine::sleep(double seconds) {
+  FrontendPort port(*this);
   double deadline = clock_.elapsed() + seconds;
   while (clock_.elapsed() < deadline) {
     if (host_) {
-      host_->sleepUntil(*this, withPrinterDeadline(deadline));
+      host_->sleepUntil(port, withPrinterDeadline(deadline));
     } else {
       passTime(withPrinterDeadline(deadline));
     }
@@ -109,11 +115,12 @@ void Machine::sleep(double seconds) {
 }
 
 bool Machine::waitForKey(double seconds) {
+  FrontendPort port(*this);
   double deadline = clock_.elapsed() + seconds;
-  if (host_) host_->pump(*this);
+  if (host_) host_->pump(port);
   while (keyboard_.empty() && clock_.elapsed() < deadline) {
     if (host_) {
-      host_->waitUntil(*this, withPrinterDeadline(deadline));
+      host_->waitUntil(port, withPrinterDeadline(deadline));
     } else {
       passTime(withPrinterDeadline(deadline));
     }

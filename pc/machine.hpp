@@ -15,7 +15,11 @@
 
 namespace pc {
 
-// The virtual PC. Programs get a Machine& and nothing global.
+class FrontendPort;
+
+// The virtual PC as a program sees it: the BIOS and DOS services. Programs get a Machine& and
+// nothing global. What a front-end does to it (typing, moving the clock, taking the sounds, routing
+// the printer, flipping the switches) goes through a FrontendPort (pc/frontend_port.hpp).
 class Machine {
  public:
   Machine(const Profile& profile, Clock clock, std::filesystem::path diskRoot);
@@ -23,20 +27,14 @@ class Machine {
   Machine& operator=(const Machine&) = delete;
 
   const Profile& profile() const { return profile_; }
-  // Changes the profile's switchable parts at run time (write protection, printer).
-  void setWriteProtected(bool p);
-  void setPrinterReady(bool ready);
 
   Video& video() { return video_; }
   const Video& video() const { return video_; }
-  Keyboard& keyboard() { return keyboard_; }
-  Clock& clock() { return clock_; }
+  // The time of day and the time since the start; only the front-end moves it.
+  const Clock& clock() const { return clock_; }
   Speaker& speaker() { return speaker_; }
   Printer& printer() { return printer_; }
   Disk& disk() { return disk_; }
-
-  void setHost(Host* host) { host_ = host; }
-  Host* host() const { return host_; }
 
   // BIOS data area.
   uint8_t equipmentByte() const;  // bits 4-5: 11 = monochrome 80x25, 10 = colour 80x25
@@ -71,6 +69,11 @@ class Machine {
   [[noreturn]] void exitProgram(int status, std::string report);
 
  private:
+  friend class FrontendPort;
+  // The switchable parts of the profile (write protection, printer), flipped by the front-end.
+  void setWriteProtected(bool p);
+  void setPrinterReady(bool ready);
+
   Profile profile_;
   Clock clock_;
   Video video_;

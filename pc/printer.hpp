@@ -49,15 +49,17 @@ class Printer {
   Printer();
   ~Printer();
   bool ready() const { return ready_; }
-  void setReady(bool ready) { ready_ = ready; }
   // Sends bytes; false when the printer is not ready or the route does not take them.
   bool write(std::string_view bytes);
   // Everything printed in this session.
   const std::string& output() const { return output_; }
 
+ private:
+  // The machine and the front-end wire it, through the front-end's port.
+  friend class Machine;
+  friend class FrontendPort;
+  void setReady(bool ready) { ready_ = ready; }
   void setRoute(std::unique_ptr<PrintRoute> route);
-  // Shorthand for a raw route into this file.
-  void setSink(std::filesystem::path file) { setRoute(std::make_unique<RawFileRoute>(std::move(file))); }
   // The clock the pause between jobs is measured on; without one a job ends only with endJob().
   void setClock(const Clock* clock) { clock_ = clock; }
   // Told what became of each job and why the printer stopped being ready.
@@ -71,7 +73,6 @@ class Printer {
   // ready, as a printer that jammed.
   void endJob();
 
- private:
   double now() const;
   void report(PrintReport report);
 

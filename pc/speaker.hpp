@@ -39,24 +39,16 @@ class Speaker {
   // Music command strings; in background mode (MB) this queues and returns at once. A bad command
   // ends the string there: what came before it sounds, nothing after.
   void play(std::string_view commands);
-  // A program starts afresh: the default music state, nothing queued.
-  void reset();
 
   // Port 61h: bits 0 and 1 both set let the timer's square wave reach the speaker.
   void writePort61(uint8_t value);
   uint8_t readPort61() const { return port61_; }
   // Channel 2 of the timer: the frequency the gate lets through.
   void setTimerFrequency(double hz);
-  // The pitch sounding through the open gate now, if it is open. (The event for a gated sound
-  // is made when the gate closes, once its length is known.)
-  std::optional<double> gateTone() const;
-
-  // Sounds not yet taken by the front-end.
-  std::vector<SoundEvent> takeEvents();
   // Every sound so far (for the sound log). Kept by default only on a virtual clock, where a run
-  // is bounded; a long session on the real clock would make it grow without end.
+  // is bounded; a long session on the real clock would make it grow without end (the front-end
+  // asks for it through its port).
   const std::vector<SoundEvent>& history() const { return history_; }
-  void keepHistory(bool keep) { keepHistory_ = keep; }
   // How many sounds it has made so far (a gated one counts when its gate closes).
   uint64_t soundsMade() const { return soundsMade_; }
   // When the queued background music ends (machine seconds; in the past when none is queued).
@@ -65,6 +57,19 @@ class Speaker {
   MusicState& musicState() { return music_; }
 
  private:
+  // What the front-end takes, through its port.
+  friend class FrontendPort;
+  friend class Machine;
+  // The pitch sounding through the open gate now, if it is open. (The event for a gated sound
+  // is made when the gate closes, once its length is known.)
+  std::optional<double> gateTone() const;
+  // Sounds not yet taken by the front-end.
+  std::vector<SoundEvent> takeEvents();
+  // history() kept whatever the clock (a sound log asked for).
+  void keepHistory(bool keep) { keepHistory_ = keep; }
+  // A program starts afresh: the default music state, nothing queued.
+  void reset();
+
   // One note or rest, queued in background mode or waited for in foreground mode.
   void sound(double hz, double sounding, double slot, bool background);
   void emit(double hz, double seconds, double start);

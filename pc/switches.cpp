@@ -1,17 +1,17 @@
 #include "pc/switches.hpp"
 
-#include "pc/machine.hpp"
+#include "pc/frontend_port.hpp"
 
 namespace pc {
 
-std::string flipSwitch(Machine& machine, Switch which) {
+std::string flipSwitch(FrontendPort& port, Switch which) {
   if (which == Switch::WriteProtection) {
-    bool on = !machine.disk().writeProtected();
-    machine.setWriteProtected(on);
+    bool on = !port.writeProtected();
+    port.setWriteProtected(on);
     return on ? "disk write-protected" : "disk not write-protected";
   }
-  bool ready = !machine.printer().ready();
-  machine.setPrinterReady(ready);
+  bool ready = !port.printerReady();
+  port.setPrinterReady(ready);
   return ready ? "printer ready" : "printer not ready";
 }
 

@@ -26,8 +26,7 @@ class Video {
   bool setMode(int mode);
   int mode() const { return mode_; }
   Adapter adapter() const { return adapter_; }
-  // The front-end may take graphics away (a terminal cannot show them).
-  void setGraphicsAvailable(bool available) { graphicsAvailable_ = available; }
+  // False when the front-end cannot show the graphics modes (a terminal without pictures).
   bool graphicsAvailable() const { return graphicsAvailable_ && adapter_ == Adapter::Colour; }
 
   bool isGraphics() const { return mode_ >= 4 && mode_ <= 6; }
@@ -72,6 +71,8 @@ class Video {
   uint64_t version() const { return version_; }
 
  private:
+  friend class FrontendPort;
+  void setGraphicsAvailable(bool available) { graphicsAvailable_ = available; }
   void clearAll(uint8_t attr);
   // In video_pixels.cpp.
   void drawGlyph(int row, int col);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "mamma/mamma.hpp"
+#include "pc/frontend_port.hpp"
 #include "pc/machine.hpp"
 #include "screen_fixture.hpp"
 
@@ -19,7 +20,7 @@ const std::string kMenuNotice = "***   ATTENZIONE -    rispondere da 1 a 6      
 pc::testing::RunResult runTypedAhead(std::vector<pc::Key> keys) {
   return pc::testing::runHeadless(
       [keys](pc::Machine& m) {
-        for (auto k : keys) m.keyboard().push(k);
+        for (auto k : keys) pc::FrontendPort(m).pushKey(k);
         return mamma::run(m);
       },
       {});

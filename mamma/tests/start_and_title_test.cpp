@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "mamma/mamma.hpp"
+#include "pc/frontend_port.hpp"
 #include "pc/machine.hpp"
 #include "screen_fixture.hpp"
 
@@ -56,7 +57,7 @@ TEST(ColourQuestion, OtherAnswersShowTheNoticeAndAskAgain) {
   options.keys = "";
   auto r = pc::testing::runHeadless(
       [](pc::Machine& m) {
-        m.keyboard().push({0, 14});
+        pc::FrontendPort(m).pushKey({0, 14});
         return mamma::run(m);
       },
       options);

@@ -5,6 +5,7 @@
 
 #include "pastuga/play.hpp"
 #include "pastuga/screen_layout.hpp"
+#include "pc/frontend_port.hpp"
 #include "pc/frontends/png/png_picture.hpp"
 #include "pc/render.hpp"
 
@@ -20,8 +21,8 @@ void GameScreen::startLevel(int level) {
   pastuga::setUpLevel(game);
 }
 
-void GameScreen::press(uint8_t ch) { machine.keyboard().push({ch, 0}); }
-void GameScreen::pressExtended(uint8_t scan) { machine.keyboard().push({0, scan}); }
+void GameScreen::press(uint8_t ch) { pc::FrontendPort(machine).pushKey({ch, 0}); }
+void GameScreen::pressExtended(uint8_t scan) { pc::FrontendPort(machine).pushKey({0, scan}); }
 
 bool GameScreen::frames(int count) {
   for (int i = 0; i < count; ++i)

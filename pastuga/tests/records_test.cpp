@@ -11,6 +11,7 @@
 #include "pastuga/screens.hpp"
 #include "pastuga/tests/game_fixture.hpp"
 #include "pastuga/tests/records_disk.hpp"
+#include "pc/frontend_port.hpp"
 #include "pc/frontends/headless/headless_host.hpp"
 #include "pc/frontends/headless/key_script.hpp"
 #include "pc/frontends/png/png_picture.hpp"
@@ -106,9 +107,9 @@ struct GameOver : GameScreen {
   }
   // Ends the script: the keys go to the program from here.
   void type() {
-    auto picture = [](const pc::Machine& m, const std::filesystem::path& f) { return pc::writePng(pc::renderScreen(m.video()), f); };
+    auto picture = [](const pc::Video& screen, const std::filesystem::path& f) { return pc::writePng(pc::renderScreen(screen), f); };
     host = std::make_unique<pc::HeadlessHost>(pc::headless::parseKeyScript(script), pc::HeadlessHost::Options{0.5, picture});
-    machine.setHost(host.get());
+    pc::FrontendPort(machine).attach(host.get());
   }
   std::string file() const { return slurp(machine.disk().root() / "pastuga.rec"); }
 
@@ -166,7 +167,7 @@ TEST(GameOverEntry, TheTableIsSavedAsShownAndTheEndMessageStaysFourSeconds) {
   EXPECT_EQ(g.file(), expected);
 
   // The option screen shows the table the file holds (no more keys: it runs to the demonstration).
-  g.machine.setHost(nullptr);
+  pc::FrontendPort(g.machine).attach(nullptr);
   g.game.g.setMode(3);
   EXPECT_EQ(pastuga::optionScreen(g.game), pastuga::OptionChoice::Demonstration);
   EXPECT_EQ(g.text(7, 29, 6), "ORSOLA");

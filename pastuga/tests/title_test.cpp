@@ -10,6 +10,7 @@
 #include "pastuga/tests/game_fixture.hpp"
 #include "pastuga/tests/records_disk.hpp"
 #include "pc/cp437.hpp"
+#include "pc/frontend_port.hpp"
 #include "pc/testing/headless_run.hpp"
 
 namespace {
@@ -72,7 +73,7 @@ TEST(Title, ABlankOrTheEndOfTheWaitLeadsToTheOptionsAnyOtherKeyToAGame) {
   for (const Case& c : {Case{' ', 0, pastuga::TitleChoice::Options}, Case{'x', 0, pastuga::TitleChoice::Game},
                         Case{0, keys::kUp, pastuga::TitleChoice::Game}, Case{'\r', 0, pastuga::TitleChoice::Game}}) {
     Screens s;
-    s.machine.keyboard().push({c.ch, c.scan});
+    pc::FrontendPort(s.machine).pushKey({c.ch, c.scan});
     EXPECT_EQ(pastuga::titleScreen(s.game), c.choice) << int{c.ch};
     EXPECT_LT(s.machine.clock().elapsed(), 0.1) << "at once";
   }

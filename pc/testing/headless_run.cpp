@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "pc/cp437.hpp"
+#include "pc/frontend_port.hpp"
 #include "pc/frontends/headless/headless_host.hpp"
 #include "pc/frontends/headless/screen_dump.hpp"
 
@@ -98,8 +99,14 @@ RunResult runHeadless(const ProgramMain& program, const RunOptions& options) {
   result.disk = options.disk.empty() ? freshDisk() : options.disk;
   const std::string diskBefore = std::getenv("QUINTARA_RUN_DUMPS") ? diskContents(result.disk) : std::string();
   Machine machine(options.profile, Clock::virtualAt(options.startTime), result.disk);
-  HeadlessHost host(headless::parseKeyScript(options.keys), {options.idleLimit, options.writePicture});
-  machine.setHost(&host);
+  FrontendPort port(machine);
+  HeadlessHost::Options hostOptions{options.idleLimit, {}};
+  if (options.writePicture)
+    hostOptions.writePicture = [&machine, &options](const Video&, const std::filesystem::path& file) {
+      return options.writePicture(machine, file);
+    };
+  HeadlessHost host(headless::parseKeyScript(options.keys), hostOptions);
+  port.attach(&host);
   try {
     result.status = program(machine);
   } catch (const ProgramExit& e) {
@@ -111,8 +118,8 @@ RunResult runHeadless(const ProgramMain& program, const RunOptions& options) {
     result.stopReason = e.reason;
   }
   result.cells = screenCells(machine.video());
-  result.printer = machine.printer().output();
-  result.sounds = machine.speaker().history();
+  result.printer = port.printed();
+  result.sounds = port.soundHistory();
   result.videoMode = machine.video().mode();
   recordRun(options, diskBefore, result);
   return result;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "pc/command_interpreter.hpp"
+#include "pc/frontend_port.hpp"
 #include "pc/frontends/headless/screen_dump.hpp"
 #include "pc/machine.hpp"
 #include "pc/testing/headless_run.hpp"
@@ -12,6 +13,7 @@ namespace {
 
 struct Shell : ::testing::Test {
   pc::Machine machine{pc::Profile{}, pc::Clock::virtualAt(0), pc::testing::freshDisk()};
+  pc::FrontendPort port{machine};
   pc::Disk& disk = machine.disk();
   std::vector<std::string> ran;
   // The programs this disk has; "boom" ends the session like a closed window.
@@ -102,14 +104,14 @@ TEST_F(Shell, AFailedCommandSaysSoEvenWhenItsMessageGoesToNul) {
     shell.run(c.line);
     EXPECT_EQ(shell.lastFailed(), c.failed) << c.line;
   }
-  machine.setWriteProtected(true);
+  port.setWriteProtected(true);
   shell.run("copy a.bak *.old > nul");
   EXPECT_TRUE(shell.lastFailed());
 }
 
 TEST_F(Shell, WriteProtectionRefusesEveryChange) {
   write("a.txt", "1");
-  machine.setWriteProtected(true);
+  port.setWriteProtected(true);
   shell.run("copy a.txt b.txt");
   shell.run("copy a.txt *.bak");
   shell.run("del a.txt");

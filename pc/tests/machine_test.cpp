@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "pc/frontend_port.hpp"
 #include "pc/machine.hpp"
 #include "pc/testing/headless_run.hpp"
 
@@ -12,27 +13,27 @@ struct SteppingHost : pc::Host {
   int pumps = 0;
   int keyAtPump = -1;
   bool keyDuringWait = false;
-  void pump(pc::Machine& m) override {
-    if (++pumps == keyAtPump) m.keyboard().push({'k', 37});
+  void pump(pc::FrontendPort& port) override {
+    if (++pumps == keyAtPump) port.pushKey({'k', 37});
   }
-  void waitUntil(pc::Machine& m, std::optional<double> deadline) override {
+  void waitUntil(pc::FrontendPort& port, std::optional<double> deadline) override {
     ++waits;
-    double left = deadline.value_or(m.clock().elapsed()) - m.clock().elapsed();
+    double left = deadline.value_or(port.now()) - port.now();
     if (keyDuringWait) {
-      m.clock().advance(left / 2);
-      m.keyboard().push({'w', 17});
+      port.advanceClock(left / 2);
+      port.pushKey({'w', 17});
       keyDuringWait = false;
       return;
     }
-    m.clock().advance(left);
+    port.advanceClock(left);
   }
-  void sleepUntil(pc::Machine& m, double deadline) override { waitUntil(m, deadline); }
+  void sleepUntil(pc::FrontendPort& port, double deadline) override { waitUntil(port, deadline); }
 };
 
 TEST(Machine, EmptyPollsOnTheRealClockYieldTogether) {
   pc::Machine machine(pc::Profile{}, pc::Clock::steppedAt(0), pc::testing::freshDisk());
   SteppingHost host;
-  machine.setHost(&host);
+  pc::FrontendPort(machine).attach(&host);
   for (int i = 0; i < 100; ++i) EXPECT_FALSE(machine.keyWaiting());
   // a millisecond a poll all the same, paid in one wait each time a batch is owed: a 60 Hz frame
   // (16.7 ms) at first, then, with nothing drawn or sounded, twice as much each time up to four

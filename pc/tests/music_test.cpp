@@ -4,6 +4,7 @@
 #include <random>
 #include <string>
 
+#include "pc/frontend_port.hpp"
 #include "pc/machine.hpp"
 #include "pc/music.hpp"
 #include "pc/testing/headless_run.hpp"
@@ -153,19 +154,20 @@ TEST(MusicParse, NoInputCrashesIt) {
 struct SpeakerTest : ::testing::Test {
   pc::Machine machine{pc::Profile{}, pc::Clock::virtualAt(0), pc::testing::freshDisk()};
   pc::Speaker& speaker = machine.speaker();
+  pc::FrontendPort port{machine};
   double now() { return machine.clock().elapsed(); }
 };
 
 TEST_F(SpeakerTest, ForegroundMusicWaitsInMachineTime) {
   speaker.play("t120 l4 cde");
   EXPECT_NEAR(now(), 1.5, 1e-9);
-  auto events = speaker.takeEvents();
+  auto events = port.takeSounds();
   ASSERT_EQ(events.size(), 3u);
   EXPECT_NEAR(events[1].start, .5, 1e-9);
   EXPECT_NEAR(events[2].seconds, .5 * 7 / 8, 1e-9);
   EXPECT_NEAR(events[0].hz, kC4, 1e-9);
-  EXPECT_TRUE(speaker.takeEvents().empty());
-  EXPECT_EQ(speaker.history().size(), 3u);
+  EXPECT_TRUE(port.takeSounds().empty());
+  EXPECT_EQ(port.soundHistory().size(), 3u);
 }
 
 TEST_F(SpeakerTest, BackgroundMusicQueuesAndLaterSoundsFollowIt) {
@@ -177,7 +179,7 @@ TEST_F(SpeakerTest, BackgroundMusicQueuesAndLaterSoundsFollowIt) {
   EXPECT_EQ(now(), 0);
   speaker.play("mf c");
   EXPECT_NEAR(now(), 3.5, 1e-9);
-  auto events = speaker.takeEvents();
+  auto events = port.takeSounds();
   ASSERT_EQ(events.size(), 6u);
   EXPECT_NEAR(events[4].start, 2, 1e-9);
   EXPECT_NEAR(events[4].hz, 1000, 1e-9);
@@ -195,16 +197,16 @@ TEST_F(SpeakerTest, BackgroundQueueHoldsThirtyTwoNotes) {
   speaker.play(forty);
   // the program waits until the last eight notes fit
   EXPECT_NEAR(now(), 8 * .5, 1e-9);
-  EXPECT_EQ(speaker.history().size(), 40u);
+  EXPECT_EQ(port.soundHistory().size(), 40u);
   EXPECT_NEAR(speaker.backgroundEnd(), 40 * .5, 1e-9);
 }
 
 TEST_F(SpeakerTest, BadStringSoundsUpToTheBadCommand) {
   speaker.play("cd ? ef");
-  EXPECT_EQ(speaker.takeEvents().size(), 2u);
+  EXPECT_EQ(port.takeSounds().size(), 2u);
   speaker.play("");
   speaker.play("   ");
-  EXPECT_TRUE(speaker.takeEvents().empty());
+  EXPECT_TRUE(port.takeSounds().empty());
 }
 
 TEST_F(SpeakerTest, TonesBeepsAndStopping) {
@@ -214,7 +216,7 @@ TEST_F(SpeakerTest, TonesBeepsAndStopping) {
   EXPECT_NEAR(now(), 1.25, 1e-9);
   speaker.tone(20, .5 * pc::Clock::kTicksPerSecond);  // below the speaker's range: silent, but the time passes
   EXPECT_NEAR(now(), 1.75, 1e-9);
-  auto events = speaker.takeEvents();
+  auto events = port.takeSounds();
   ASSERT_EQ(events.size(), 2u);
   EXPECT_NEAR(events[1].hz, 800, 1e-9);
   EXPECT_NEAR(events[1].seconds, .25, 1e-9);
@@ -222,26 +224,26 @@ TEST_F(SpeakerTest, TonesBeepsAndStopping) {
   speaker.play("mb l4 cdef");
   machine.sleep(.25);
   speaker.tone(1000, 0);  // zero ticks stops the music and empties the queue
-  events = speaker.takeEvents();
+  events = port.takeSounds();
   ASSERT_EQ(events.size(), 1u);
   EXPECT_NEAR(events[0].seconds, .25, 1e-9);
   speaker.play("mf c");
-  EXPECT_NEAR(speaker.history().back().start, 2.0, 1e-9);
+  EXPECT_NEAR(port.soundHistory().back().start, 2.0, 1e-9);
 }
 
 TEST_F(SpeakerTest, PortGateSoundsWhileBothBitsAreSet) {
   speaker.setTimerFrequency(1000);
   speaker.writePort61(0x01);
-  EXPECT_FALSE(speaker.gateTone());
+  EXPECT_FALSE(port.gateTone());
   speaker.writePort61(0x03);
-  ASSERT_TRUE(speaker.gateTone());
-  EXPECT_EQ(*speaker.gateTone(), 1000);
+  ASSERT_TRUE(port.gateTone());
+  EXPECT_EQ(*port.gateTone(), 1000);
   machine.sleep(.1);
   speaker.setTimerFrequency(2000);  // a new pitch closes the sound at the old one
   machine.sleep(.2);
   speaker.writePort61(0x00);
-  EXPECT_FALSE(speaker.gateTone());
-  auto events = speaker.takeEvents();
+  EXPECT_FALSE(port.gateTone());
+  auto events = port.takeSounds();
   ASSERT_EQ(events.size(), 2u);
   EXPECT_NEAR(events[0].seconds, .1, 1e-9);
   EXPECT_EQ(events[1].hz, 2000);
@@ -250,22 +252,23 @@ TEST_F(SpeakerTest, PortGateSoundsWhileBothBitsAreSet) {
 
 TEST_F(SpeakerTest, ResetGivesTheDefaultsBack) {
   speaker.play("mb o2 l8 ms cdefg");
-  speaker.reset();
+  port.resetSpeaker();
   EXPECT_EQ(speaker.musicState().octave, 4);
   EXPECT_FALSE(speaker.musicState().background);
-  EXPECT_TRUE(speaker.history().empty());  // nothing had started yet
+  EXPECT_TRUE(port.soundHistory().empty());  // nothing had started yet
   speaker.play("c");
   EXPECT_NEAR(now(), .5, 1e-9);
 }
 
 TEST(Speaker, HistoryIsKeptOnTheVirtualClockOrWhenAsked) {
   pc::Machine real{pc::Profile{}, pc::Clock::real(), pc::testing::freshDisk()};
+  pc::FrontendPort port{real};
   real.speaker().play("mb l64 cde");
-  EXPECT_TRUE(real.speaker().history().empty());
-  EXPECT_EQ(real.speaker().takeEvents().size(), 3u);
-  real.speaker().keepHistory(true);
+  EXPECT_TRUE(port.soundHistory().empty());
+  EXPECT_EQ(port.takeSounds().size(), 3u);
+  port.keepSoundHistory(true);
   real.speaker().play("mb l64 cde");
-  EXPECT_EQ(real.speaker().history().size(), 3u);
+  EXPECT_EQ(port.soundHistory().size(), 3u);
 }
 
 TEST(Speaker, SoundOffHandsNothingToTheFrontEnd) {
@@ -273,7 +276,7 @@ TEST(Speaker, SoundOffHandsNothingToTheFrontEnd) {
   quiet.sound = false;
   pc::Machine machine{quiet, pc::Clock::virtualAt(0), pc::testing::freshDisk()};
   machine.speaker().play("cde");
-  EXPECT_TRUE(machine.speaker().takeEvents().empty());
+  EXPECT_TRUE(pc::FrontendPort(machine).takeSounds().empty());
   EXPECT_NEAR(machine.clock().elapsed(), 1.5, 1e-9);
 }
 

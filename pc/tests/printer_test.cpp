@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "pc/frontend_port.hpp"
 #include "pc/machine.hpp"
 #include "pc/printer.hpp"
 #include "pc/testing/headless_run.hpp"
@@ -18,12 +19,14 @@ std::string contents(const std::filesystem::path& file) {
 
 TEST(Printer, BytesReachTheSinkOnlyWhileReady) {
   auto folder = pc::testing::freshDisk();
-  pc::Printer printer;
-  printer.setSink(folder / "out.prn");
+  pc::Machine machine{pc::Profile{}, pc::Clock::virtualAt(0), folder};
+  pc::FrontendPort port(machine);
+  pc::Printer& printer = machine.printer();
+  port.setPrintRoute(std::make_unique<pc::RawFileRoute>(folder / "out.prn"));
   EXPECT_TRUE(printer.write("uno\r\n"));
-  printer.setReady(false);
+  port.setPrinterReady(false);
   EXPECT_FALSE(printer.write("due\r\n"));
-  printer.setReady(true);
+  port.setPrinterReady(true);
   EXPECT_TRUE(printer.write("tre"));
   EXPECT_EQ(printer.output(), "uno\r\ntre");
   EXPECT_EQ(contents(folder / "out.prn"), "uno\r\ntre");
@@ -34,15 +37,15 @@ TEST(Printer, AHostFileThatTakesNothingIsAPrinterNotReady) {
   const std::filesystem::path sinks[] = {folder / "missing" / "out.prn", folder};  // no folder; a folder
   for (const auto& sink : sinks) {
     SCOPED_TRACE(sink.string());
-    pc::Printer printer;
-    printer.setSink(sink);
-    EXPECT_FALSE(printer.write("riga\r\n"));
-    EXPECT_EQ(printer.output(), "");
+    pc::Machine machine{pc::Profile{}, pc::Clock::virtualAt(0), folder};
+    pc::FrontendPort(machine).setPrintRoute(std::make_unique<pc::RawFileRoute>(sink));
+    EXPECT_FALSE(machine.printer().write("riga\r\n"));
+    EXPECT_EQ(machine.printer().output(), "");
   }
   if (std::filesystem::exists("/dev/full")) {
-    pc::Printer full;
-    full.setSink("/dev/full");
-    EXPECT_FALSE(full.write(std::string(100000, 'x')));
+    pc::Machine machine{pc::Profile{}, pc::Clock::virtualAt(0), folder};
+    pc::FrontendPort(machine).setPrintRoute(std::make_unique<pc::RawFileRoute>("/dev/full"));
+    EXPECT_FALSE(machine.printer().write(std::string(100000, 'x')));
   }
 }
 
@@ -66,14 +69,15 @@ struct RecordingRoute : pc::PrintRoute {
 
 struct PrintJobs : ::testing::Test {
   pc::Machine machine{pc::Profile{}, pc::Clock::virtualAt(0), pc::testing::freshDisk()};
+  pc::FrontendPort port{machine};
   std::vector<std::string> jobs;
   std::vector<pc::PrintReport> reports;
   RecordingRoute* route = nullptr;
   void SetUp() override {
     auto r = std::make_unique<RecordingRoute>(&jobs);
     route = r.get();
-    machine.printer().setRoute(std::move(r));
-    machine.printer().setReporter([this](const pc::PrintReport& r) { reports.push_back(r); });
+    port.setPrintRoute(std::move(r));
+    port.setPrintReporter([this](const pc::PrintReport& r) { reports.push_back(r); });
   }
 };
 
@@ -88,8 +92,8 @@ TEST_F(PrintJobs, AJobEndsAfterTwoSecondsWithoutBytesOrWhenTheProgramEnds) {
   machine.sleep(2.5);  // the job ends during the sleep, not at the next byte
   EXPECT_EQ(jobs, std::vector<std::string>{"abc"});
   EXPECT_TRUE(printer.write("d"));
-  printer.endJob();
-  printer.endJob();  // nothing open: no empty job
+  port.endPrintJob();
+  port.endPrintJob();  // nothing open: no empty job
   EXPECT_EQ(jobs, (std::vector<std::string>{"abc", "d"}));
   ASSERT_EQ(reports.size(), 2u);
   EXPECT_EQ(reports[1].text, "lavoro 2");
@@ -99,27 +103,27 @@ TEST_F(PrintJobs, AJobEndsAfterTwoSecondsWithoutBytesOrWhenTheProgramEnds) {
 // A front-end that moves the clock to each deadline and types a key when there is none.
 struct KeyAtLastHost : pc::Host {
   std::vector<double> deadlines;
-  void pump(pc::Machine&) override {}
-  void waitUntil(pc::Machine& m, std::optional<double> deadline) override {
+  void pump(pc::FrontendPort&) override {}
+  void waitUntil(pc::FrontendPort& port, std::optional<double> deadline) override {
     if (deadline) {
       deadlines.push_back(*deadline);
-      m.clock().advance(std::max(0.0, *deadline - m.clock().elapsed()));
+      port.advanceClock(std::max(0.0, *deadline - port.now()));
     } else {
-      m.keyboard().push({'k', 37});
+      port.pushKey({'k', 37});
     }
   }
-  void sleepUntil(pc::Machine& m, double deadline) override { waitUntil(m, deadline); }
+  void sleepUntil(pc::FrontendPort& port, double deadline) override { waitUntil(port, deadline); }
 };
 
 TEST_F(PrintJobs, AProgramWaitingForAKeyStillHasItsJobHandedOn) {
   KeyAtLastHost host;
-  machine.setHost(&host);
-  machine.clock().advance(5);
+  port.attach(&host);
+  port.advanceClock(5);
   machine.printer().write("lettera");
   machine.readKey();
   EXPECT_EQ(host.deadlines, std::vector<double>{7.0});
   EXPECT_EQ(jobs, std::vector<std::string>{"lettera"});
-  machine.setHost(nullptr);
+  port.attach(nullptr);
 }
 
 TEST_F(PrintJobs, ALostJobMakesThePrinterNotReadyAndIsSaidOnce) {
@@ -133,9 +137,9 @@ TEST_F(PrintJobs, ALostJobMakesThePrinterNotReadyAndIsSaidOnce) {
   EXPECT_TRUE(reports[0].failed);
   EXPECT_EQ(reports[0].text, "rifiutato");
   // the switch puts it back, as Ctrl+F12 does; the next loss is said again
-  machine.setPrinterReady(true);
+  port.setPrinterReady(true);
   EXPECT_TRUE(printer.write("c"));
-  printer.endJob();
+  port.endPrintJob();
   EXPECT_EQ(reports.size(), 2u);
 }
 
@@ -149,7 +153,7 @@ TEST_F(PrintJobs, ARouteThatCannotStartAJobRefusesTheBytes) {
   EXPECT_EQ(reports[0].text, "lp not found");
   route->beginError.clear();
   EXPECT_TRUE(printer.write("b"));  // the condition is looked at again each time
-  printer.endJob();
+  port.endPrintJob();
   EXPECT_EQ(jobs, std::vector<std::string>{"b"});
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "pc/frontend_port.hpp"
 #include "pc/testing/headless_run.hpp"
 #include "pc/text_writer.hpp"
 
@@ -136,7 +137,7 @@ TEST(HeadlessRun, KeysArriveOneAtATimeUnlessTypedAhead) {
       [&](pc::Machine& m) {
         for (int i = 0; i < 4; ++i) {
           m.keyWaiting();
-          seen.push_back(m.keyboard().size());
+          seen.push_back(pc::FrontendPort(m).keysInBuffer());
           m.readKey();
         }
         return 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "pc/disk.hpp"
+#include "pc/frontend_port.hpp"
 #include "pc/machine.hpp"
 #include "rastelo/session.hpp"
 #include "rastelo/shipped_archives.hpp"
@@ -166,7 +167,7 @@ TEST(Archives, OnlyAFileThatIsOpenIsClosed) {
     int& h = a.handles.archive;
     ASSERT_TRUE(a.openArchive(h));
     ASSERT_EQ(a.kit().dbWriteRecord(h, 1, std::string(static_cast<size_t>(a.slot().recordLength), ' ')), 0);
-    s.screen.machine().setWriteProtected(true);
+    pc::FrontendPort(s.screen.machine()).setWriteProtected(true);
     EXPECT_FALSE(a.closeArchive(h));
   });
   EXPECT_EQ(refused.text(21, 1, 36), "ERRORE DI CREAZIONE FILE SOCIETA.SPR");

@@ -7,6 +7,7 @@
 
 #include "pc/frontends/headless/key_script.hpp"
 #include "pc/host.hpp"
+#include "pc/video.hpp"
 
 namespace pc {
 
@@ -24,22 +25,22 @@ class HeadlessHost : public Host {
   struct Options {
     double idleLimit = kDefaultIdleLimit;
     // Writes a picture of the screen; empty when pictures are not available.
-    std::function<bool(const Machine&, const std::filesystem::path&)> writePicture;
+    std::function<bool(const Video&, const std::filesystem::path&)> writePicture;
   };
 
   HeadlessHost(std::vector<headless::ScriptStep> script, Options options);
 
-  void pump(Machine& machine) override;
-  void waitUntil(Machine& machine, std::optional<double> deadline) override;
-  void sleepUntil(Machine& machine, double deadline) override;
+  void pump(FrontendPort& port) override;
+  void waitUntil(FrontendPort& port, std::optional<double> deadline) override;
+  void sleepUntil(FrontendPort& port, double deadline) override;
 
   bool scriptDone() const { return next_ >= script_.size() && pendingKeys_.empty(); }
 
  private:
   // Runs the script's non-key steps and delivers a key when the buffer is empty.
-  void advanceScript(Machine& machine);
+  void advanceScript(FrontendPort& port);
   // Moves the clock to `target`, counting idle time once the script is used up.
-  void moveClock(Machine& machine, double target);
+  void moveClock(FrontendPort& port, double target);
 
   std::vector<headless::ScriptStep> script_;
   Options options_;

@@ -13,7 +13,7 @@
 #include "pc/frontends/png/png_picture.hpp"
 #include "pc/frontends/sdl/sdl_keys.hpp"
 #include "pc/frontends/sdl/square_wave.hpp"
-#include "pc/machine.hpp"
+#include "pc/frontend_port.hpp"
 #include "pc/switches.hpp"
 
 // Last: X11's macros would clash with the headers above.
@@ -48,7 +48,7 @@ SDL_Rect pictureArea(int windowWidth, int windowHeight) {
   return {(windowWidth - aw) / 2, (windowHeight - ah) / 2, aw, ah};
 }
 
-std::unique_ptr<SdlHost> SdlHost::open(Machine& machine, std::string& error) {
+std::unique_ptr<SdlHost> SdlHost::open(FrontendPort& port, std::string& error) {
   // Without a GPU SDL's accelerated paths load a software GL stack: the plain window surface is
   // lighter and starts sooner.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -89,8 +89,8 @@ std::unique_ptr<SdlHost> SdlHost::open(Machine& machine, std::string& error) {
   }
 #endif
   SDL_StartTextInput();
-  host->present(machine, true);
-  if (machine.profile().sound) host->sound_ = std::make_unique<SquareWave>();
+  host->present(port, true);
+  if (port.profile().sound) host->sound_ = std::make_unique<SquareWave>();
   return host;
 }
 
@@ -106,9 +106,9 @@ void SdlHost::programStarted(const std::string& name) {
   SDL_SetWindowTitle(window_, title_.c_str());
 }
 
-void SdlHost::showState(Machine& machine, const std::string& state) {
+void SdlHost::showState(FrontendPort& port, const std::string& state) {
   SDL_SetWindowTitle(window_, (title_ + " - " + state).c_str());
-  titleBackAt_ = machine.clock().elapsed() + kSwitchStateShown;
+  titleBackAt_ = port.now() + kSwitchStateShown;
 }
 
 BlinkPhase SdlHost::phaseAt(double now) const {
@@ -116,8 +116,8 @@ BlinkPhase SdlHost::phaseAt(double now) const {
   return {on, on};
 }
 
-bool SdlHost::blinkMatters(const Machine& machine) const {
-  const Video& v = machine.video();
+bool SdlHost::blinkMatters(const FrontendPort& port) const {
+  const Video& v = port.screen();
   if (v.version() == blinkCheckedAt_) return blinkMatters_;
   blinkCheckedAt_ = v.version();
   blinkMatters_ = false;
@@ -129,8 +129,7 @@ bool SdlHost::blinkMatters(const Machine& machine) const {
   return false;
 }
 
-void SdlHost::handle(Machine& machine, const SDL_Event& event) {
-  Keyboard& kb = machine.keyboard();
+void SdlHost::handle(FrontendPort& port, const SDL_Event& event) {
   // A press's own text comes as the very next event; text after anything else is new (an input
   // method's, a dead key's letter) and must be typed.
   bool dropText = std::exchange(dropText_, false);
@@ -141,19 +140,19 @@ void SdlHost::handle(Machine& machine, const SDL_Event& event) {
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         // Keys held when the focus went (Alt+Tab) would never see their release.
         SDL_ResetKeyboard();
-        kb.setShiftState(0);
+        port.setShiftState(0);
       } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                  event.window.event == SDL_WINDOWEVENT_RESTORED) {
         dirtyWindow_ = true;
       }
       return;
     case SDL_KEYDOWN: {
-      kb.setShiftState(shiftStateFrom(event.key.keysym.mod));
+      port.setShiftState(shiftStateFrom(event.key.keysym.mod));
       SDL_Keycode key = event.key.keysym.sym;
       uint16_t mods = event.key.keysym.mod;
       if ((key == SDLK_F11 || key == SDLK_F12) && (mods & KMOD_CTRL) && !(mods & (KMOD_ALT | KMOD_SHIFT))) {
         if (!event.key.repeat)
-          showState(machine, flipSwitch(machine, key == SDLK_F11 ? Switch::WriteProtection : Switch::PrinterReady));
+          showState(port, flipSwitch(port, key == SDLK_F11 ? Switch::WriteProtection : Switch::PrinterReady));
         return;
       }
       if (key == SDLK_F11) {
@@ -163,69 +162,69 @@ void SdlHost::handle(Machine& machine, const SDL_Event& event) {
         return;
       }
       if (key == SDLK_F12) {
-        if (!event.key.repeat) savePicture(machine);
+        if (!event.key.repeat) savePicture(port);
         return;
       }
       auto pcKey = keyFromPress(key, event.key.keysym.mod);
       dropText_ = pcKey && pressTypesText(key);
-      if (pcKey) kb.push(*pcKey);
+      if (pcKey) port.pushKey(*pcKey);
       return;
     }
     case SDL_KEYUP:
-      kb.setShiftState(shiftStateFrom(event.key.keysym.mod));
+      port.setShiftState(shiftStateFrom(event.key.keysym.mod));
       return;
     case SDL_TEXTINPUT:
       if (dropText) return;
-      for (const Key& k : keysFromText(event.text.text)) kb.push(k);
+      for (const Key& k : keysFromText(event.text.text)) port.pushKey(k);
       return;
     default:
       return;
   }
 }
 
-void SdlHost::pump(Machine& machine) { service(machine, false); }
+void SdlHost::pump(FrontendPort& port) { service(port, false); }
 
-void SdlHost::service(Machine& machine, bool now) {
+void SdlHost::service(FrontendPort& port, bool now) {
   // Sounds and the gate at once: a port 61h click is short.
   if (sound_) {
-    sound_->schedule(machine.speaker().takeEvents(), machine.clock().elapsed());
-    sound_->setGate(machine.speaker().gateTone().value_or(0));
+    sound_->schedule(port.takeSounds(), port.now());
+    sound_->setGate(port.gateTone().value_or(0));
   } else {
-    machine.speaker().takeEvents();
+    port.takeSounds();
   }
   // A polling program pumps thousands of times a second; the X server is asked at most every 10 ms
   // (a wait asks it at once when it wakes).
-  double time = machine.clock().elapsed();
+  double time = port.now();
   if (now || time - lastEventCheck_ >= kEventCheck) {
     lastEventCheck_ = time;
     SDL_Event event;
-    while (SDL_PollEvent(&event)) handle(machine, event);
+    while (SDL_PollEvent(&event)) handle(port, event);
     if (sound_) sound_->tidy();
   }
   if (titleBackAt_ && time >= *titleBackAt_) {
     titleBackAt_.reset();
     SDL_SetWindowTitle(window_, title_.c_str());
   }
-  present(machine, false);
+  present(port, false);
 }
 
-double SdlHost::nextWake(Machine& machine) const {
-  double now = machine.clock().elapsed();
+double SdlHost::nextWake(FrontendPort& port) const {
+  double now = port.now();
   double wake = now + 3600;
-  if (blinkMatters(machine)) wake = std::min(wake, (std::floor(now / kBlinkHalfPeriod) + 1) * kBlinkHalfPeriod);
-  if (machine.video().version() != shownVersion_) wake = std::min(wake, lastPresent_ + kFrame);
+  if (blinkMatters(port)) wake = std::min(wake, (std::floor(now / kBlinkHalfPeriod) + 1) * kBlinkHalfPeriod);
+  if (port.screen().version() != shownVersion_) wake = std::min(wake, lastPresent_ + kFrame);
   if (titleBackAt_) wake = std::min(wake, *titleBackAt_);
   return wake;
 }
 
-void SdlHost::waitFor(Machine& machine, double until) {
+void SdlHost::waitFor(FrontendPort& port, double until) {
   // What wakes the sleep is taken in by the service after it. Events already read from the X
   // server but not yet taken would not wake it: then there is no sleep.
   if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return;
 #if defined(SDL_VIDEO_DRIVER_X11)
   if (xDisplay_ && XEventsQueued(static_cast<Display*>(xDisplay_), QueuedAlready) > 0) return;
 #endif
-  double left = until - machine.clock().elapsed();
+  double left = until - port.now();
   if (sound_) {
     double tidyIn = sound_->tidy();
     if (tidyIn >= 0) left = std::min(left, tidyIn);
@@ -242,38 +241,38 @@ void SdlHost::waitFor(Machine& machine, double until) {
     SDL_Delay(static_cast<Uint32>(std::ceil(left * 1000)));
   } else {
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, static_cast<int>(left * 1000))) handle(machine, event);
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(left * 1000))) handle(port, event);
   }
 }
 
-void SdlHost::waitUntil(Machine& machine, std::optional<double> deadline) {
-  service(machine, false);
+void SdlHost::waitUntil(FrontendPort& port, std::optional<double> deadline) {
+  service(port, false);
   // A shift key alone ends it too: a program polling for ALT held sees it within the frame.
-  const uint8_t shifts = machine.keyboard().shiftState();
-  while (machine.keyboard().empty() && machine.keyboard().shiftState() == shifts) {
-    double now = machine.clock().elapsed();
+  const uint8_t shifts = port.shiftState();
+  while (port.keyBufferEmpty() && port.shiftState() == shifts) {
+    double now = port.now();
     if (deadline && now >= *deadline) return;
-    waitFor(machine, std::min(deadline.value_or(now + 3600), nextWake(machine)));
-    service(machine, true);
+    waitFor(port, std::min(deadline.value_or(now + 3600), nextWake(port)));
+    service(port, true);
   }
 }
 
-void SdlHost::sleepUntil(Machine& machine, double deadline) {
-  service(machine, false);
-  while (machine.clock().elapsed() < deadline) {
-    waitFor(machine, std::min(deadline, nextWake(machine)));
-    service(machine, true);
+void SdlHost::sleepUntil(FrontendPort& port, double deadline) {
+  service(port, false);
+  while (port.now() < deadline) {
+    waitFor(port, std::min(deadline, nextWake(port)));
+    service(port, true);
   }
 }
 
-std::filesystem::path SdlHost::savePicture(Machine& machine) {
+std::filesystem::path SdlHost::savePicture(FrontendPort& port) {
   for (int tries = 0; tries < 10000; ++tries) {
     char name[16];
     std::snprintf(name, sizeof name, "foto%04d.png", ++pictureCount_ % 10000);
-    std::filesystem::path file = machine.disk().root() / name;
+    std::filesystem::path file = port.diskRoot() / name;
     std::error_code ec;
     if (std::filesystem::exists(file, ec)) continue;
-    return writePng(renderScreen(machine.video()), file) ? file : std::filesystem::path();
+    return writePng(renderScreen(port.screen()), file) ? file : std::filesystem::path();
   }
   return {};
 }
@@ -302,11 +301,11 @@ SDL_Rect SdlHost::draw(const SDL_Rect& source) {
   return {area_.x + x0, area_.y + y0, x1 - x0, y1 - y0};
 }
 
-void SdlHost::present(Machine& machine, bool force) {
-  double now = machine.clock().elapsed();
-  const Video& video = machine.video();
+void SdlHost::present(FrontendPort& port, bool force) {
+  double now = port.now();
+  const Video& video = port.screen();
   BlinkPhase phase = phaseAt(now);
-  if (!blinkMatters(machine)) phase = shownPhase_;
+  if (!blinkMatters(port)) phase = shownPhase_;
   bool changed = video.version() != shownVersion_ || phase.characters != shownPhase_.characters ||
                  phase.cursor != shownPhase_.cursor;
   if (!force && !changed && !dirtyWindow_) return;

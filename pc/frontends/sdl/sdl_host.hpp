@@ -23,32 +23,32 @@ SDL_Rect pictureArea(int windowWidth, int windowHeight);
 class SdlHost : public Host {
  public:
   // Opens the window; null with `error` set when there is no display.
-  static std::unique_ptr<SdlHost> open(Machine& machine, std::string& error);
+  static std::unique_ptr<SdlHost> open(FrontendPort& port, std::string& error);
   ~SdlHost() override;
 
-  void pump(Machine& machine) override;
-  void waitUntil(Machine& machine, std::optional<double> deadline) override;
-  void sleepUntil(Machine& machine, double deadline) override;
+  void pump(FrontendPort& port) override;
+  void waitUntil(FrontendPort& port, std::optional<double> deadline) override;
+  void sleepUntil(FrontendPort& port, double deadline) override;
   void programStarted(const std::string& name) override;
-  void showNotice(Machine& machine, const std::string& text) override { showState(machine, text); }
+  void showNotice(FrontendPort& port, const std::string& text) override { showState(port, text); }
 
   // Saves the screen (as F12 does); the file written, or empty when it could not be.
-  std::filesystem::path savePicture(Machine& machine);
+  std::filesystem::path savePicture(FrontendPort& port);
   SDL_Window* window() const { return window_; }
 
  private:
   // Takes in events and sounds and shows changes; unless `now`, at most every few milliseconds.
-  void service(Machine& machine, bool now);
+  void service(FrontendPort& port, bool now);
   SdlHost() = default;
-  void handle(Machine& machine, const SDL_Event& event);
-  void present(Machine& machine, bool force);
+  void handle(FrontendPort& port, const SDL_Event& event);
+  void present(FrontendPort& port, bool force);
   // Sleeps in the event wait until `until` (machine time) or an event; handles the event.
-  void waitFor(Machine& machine, double until);
-  double nextWake(Machine& machine) const;
+  void waitFor(FrontendPort& port, double until);
+  double nextWake(FrontendPort& port) const;
   // The title says a switch's new state (Ctrl+F11, Ctrl+F12) for a few seconds.
-  void showState(Machine& machine, const std::string& state);
+  void showState(FrontendPort& port, const std::string& state);
   BlinkPhase phaseAt(double now) const;
-  bool blinkMatters(const Machine& machine) const;
+  bool blinkMatters(const FrontendPort& port) const;
   // Scales a part of the picture into the window surface; the part of the window it covered.
   SDL_Rect draw(const SDL_Rect& source);
 

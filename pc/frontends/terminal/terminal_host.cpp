@@ -10,7 +10,7 @@
 #include <csignal>
 #include <cmath>
 
-#include "pc/machine.hpp"
+#include "pc/frontend_port.hpp"
 
 namespace pc::terminal {
 namespace {
@@ -48,7 +48,7 @@ void onSignal(int sig) {
 
 TerminalHost::TerminalHost() : writer_(colourDepthFromEnvironment()) {}
 
-std::unique_ptr<TerminalHost> TerminalHost::open(Machine& machine, std::string& error, GraphicsChoice graphics) {
+std::unique_ptr<TerminalHost> TerminalHost::open(FrontendPort& port, std::string& error, GraphicsChoice graphics) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     error = "the terminal front-end needs a terminal on standard input and output";
     return nullptr;
@@ -84,8 +84,8 @@ std::unique_ptr<TerminalHost> TerminalHost::open(Machine& machine, std::string& 
     host->pictures_ = std::make_unique<PictureWriter>(protocol);
     host->readPixelSize(&answers);
   }
-  machine.video().setGraphicsAvailable(protocol != PictureProtocol::None);
-  host->present(machine, true);
+  port.setGraphicsAvailable(protocol != PictureProtocol::None);
+  host->present(port, true);
   return host;
 }
 
@@ -110,18 +110,18 @@ void TerminalHost::send(const std::string& bytes) {
   }
 }
 
-void TerminalHost::checkSignals(Machine&) {
+void TerminalHost::checkSignals() {
   char drain[64];
   while (read(signalPipe[0], drain, sizeof drain) > 0) {
   }
   if (endingSignal) throw SessionEnd{128 + endingSignal, "ended by a signal"};
 }
 
-void TerminalHost::showState(Machine& machine, const std::string& state) {
+void TerminalHost::showState(FrontendPort& port, const std::string& state) {
   // The title the terminal had is kept on its stack; one that has none shows "Quintara" after.
   if (!titleBackAt_) send("\x1b[22;2t");
   send("\x1b]2;Quintara: " + state + "\x07");
-  titleBackAt_ = machine.clock().elapsed() + kSwitchStateShown;
+  titleBackAt_ = port.now() + kSwitchStateShown;
 }
 
 void TerminalHost::titleBack() {
@@ -130,32 +130,31 @@ void TerminalHost::titleBack() {
   titleBackAt_.reset();
 }
 
-void TerminalHost::deliver(Machine& machine, const std::vector<TerminalKey>& keys) {
+void TerminalHost::deliver(FrontendPort& port, const std::vector<TerminalKey>& keys) {
   for (const TerminalKey& k : keys)
     if (held_.size() < kHeldKeys) held_.push_back(k);
-  feedHeld(machine);
+  feedHeld(port);
   if (decoder_.interrupted()) throw SessionEnd{130, "interrupted"};
 }
 
-void TerminalHost::feedHeld(Machine& machine) {
-  Keyboard& kb = machine.keyboard();
+void TerminalHost::feedHeld(FrontendPort& port) {
   while (!held_.empty()) {
     TerminalKey k = held_.front();
-    if (!k.flip && kb.size() >= Keyboard::kCapacity) return;
+    if (!k.flip && port.keyBufferFull()) return;
     held_.pop_front();
     if (k.flip) {
-      showState(machine, flipSwitch(machine, *k.flip));
+      showState(port, flipSwitch(port, *k.flip));
       continue;
     }
     if (k.alt) {
-      kb.setAlt(true);
+      port.setAlt(true);
       altFromKey_ = true;
-      altSince_ = machine.clock().elapsed();
+      altSince_ = port.now();
     } else if (altFromKey_) {
-      kb.setAlt(false);  // a key typed without ALT: it was let go
+      port.setAlt(false);  // a key typed without ALT: it was let go
       altFromKey_ = false;
     }
-    kb.push(k.key);
+    port.pushKey(k.key);
   }
 }
 
@@ -176,15 +175,15 @@ double TerminalHost::frameInterval(const Video& video) const {
   return pictures_ && video.isGraphics() ? kPictureFrame : kFrame;
 }
 
-void TerminalHost::readInput(Machine& machine) {
+void TerminalHost::readInput(FrontendPort& port) {
   char buf[256];
-  double now = machine.clock().elapsed();
-  feedHeld(machine);
+  double now = port.now();
+  feedHeld(port);
   if (!typedDuringProbe_.empty()) {
     std::string typed = std::move(typedDuringProbe_);
     typedDuringProbe_.clear();
     lastByteAt_ = now;
-    deliver(machine, decoder_.feed(typed));
+    deliver(port, decoder_.feed(typed));
   }
   // A terminal gone without a hang-up signal (its server killed, no controlling terminal) reads
   // as a hang-up, an error or an end of input for ever: the session ends as on SIGHUP.
@@ -197,18 +196,18 @@ void TerminalHost::readInput(Machine& machine) {
     if ((n < 0 && errno == EIO) || (n == 0 && first && readable)) throw SessionEnd{128 + SIGHUP, "the terminal went away"};
     if (n <= 0) break;
     lastByteAt_ = now;
-    deliver(machine, decoder_.feed(std::string_view(buf, static_cast<size_t>(n))));
+    deliver(port, decoder_.feed(std::string_view(buf, static_cast<size_t>(n))));
   }
   if (decoder_.pending() && now - lastByteAt_ >= KeyDecoder::kEscapeTimeoutMs / 1000.0)
-    deliver(machine, decoder_.flush());
+    deliver(port, decoder_.flush());
   // The terminal sends no ALT release: it shows a little after the key, until the key is taken.
-  if (altFromKey_ && machine.keyboard().empty() && now - altSince_ >= kAltShown) {
-    machine.keyboard().setAlt(false);
+  if (altFromKey_ && port.keyBufferEmpty() && now - altSince_ >= kAltShown) {
+    port.setAlt(false);
     altFromKey_ = false;
   }
 }
 
-void TerminalHost::present(Machine& machine, bool force) {
+void TerminalHost::present(FrontendPort& port, bool force) {
   if (resized) {
     resized = 0;
     winsize ws{};
@@ -221,8 +220,8 @@ void TerminalHost::present(Machine& machine, bool force) {
       send(pictures_->leave());
     }
   }
-  const Video& video = machine.video();
-  double now = machine.clock().elapsed();
+  const Video& video = port.screen();
+  double now = port.now();
   if (!force && video.version() == shownVersion_) return;
   if (!force && now - lastPresent_ < frameInterval(video)) return;
   lastPresent_ = now;
@@ -250,29 +249,29 @@ void TerminalHost::present(Machine& machine, bool force) {
   send(writer_.update(video, top, left));
 }
 
-void TerminalHost::pump(Machine& machine) { service(machine, false); }
+void TerminalHost::pump(FrontendPort& port) { service(port, false); }
 
-void TerminalHost::service(Machine& machine, bool now) {
+void TerminalHost::service(FrontendPort& port, bool now) {
   // A polling program pumps thousands of times a second: the terminal is read every 10 ms.
-  double time = machine.clock().elapsed();
+  double time = port.now();
   if (!now && time - lastInputCheck_ < kInputCheck) {
-    present(machine, false);
+    present(port, false);
     return;
   }
   lastInputCheck_ = time;
-  checkSignals(machine);
-  readInput(machine);
+  checkSignals();
+  readInput(port);
   if (titleBackAt_ && time >= *titleBackAt_) titleBack();
-  machine.speaker().takeEvents();
-  present(machine, false);
+  port.takeSounds();
+  present(port, false);
 }
 
-void TerminalHost::waitFor(Machine& machine, double until) {
-  double now = machine.clock().elapsed();
+void TerminalHost::waitFor(FrontendPort& port, double until) {
+  double now = port.now();
   double wake = until;
   if (decoder_.pending()) wake = std::min(wake, lastByteAt_ + KeyDecoder::kEscapeTimeoutMs / 1000.0);
-  if (!held_.empty() && machine.keyboard().size() < Keyboard::kCapacity) wake = now;
-  if (machine.video().version() != shownVersion_) wake = std::min(wake, lastPresent_ + frameInterval(machine.video()));
+  if (!held_.empty() && !port.keyBufferFull()) wake = now;
+  if (port.screen().version() != shownVersion_) wake = std::min(wake, lastPresent_ + frameInterval(port.screen()));
   if (altFromKey_) wake = std::min(wake, altSince_ + kAltShown);
   if (titleBackAt_) wake = std::min(wake, *titleBackAt_);
   double left = wake - now;
@@ -281,21 +280,21 @@ void TerminalHost::waitFor(Machine& machine, double until) {
   poll(fds, 2, ms);
 }
 
-void TerminalHost::waitUntil(Machine& machine, std::optional<double> deadline) {
-  service(machine, true);
-  while (machine.keyboard().empty()) {
-    double now = machine.clock().elapsed();
+void TerminalHost::waitUntil(FrontendPort& port, std::optional<double> deadline) {
+  service(port, true);
+  while (port.keyBufferEmpty()) {
+    double now = port.now();
     if (deadline && now >= *deadline) return;
-    waitFor(machine, deadline.value_or(now + 3600));
-    service(machine, true);
+    waitFor(port, deadline.value_or(now + 3600));
+    service(port, true);
   }
 }
 
-void TerminalHost::sleepUntil(Machine& machine, double deadline) {
-  service(machine, true);
-  while (machine.clock().elapsed() < deadline) {
-    waitFor(machine, deadline);
-    service(machine, true);
+void TerminalHost::sleepUntil(FrontendPort& port, double deadline) {
+  service(port, true);
+  while (port.now() < deadline) {
+    waitFor(port, deadline);
+    service(port, true);
   }
 }
 

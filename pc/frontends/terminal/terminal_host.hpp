@@ -24,29 +24,29 @@ class TerminalHost : public Host {
  public:
   // Takes over the terminal on standard input and output; null with `error` set when they are not
   // a terminal.
-  static std::unique_ptr<TerminalHost> open(Machine& machine, std::string& error,
+  static std::unique_ptr<TerminalHost> open(FrontendPort& port, std::string& error,
                                             GraphicsChoice graphics = GraphicsChoice::Auto);
   ~TerminalHost() override;
 
-  void pump(Machine& machine) override;
-  void waitUntil(Machine& machine, std::optional<double> deadline) override;
-  void sleepUntil(Machine& machine, double deadline) override;
-  void showNotice(Machine& machine, const std::string& text) override { showState(machine, text); }
+  void pump(FrontendPort& port) override;
+  void waitUntil(FrontendPort& port, std::optional<double> deadline) override;
+  void sleepUntil(FrontendPort& port, double deadline) override;
+  void showNotice(FrontendPort& port, const std::string& text) override { showState(port, text); }
 
  private:
   // Takes in events and sounds and shows changes; unless `now`, at most every few milliseconds.
-  void service(Machine& machine, bool now);
+  void service(FrontendPort& port, bool now);
   TerminalHost();
-  void readInput(Machine& machine);
-  void deliver(Machine& machine, const std::vector<TerminalKey>& keys);
+  void readInput(FrontendPort& port);
+  void deliver(FrontendPort& port, const std::vector<TerminalKey>& keys);
   // Hands held keys to the BIOS buffer while it has room.
-  void feedHeld(Machine& machine);
-  void checkSignals(Machine& machine);
-  void present(Machine& machine, bool force);
-  void waitFor(Machine& machine, double until);
+  void feedHeld(FrontendPort& port);
+  void checkSignals();
+  void present(FrontendPort& port, bool force);
+  void waitFor(FrontendPort& port, double until);
   void send(const std::string& bytes);
   // The terminal's title says a switch's new state for a while; then the title it had is back.
-  void showState(Machine& machine, const std::string& state);
+  void showState(FrontendPort& port, const std::string& state);
   void titleBack();
   void readPixelSize(const ProbeAnswers* answers);
   double frameInterval(const Video& video) const;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <numbers>
 
+#include "pc/frontend_port.hpp"
 #include "pc/graphics/tests/screen_fixture.hpp"
 
 namespace {
@@ -29,7 +30,7 @@ TEST(GraphicsModes, SizesColoursAndPenFollowTheMode) {
 
 TEST(GraphicsModes, FailWithoutAGraphicsAdapterAndChangeNothing) {
   Screen textOnly(4);
-  textOnly.machine.video().setGraphicsAvailable(false);
+  pc::FrontendPort(textOnly.machine).setGraphicsAvailable(false);
   EXPECT_FALSE(textOnly.g.setMode(6));
   EXPECT_EQ(textOnly.machine.video().mode(), 4);
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "pc/frontend_port.hpp"
 #include "pc/frontends/headless/headless_host.hpp"
 #include "pc/frontends/png/png_picture.hpp"
 #include "pc/frontends/sdl/sdl_host.hpp"
@@ -37,12 +38,12 @@ class SdlWindow : public ::testing::Test {
   void SetUp() override {
     if (!xvfb->running()) GTEST_SKIP() << xvfb->problem();
     std::string error;
-    host = pc::sdl::SdlHost::open(machine, error);
+    host = pc::sdl::SdlHost::open(port, error);
     ASSERT_TRUE(host) << error;
-    machine.setHost(host.get());
+    port.attach(host.get());
   }
   void TearDown() override {
-    machine.setHost(nullptr);
+    port.attach(nullptr);
     host.reset();
   }
 
@@ -57,7 +58,7 @@ class SdlWindow : public ::testing::Test {
     return true;
   }
   bool keysWaiting(size_t n) {
-    return waitFor([&] { return machine.keyboard().size() >= n; });
+    return waitFor([&] { return port.keysInBuffer() >= n; });
   }
   bool altHeld() { return machine.shiftState() & pc::Keyboard::kAltBit; }
 
@@ -84,6 +85,7 @@ class SdlWindow : public ::testing::Test {
 
   std::filesystem::path disk = pc::testing::freshDisk();
   pc::Machine machine{pc::Profile{}, pc::Clock::real(), disk};
+  pc::FrontendPort port{machine};
   std::unique_ptr<pc::sdl::SdlHost> host;
 };
 
@@ -134,18 +136,18 @@ TEST_F(SdlWindow, F12SavesThePictureTheHeadlessRunMakesAndTheWindowShowsIt) {
   EXPECT_TRUE(waitFor([&] { return windowShowsScreen(host->window(), machine.video(), why); })) << why;
   pushKey(SDLK_F12, 0);
   ASSERT_TRUE(waitFor([&] { return std::filesystem::exists(disk / "foto0001.png"); })) << "no F12 picture in the disk folder";
-  EXPECT_TRUE(machine.keyboard().empty());  // F12 is the window's, not the program's
+  EXPECT_TRUE(port.keyBufferEmpty());  // F12 is the window's, not the program's
   auto fromWindow = pc::readPng(disk / "foto0001.png");
   ASSERT_TRUE(fromWindow) << "no F12 picture in the disk folder";
 
   auto out = pc::testing::freshDisk();
   pc::Machine headless(pc::Profile{}, pc::Clock::virtualAt(0), out);
   pc::HeadlessHost::Options options;
-  options.writePicture = [](const pc::Machine& m, const std::filesystem::path& f) {
-    return pc::writePng(pc::renderScreen(m.video()), f);
+  options.writePicture = [](const pc::Video& screen, const std::filesystem::path& f) {
+    return pc::writePng(pc::renderScreen(screen), f);
   };
   pc::HeadlessHost headlessHost(pc::headless::parseKeyScript("picture:" + (out / "screen.png").string()), options);
-  headless.setHost(&headlessHost);
+  pc::FrontendPort(headless).attach(&headlessHost);
   drawKnownScreen(headless);
   headless.keyWaiting();
   auto fromHeadless = pc::readPng(out / "screen.png");
@@ -328,7 +330,7 @@ TEST_F(SdlWindow, F11SwitchesFullScreenAndBack) {
   EXPECT_TRUE(waitFor([&] { return windowShowsScreen(host->window(), machine.video(), why); })) << why;
   pushKey(SDLK_F11, 0);
   EXPECT_TRUE(waitFor([&] { return !(SDL_GetWindowFlags(host->window()) & SDL_WINDOW_FULLSCREEN); }));
-  EXPECT_TRUE(machine.keyboard().empty());
+  EXPECT_TRUE(port.keyBufferEmpty());
 }
 
 TEST_F(SdlWindow, TheTitleNamesTheProgramAndClosingEndsTheSession) {
@@ -345,8 +347,9 @@ TEST(SdlWithoutDisplay, ADisplayThatCannotBeReachedIsNoWindow) {
   unsetenv("WAYLAND_DISPLAY");
   unsetenv("SDL_VIDEODRIVER");
   pc::Machine machine{pc::Profile{}, pc::Clock::real(), pc::testing::freshDisk()};
+  pc::FrontendPort port(machine);
   std::string error;
-  auto host = pc::sdl::SdlHost::open(machine, error);
+  auto host = pc::sdl::SdlHost::open(port, error);
   EXPECT_FALSE(host) << "a window shown nowhere";
   EXPECT_NE(error.find("cannot open a window"), std::string::npos) << error;
 }
