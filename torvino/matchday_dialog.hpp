@@ -15,7 +15,8 @@ struct MatchdayChoice {
 };
 
 // The small "Giornata  n." window with its title on the frame ("╡ Vai alla.. ╞" and the
-// like) at column `left`, row 9; nothing on ESC or a number outside 1 to 38.
-std::optional<MatchdayChoice> askMatchday(ui::Ui& ui, int left, std::string_view title);
+// like) at column `left`, row 9, its field boxed from column `boxLeft` (the two windows do not
+// centre the box alike); nothing on ESC or a number outside 1 to 38.
+std::optional<MatchdayChoice> askMatchday(ui::Ui& ui, int left, int boxLeft, std::string_view title);
 
 }  // namespace torvino

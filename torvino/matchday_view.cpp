@@ -149,7 +149,7 @@ std::optional<ui::Command> MatchdayView::run() {
     }
     if (event.kind != ui::MenuBar::Event::Chosen) continue;
     if (event.command == ui::Command::GoToMatchday) {
-      if (auto choice = askMatchday(ui_, 35, "╡ Vai alla.. ╞"_cp437)) {
+      if (auto choice = askMatchday(ui_, 35, 40, "╡ Vai alla.. ╞"_cp437)) {
         league_.currentMatchday = static_cast<uint8_t>(choice->matchday);
         show();
       }

@@ -126,7 +126,7 @@ std::optional<ui::Command> TableView::run() {
     }
     if (event.kind != ui::MenuBar::Event::Chosen) continue;
     if (event.command == ui::Command::TableUpTo) {
-      if (auto choice = askMatchday(ui_, 33, "╡ Fino alla. ╞"_cp437)) {
+      if (auto choice = askMatchday(ui_, 33, 39, "╡ Fino alla. ╞"_cp437)) {
         bar.tick(ui::Command::TableUpTo);
         league_.standingsUpTo = 1;
         league_.currentMatchday = static_cast<uint8_t>(choice->matchday);

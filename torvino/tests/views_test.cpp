@@ -139,6 +139,11 @@ TEST(MatchdayView, ShowsTheMatchdayAndPagesRoundTheSeason) {
   auto round = run(openAndView() + "PgDn PgUp PgUp", disk);
   EXPECT_EQ(zeroBased(round).bytes(2, 36, 2), " 2");
   EXPECT_EQ(zeroBased(round).bytes(4, 23, 5), "Gamma");
+  // the two matchday windows place their boxes differently: "Vai alla.." frame at 40, field at 42
+  auto typing = run(openAndView() + menu("G") + "\"v\" Enter \"3\"", disk);
+  EXPECT_EQ(zeroBased(typing).bytes(9, 37, 14), "\xB5 Vai alla.. \xC6");
+  EXPECT_EQ(zeroBased(typing).bytes(11, 40, 6), "\xDA\xC4\xC4\xC4\xC4\xBF");
+  EXPECT_EQ(zeroBased(typing).bytes(12, 40, 6), "\xB3 3  \xB3");
   auto jump = run(openAndView() + menu("G") + "\"v\" Enter \"38\" Enter PgUp", disk);
   EXPECT_EQ(zeroBased(jump).bytes(2, 36, 2), " 1");
   for (const char* refused : {"\"39\" Enter", "\"0\" Enter", "Esc"}) {
@@ -260,6 +265,10 @@ TEST(TableView, FinoAllaAndAttuale) {
   league_fixtures::play(league, 2, 1, 1, 4, 3, 0);  // Alfa beats Delta
   torvino_run::writeLeague(disk, "Lega", league);
   std::string fino = openAndView("\"c\"") + menu("C") + "\"f\" Enter ";
+  auto typing = run(fino + "\"3\"", disk);
+  EXPECT_EQ(zeroBased(typing).bytes(9, 35, 14), "\xB5 Fino alla. \xC6");
+  EXPECT_EQ(zeroBased(typing).bytes(11, 39, 6), "\xDA\xC4\xC4\xC4\xC4\xBF");
+  EXPECT_EQ(zeroBased(typing).bytes(12, 39, 6), "\xB3 3  \xB3");
   auto upTo1 = run(fino + "\"1\" Enter", disk);
   EXPECT_EQ(zeroBased(upTo1).bytes(3, 7, 19), "alla giornata n.  1");
   EXPECT_EQ(zeroBased(upTo1).bytes(6, 7, 4), "Beta");
