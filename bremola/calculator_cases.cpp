@@ -225,21 +225,28 @@ Amount weakDialogue(Session& s, Unit unit, bool base) {
       return {Amount::Next::Calculate, c, askConstant(s, 12, p.normalityConstant, colour::kCyan, c)};
     }
     case Unit::Moles: {
-      const float moles = askNumber(s, 7, p.moles, atLeastThousandth);
-      const float volume = askNumber(s, 9, kWeakVolume, volumeUpTo2000);
-      const float c = moles * 1000 / volume;
+      float c = 0;
+      // an amount beyond single precision leaves no constant that could be taken
+      do {
+        const float moles = askNumber(s, 7, p.moles, atLeastThousandth);
+        const float volume = askNumber(s, 9, kWeakVolume, volumeUpTo2000);
+        c = moles * 1000 / volume;
+      } while (!std::isfinite(c));
       return {Amount::Next::Calculate, c, askConstant(s, 12, p.molesConstant, colour::kCyan, c)};
     }
     case Unit::Molarity:
     case Unit::Grams:
       break;
   }
-  const float grams = askNumber(s, 7, p.grams, atLeastThousandth);
-  float molarMass = 0;
-  if (auto elsewhere = askFormula(s, molarMass, true)) return *elsewhere;
-  setColour(s, colour::kRed);
-  const float volume = askNumber(s, 11, kWeakVolume, volumeUpTo2000);
-  const float c = grams / (volume * molarMass) * 1000;
+  float c = 0;
+  do {
+    const float grams = askNumber(s, 7, p.grams, atLeastThousandth);
+    float molarMass = 0;
+    if (auto elsewhere = askFormula(s, molarMass, true)) return *elsewhere;
+    setColour(s, colour::kRed);
+    const float volume = askNumber(s, 11, kWeakVolume, volumeUpTo2000);
+    c = grams / (volume * molarMass) * 1000;
+  } while (!std::isfinite(c));
   return {Amount::Next::Calculate, c, askConstant(s, 13, p.gramsConstant, colour::kRed, c)};
 }
 

@@ -80,6 +80,15 @@ float round1(double v) { return single(roundTo(v, 10)); }
 float round2(double v) { return single(roundTo(v, 100)); }
 float round3(double v) { return single(roundTo(v, 1000)); }
 
+void countedLoop(float from, float to, float step, const std::function<void(float&)>& body) {
+  for (float x = from; x <= to;) {
+    body(x);
+    const float next = single(double(x) + step);
+    if (!(next > x)) return;
+    x = next;
+  }
+}
+
 std::optional<float> initialPh(Titration t, const TitrationData& d) {
   if (t == Titration::Strong) return round2(-log10w(d.na));
   float h0 = single(std::sqrt(double(d.ka) * d.na));
@@ -99,21 +108,20 @@ void computeCurve(Titration t, const TitrationData& d, const std::function<void(
     float ph = phAt(t, d, x, kind);
     point({x, ph, round1(double(x) * 240 / d.vb), round1(double(ph) * 8), kind});
   };
-  // Each loop fixes its step and its last value at the start; the variable accumulates in single
-  // precision and the body runs while it is not past the last value.
+  // Each loop fixes its step and its last value at the start.
   float step = single(double(d.va) / (double(d.nb) * 50) * d.na);
   float end1 = single(double(0.98f) * d.va * d.na / d.nb);
   float end2 = single(double(1.02f) * d.va * d.na / d.nb);
-  for (float x = t == Titration::Strong ? 0.0f : step; x <= end1; x = single(double(x) + step)) emit(x, PointKind::Before);
+  countedLoop(t == Titration::Strong ? 0.0f : step, end1, step, [&](float& x) { emit(x, PointKind::Before); });
 
   float step2 = single(double(d.va) / (double(d.nb) * 1000) * d.na);
   if (step2 < 0.01f) step2 = 0.01f;
-  for (float x = single(double(end1) + step2); x <= end2; x = single(double(x) + step2)) {
+  countedLoop(single(double(end1) + step2), end2, step2, [&](float& x) {
     x = single(std::floor(double(x) * 100 + double(0.1f)) / 100);
     emit(x, kindAt(t, d, x));
-  }
+  });
 
-  for (float x = single(double(end2) + step); x <= d.vb; x = single(double(x) + step)) emit(x, PointKind::After);
+  countedLoop(single(double(end2) + step), d.vb, step, [&](float& x) { emit(x, PointKind::After); });
 }
 
 }  // namespace bremola

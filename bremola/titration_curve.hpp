@@ -31,6 +31,11 @@ float round1(double v);
 float round2(double v);
 float round3(double v);
 
+// The counted loop of the period in single precision: the variable from `from` while it is not
+// past `to`, `step` added after each pass (the body may change the variable first). A step too
+// small to move the variable ends the loop, which would otherwise repeat one pass for ever.
+void countedLoop(float from, float to, float step, const std::function<void(float&)>& body);
+
 // pH of the acid before any base. Empty for a weak acid whose iteration takes the root of a
 // negative number (a normality below about its constant).
 std::optional<float> initialPh(Titration titration, const TitrationData& data);

@@ -55,12 +55,12 @@ void drawAxes(pc::Graphics& g, Titration titration, const TitrationData& d, floa
   // A counted loop in single precision: when the sum overshoots Vb the last tick is missed.
   float step = single(double(d.vb) / 10);
   int m = 0;
-  for (float v = step; v <= d.vb; v = single(double(v) + step), ++m) {
+  countedLoop(step, d.vb, step, [&](float& v) {
     float p = round2(double(v) * xs);
     g.line(toScreenX(p), kOriginY, toScreenX(p), kOriginY + 5, 1);
-    g.locate(16, 7 + 3 * m);
+    g.locate(16, 7 + 3 * m++);
     g.printNumber(v);
-  }
+  });
   printAt(g, 14, 37, "ml"_cp437);
   printAt(g, 1, 7, "pH"_cp437);
 

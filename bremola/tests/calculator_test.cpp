@@ -115,6 +115,20 @@ TEST(Calculator, AnswersOutOfRangeAreAskedAgain) {
   }
 }
 
+// Moles or grams beyond single precision give no concentration any constant could go with: the
+// amount is asked again rather than the constant for ever.
+TEST(Calculator, WeakAmountBeyondSinglePrecisionIsAskedAgain) {
+  const std::string cases[] = {
+      calculation("3", "o", {"1E36", "1", "0.1", "1000", "1.8E-5"}),
+      calculation("3", "g", {"1E38", "H2O", "1", "6", "C2H4O2", "1000", "1.8E-5"}),
+  };
+  for (const auto& keys : cases) {
+    SCOPED_TRACE(keys);
+    auto r = runBremola(keys);
+    EXPECT_EQ(phAt(r, 57), "pH =  2.875");
+  }
+}
+
 // Every prompt of a dialogue in its colour, also after the formula reader has shown the molar mass.
 TEST(Calculator, PromptsInTheirColours) {
   struct Case {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -134,6 +135,20 @@ TEST(TitrationCurve, ALongRegionThreeGivesMoreThan350Points) {
   EXPECT_GT(points.size(), 350u);
   EXPECT_LE(points.back().ml, 130);
   EXPECT_GT(points.back().ml, 130 - 0.4f);  // Veq / 50 = 0.4
+}
+
+// Millilitres so small that a step of a fiftieth of the equivalence volume is lost in single
+// precision: each region ends instead of repeating its first point for ever.
+TEST(TitrationCurve, AStepTooSmallToAddEndsItsRegion) {
+  for (Titration t : {Titration::Strong, Titration::Weak}) {
+    std::vector<TitrationPoint> points;
+    bremola::computeCurve(t, {1E-44f, 0.1f, 1E-5f, 2E-44f, 0.1f}, [&](const TitrationPoint& p) {
+      if (points.size() == 1000) throw std::runtime_error("the curve does not end");
+      points.push_back(p);
+    });
+    EXPECT_LE(points.size(), 2u);
+    for (const auto& p : points) EXPECT_LE(p.ml, 2E-44f);
+  }
 }
 
 }  // namespace

@@ -191,6 +191,16 @@ TEST(TitrationRun, WeakReadoutAndEquivalence) {
   EXPECT_EQ(run.row("curve", 7).substr(54, 21), "V =  25.0   N = 0.500");
 }
 
+// A tenth of 1E-45 ml is nothing in single precision: the volume scale and the curve have steps
+// that add nothing, and the graph must still be drawn and left.
+TEST(TitrationRun, MillilitresTooSmallForSinglePrecisionStillGiveAGraph) {
+  ScriptedRun run;
+  run.start(kStrong + data({"1E-45", ".1", "1E-45", ".2"}) + "Space Space" + run.screen("graph") + "\"9\"");
+  EXPECT_EQ(run.row("graph", 19).substr(0, 23), "Scelta dell'indicatore:");
+  EXPECT_EQ(run.row("graph", 7).substr(54, 9), "V =   0.0");
+  EXPECT_EQ(run.result.text(18, 30, 12), "Scegli (1-4)");
+}
+
 TEST(TitrationRun, WithoutGraphicsTheWarningAndTheMainMenu) {
   ScriptedRun run;
   run.start(kStrong + kTenthNormals + "Space" + run.screen("warning") + "Space", pc::Adapter::Text);
