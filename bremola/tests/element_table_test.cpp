@@ -7,16 +7,12 @@
 #include <sstream>
 
 #include "bremola_fixture.hpp"
+#include "pc/testing/file_bytes.hpp"
 
 namespace bremola::testing {
 namespace {
 
-std::string shippedBytes() {
-  std::ifstream in(std::filesystem::path(BREMOLA_DATA_DIR) / "pesoatom.dat", std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+std::string shippedBytes() { return pc::testing::fileBytes(std::filesystem::path(BREMOLA_DATA_DIR) / "pesoatom.dat"); }
 
 // 103 plain records "n,Sn,name n,n.5" with one line of the test's own in place of record `at`.
 std::string fileWith(int at = 0, const std::string& line = "") {

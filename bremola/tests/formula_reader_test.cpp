@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "bremola_fixture.hpp"
+#include "pc/testing/file_bytes.hpp"
 
 namespace bremola::testing {
 namespace {
@@ -14,10 +15,7 @@ using Stop = FormulaScan::Stop;
 
 const ElementTable& shippedTable() {
   static const ElementTable table = [] {
-    std::ifstream in(std::filesystem::path(BREMOLA_DATA_DIR) / "pesoatom.dat", std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return *parseElementTable(bytes.str());
+    return *parseElementTable(pc::testing::fileBytes(std::filesystem::path(BREMOLA_DATA_DIR) / "pesoatom.dat"));
   }();
   return table;
 }

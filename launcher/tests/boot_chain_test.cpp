@@ -5,16 +5,10 @@
 #include <sstream>
 
 #include "launcher/launcher.hpp"
+#include "pc/testing/file_bytes.hpp"
 #include "pc/testing/headless_run.hpp"
 
 namespace {
-
-std::string slurp(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // The boot chain with stand-ins: a menu that hands over what the key typed asks for, and a
 // program that shows it ran.
@@ -52,7 +46,7 @@ struct BootChain : ::testing::Test {
   }
   // The screen's lines with their trailing blanks cut, up to the last one written.
   std::vector<std::string> screen() {
-    std::istringstream text(slurp(out / "screen"));
+    std::istringstream text(pc::testing::fileBytes(out / "screen"));
     std::vector<std::string> lines;
     for (std::string line; std::getline(text, line);) {
       line.erase(line.find_last_not_of(' ') + 1);
@@ -73,8 +67,8 @@ TEST_F(BootChain, MenuProgramMenuFarewell) {
   ASSERT_GE(lines.size(), 4u);
   EXPECT_EQ((Lines{lines.begin(), lines.begin() + 3}), (Lines{"MENU", "Ancora un attimo", "PROVA"}));
   // the shipped farewell ends the chain
-  EXPECT_NE(slurp(disk / "addio.txt").find(lines.back()), std::string::npos);
-  EXPECT_EQ(slurp(disk / "program.bat"), "Type addio.txt\r\n");
+  EXPECT_NE(pc::testing::fileBytes(disk / "addio.txt").find(lines.back()), std::string::npos);
+  EXPECT_EQ(pc::testing::fileBytes(disk / "program.bat"), "Type addio.txt\r\n");
 }
 
 TEST_F(BootChain, ProgramNotBuiltSaysSoAndTheMenuComesBack) {

@@ -7,17 +7,11 @@
 
 #include "launcher/launcher.hpp"
 #include "pc/frontends/png/png_picture.hpp"
+#include "pc/testing/file_bytes.hpp"
 #include "pc/testing/headless_run.hpp"
 #include "pc/text_writer.hpp"
 
 namespace {
-
-std::string slurp(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // A program that exists only in the tests: it writes a line, prints, and ends with the key typed.
 int probeProgram(pc::Machine& m) {
@@ -71,7 +65,7 @@ TEST_F(LauncherTest, RunsATestProgramHeadlessWithDumps) {
                        "--screen=" + (out / "screen").string(), "--attributes=" + (out / "attr").string(),
                        "--printer=" + (out / "prn").string()});
   EXPECT_EQ(status, 7);
-  std::string screen = slurp(out / "screen");
+  std::string screen = pc::testing::fileBytes(out / "screen");
   std::istringstream lines(screen);
   std::string line;
   std::vector<std::string> rows;
@@ -79,9 +73,9 @@ TEST_F(LauncherTest, RunsATestProgramHeadlessWithDumps) {
   ASSERT_EQ(rows.size(), 25u);
   EXPECT_EQ(rows[2].substr(4, 5), "Prova");
   EXPECT_EQ(rows[3].substr(4, 1), "x");
-  std::string attrs = slurp(out / "attr");
+  std::string attrs = pc::testing::fileBytes(out / "attr");
   EXPECT_EQ(attrs.substr(0, 4), "1E1E");
-  EXPECT_EQ(slurp(out / "prn"), "riga\r\n");
+  EXPECT_EQ(pc::testing::fileBytes(out / "prn"), "riga\r\n");
 }
 
 TEST_F(LauncherTest, PicturesShowTheScreenAtTheStepAndAtTheEnd) {
@@ -113,7 +107,7 @@ TEST_F(LauncherTest, TheDefaultIdleLimitOutlastsTheProgramsPauses) {
   writeKeys("Enter\n");
   int status = launch({"run", "lento", "--frontend=headless", "--disk=" + disk.string(), "--keys=" + (out / "keys").string()});
   EXPECT_EQ(status, 3);  // stopped at the key it waits for afterwards
-  EXPECT_EQ(slurp(disk / "fatto.txt"), "fatto");
+  EXPECT_EQ(pc::testing::fileBytes(disk / "fatto.txt"), "fatto");
 }
 
 TEST_F(LauncherTest, AFaultInAProgramEndsTheRunWithStatusOneAndTheDumps) {
@@ -121,7 +115,7 @@ TEST_F(LauncherTest, AFaultInAProgramEndsTheRunWithStatusOneAndTheDumps) {
   EXPECT_EQ(launch({"run", "guasto", "--frontend=headless", "--disk=" + disk.string(), "--keys=" + (out / "keys").string(),
                     "--screen=" + (out / "screen").string()}),
             1);
-  EXPECT_EQ(slurp(out / "screen").substr(0, 5), "prima");
+  EXPECT_EQ(pc::testing::fileBytes(out / "screen").substr(0, 5), "prima");
 }
 
 TEST_F(LauncherTest, AProgramsReportIsSaidOnStderrAfterTheRunWithItsStatus) {
@@ -131,7 +125,7 @@ TEST_F(LauncherTest, AProgramsReportIsSaidOnStderrAfterTheRunWithItsStatus) {
                        "--screen=" + (out / "screen").string()});
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "prova: manca il file prova.dat\n");
   EXPECT_EQ(status, 1);
-  EXPECT_EQ(slurp(out / "screen").substr(0, 5), "manca");
+  EXPECT_EQ(pc::testing::fileBytes(out / "screen").substr(0, 5), "manca");
 }
 
 TEST_F(LauncherTest, RefusesBadOptions) {
@@ -162,7 +156,7 @@ TEST_F(LauncherTest, AProgramNotBuiltSaysSoOnTheScreenAndOnStderr) {
   std::string said = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(status, 1);
   EXPECT_EQ(said, "quintara: torvino is not built into this quintara\n");
-  EXPECT_EQ(slurp(out / "screen").substr(0, 40), "Il programma torvino non e' ancora dispo");
+  EXPECT_EQ(pc::testing::fileBytes(out / "screen").substr(0, 40), "Il programma torvino non e' ancora dispo");
 }
 
 }  // namespace

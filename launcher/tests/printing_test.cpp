@@ -6,6 +6,7 @@
 
 #include "launcher/launcher.hpp"
 #include "pc/printing/tests/stand_in_lp.hpp"
+#include "pc/testing/file_bytes.hpp"
 
 namespace {
 
@@ -62,10 +63,7 @@ TEST_F(LauncherPrinting, WithoutLpTheProgramFindsThePrinterNotReady) {
 TEST_F(LauncherPrinting, HeadlessTheBytesGoToTheDiskFolderAndPdfFilesWhereAsked) {
   auto raw = launchTwoJobs({"--frontend=headless", diskOption});
   EXPECT_EQ(raw.status, 13);
-  std::ifstream prn(disk / "stampante.prn", std::ios::binary);
-  std::stringstream bytes;
-  bytes << prn.rdbuf();
-  EXPECT_EQ(bytes.str(), "uno\r\ndue\r\n");
+  EXPECT_EQ(pc::testing::fileBytes(disk / "stampante.prn"), "uno\r\ndue\r\n");
 
   auto folder = pc::testing::freshDisk() / "stampe";  // made when missing
   auto pdf = launchTwoJobs({"--frontend=headless", diskOption, "--printer=pdf:" + folder.string(), "--paper=letter"});

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "launcher/launcher.hpp"
+#include "pc/testing/file_bytes.hpp"
 #include "pc/testing/headless_run.hpp"
 
 namespace {
@@ -23,10 +24,7 @@ TEST(SoundLog, OneLinePerToneWithStartFrequencyAndLength) {
   for (auto& a : args) argv.push_back(a.c_str());
   std::vector<launcher::ProgramEntry> programs{{"tune", tune}};
   ASSERT_EQ(launcher::launch(static_cast<int>(argv.size()), argv.data(), programs), 0);
-  std::ifstream in(out / "log");
-  std::stringstream log;
-  log << in.rdbuf();
-  EXPECT_EQ(log.str(), "0.000 440.0 0.438\n1.000 440.0 0.250\n1.250 100.0 1.000\n");
+  EXPECT_EQ(pc::testing::fileBytes(out / "log"), "0.000 440.0 0.438\n1.000 440.0 0.250\n1.250 100.0 1.000\n");
 }
 
 }  // namespace

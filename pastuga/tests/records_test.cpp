@@ -17,6 +17,7 @@
 #include "pc/frontends/png/png_picture.hpp"
 #include "pc/host.hpp"
 #include "pc/render.hpp"
+#include "pc/testing/file_bytes.hpp"
 #include "pc/testing/headless_run.hpp"
 
 namespace {
@@ -31,13 +32,6 @@ Records shipped() {
   r.recordScores = {5000, 7500, 10000, 12500, 15000, 20000, 25000, 30000, 40000, 50000};
   r.recordNames = {"MICHELA", "BEPI", "NANE", "TONI", "GIGIA", "ORSOLA", "CESCO", "ZANETTA", "PIERO", "ROSETTA"};
   return r;
-}
-
-std::string slurp(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 TEST(RecordFile, TwoCrLfLinesPerEntryReadBackAsWritten) {
@@ -58,7 +52,7 @@ TEST(RecordFile, TwoCrLfLinesPerEntryReadBackAsWritten) {
 }
 
 TEST(RecordFile, TheShippedFileHoldsTenEntriesInAscendingOrder) {
-  std::string text = slurp(PASTUGA_SHIPPED_RECORDS);
+  std::string text = pc::testing::fileBytes(PASTUGA_SHIPPED_RECORDS);
   int lines = 0;
   for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2)) ++lines;
   EXPECT_EQ(lines, 20);
@@ -111,7 +105,7 @@ struct GameOver : GameScreen {
     host = std::make_unique<pc::HeadlessHost>(pc::headless::parseKeyScript(script), pc::HeadlessHost::Options{0.5, picture});
     pc::FrontendPort(machine).attach(host.get());
   }
-  std::string file() const { return slurp(machine.disk().root() / "pastuga.rec"); }
+  std::string file() const { return pc::testing::fileBytes(machine.disk().root() / "pastuga.rec"); }
 
   std::string script;
   std::unique_ptr<pc::HeadlessHost> host;

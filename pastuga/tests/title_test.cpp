@@ -11,6 +11,7 @@
 #include "pastuga/tests/records_disk.hpp"
 #include "pc/cp437.hpp"
 #include "pc/frontend_port.hpp"
+#include "pc/testing/file_bytes.hpp"
 #include "pc/testing/headless_run.hpp"
 
 namespace {
@@ -148,9 +149,7 @@ TEST(Options, TheInstructionsScrollOneCharacterAStep) {
   std::filesystem::path dump = o.disk / "at31.txt";
   o.keys = "Space wait:1.83 screen:" + dump.string() + " Space";
   auto r = runHeadless(pastuga::run, o);
-  std::ifstream in(dump);
-  std::stringstream text;
-  text << in.rdbuf();
+  std::istringstream text(pc::testing::fileBytes(dump));
   std::string row24;
   for (int i = 0; i < 24; ++i) std::getline(text, row24);
   EXPECT_EQ(row24.substr(4, 65), "Usa i tasti del cursore per muovere l'omino e lo spazio per dare ") << row24;

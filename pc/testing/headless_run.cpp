@@ -14,6 +14,7 @@
 #include "pc/frontend_port.hpp"
 #include "pc/frontends/headless/headless_host.hpp"
 #include "pc/frontends/headless/screen_dump.hpp"
+#include "pc/testing/file_bytes.hpp"
 
 namespace pc::testing {
 
@@ -57,10 +58,8 @@ std::string diskContents(const std::filesystem::path& disk) {
   std::sort(files.begin(), files.end());
   std::string out;
   for (const auto& f : files) {
-    std::ifstream in(f, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    out += f.filename().string() + " " + std::to_string(bytes.str().size()) + "\n" + bytes.str() + "\n";
+    const std::string bytes = fileBytes(f);
+    out += f.filename().string() + " " + std::to_string(bytes.size()) + "\n" + bytes + "\n";
   }
   return out;
 }

@@ -6,16 +6,10 @@
 #include "pc/frontend_port.hpp"
 #include "pc/machine.hpp"
 #include "pc/printer.hpp"
+#include "pc/testing/file_bytes.hpp"
 #include "pc/testing/headless_run.hpp"
 
 namespace {
-
-std::string contents(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 TEST(Printer, BytesReachTheSinkOnlyWhileReady) {
   auto folder = pc::testing::freshDisk();
@@ -29,7 +23,7 @@ TEST(Printer, BytesReachTheSinkOnlyWhileReady) {
   port.setPrinterReady(true);
   EXPECT_TRUE(printer.write("tre"));
   EXPECT_EQ(printer.output(), "uno\r\ntre");
-  EXPECT_EQ(contents(folder / "out.prn"), "uno\r\ntre");
+  EXPECT_EQ(pc::testing::fileBytes(folder / "out.prn"), "uno\r\ntre");
 }
 
 TEST(Printer, AHostFileThatTakesNothingIsAPrinterNotReady) {

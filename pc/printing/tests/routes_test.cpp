@@ -8,19 +8,13 @@
 #include "pc/printing/routes.hpp"
 #include "pc/printing/tests/pdf_reading.hpp"
 #include "pc/printing/tests/stand_in_lp.hpp"
+#include "pc/testing/file_bytes.hpp"
 #include "pc/testing/headless_run.hpp"
 #include "pc/testing/outside_tool.hpp"
 
 namespace {
 
 using pc::printing::RouteChoice;
-
-std::string slurp(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 TEST(PrintRoutes, TheRouteTexts) {
   using K = RouteChoice::Kind;
@@ -57,8 +51,8 @@ TEST(PrintRoutes, PdfFilesAreNumberedAfterTheHighestAndNeverWrittenOver) {
   EXPECT_FALSE(first.failed);
   EXPECT_EQ(first.text, "stampa0008.pdf salvato");
   EXPECT_EQ(second.text, "stampa0009.pdf salvato");
-  EXPECT_EQ(slurp(folder / "STAMPA0007.PDF"), "vecchio");
-  EXPECT_EQ(slurp(folder / "stampa0008.pdf").substr(0, 5), "%PDF-");
+  EXPECT_EQ(pc::testing::fileBytes(folder / "STAMPA0007.PDF"), "vecchio");
+  EXPECT_EQ(pc::testing::fileBytes(folder / "stampa0008.pdf").substr(0, 5), "%PDF-");
   // nothing half-written is left beside them
   int files = 0;
   for (const auto& e : std::filesystem::directory_iterator(folder)) files += e.is_regular_file() ? 1 : 0;

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "pc/testing/file_bytes.hpp"
 #include "pc/testing/headless_run.hpp"
 
 // A stand-in for the print service's lp, first on the PATH while the test runs: it records its
@@ -29,12 +30,7 @@ struct StandInLp : ::testing::Test {
   }
   // PATH without any lp.
   void withoutLp() { ::setenv("PATH", bin.string().c_str(), 1); }
-  std::string recorded(const std::string& name) const {
-    std::ifstream in(record / name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  std::string recorded(const std::string& name) const { return pc::testing::fileBytes(record / name); }
   void SetUp() override { ::setenv("PATH", (bin.string() + ":/usr/bin:/bin").c_str(), 1); }
   void TearDown() override { ::setenv("PATH", savedPath.c_str(), 1); }
 };
