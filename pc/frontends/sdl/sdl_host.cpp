@@ -24,6 +24,9 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 constexpr double kEventCheck = 0.010;
+// SDL is pumped at least this often even while the X server is quiet: it turns a signal into its
+// quit event only in a pump.
+constexpr double kQuietPumps = 1.0;
 
 // Presses whose text input repeats the key already delivered: printable keys (with ALT) and the
 // keypad's digits. Enter, Esc and the like bring no text.
@@ -103,11 +106,16 @@ SdlHost::~SdlHost() {
 void SdlHost::programStarted(const std::string& name) {
   title_ = name.empty() ? "Quintara" : "Quintara - " + name;
   titleBackAt_.reset();
-  SDL_SetWindowTitle(window_, title_.c_str());
+  setTitle(title_);
+}
+
+void SdlHost::setTitle(const std::string& title) {
+  SDL_SetWindowTitle(window_, title.c_str());
+  talkedToX_ = true;
 }
 
 void SdlHost::showState(Machine& machine, const std::string& state) {
-  SDL_SetWindowTitle(window_, (title_ + " - " + state).c_str());
+  setTitle(title_ + " - " + state);
   titleBackAt_ = machine.clock().elapsed() + kSwitchStateShown;
 }
 
@@ -183,28 +191,31 @@ void SdlHost::handle(Machine& machine, const SDL_Event& event) {
   }
 }
 
-void SdlHost::pump(Machine& machine) { service(machine, false); }
+void SdlHost::pump(Machine& machine) { service(machine, Look::IfDue); }
 
-void SdlHost::service(Machine& machine, bool now) {
+void SdlHost::service(Machine& machine, Look look) {
+  double time = machine.clock().elapsed();
   // Sounds and the gate at once: a port 61h click is short.
   if (sound_) {
-    sound_->schedule(machine.speaker().takeEvents(), machine.clock().elapsed());
+    sound_->schedule(machine.speaker().takeEvents(), time);
     sound_->setGate(machine.speaker().gateTone().value_or(0));
   } else {
     machine.speaker().takeEvents();
   }
-  // A polling program pumps thousands of times a second; the X server is asked at most every 10 ms
-  // (a wait asks it at once when it wakes).
-  double time = machine.clock().elapsed();
-  if (now || time - lastEventCheck_ >= kEventCheck) {
-    lastEventCheck_ = time;
+  // A polling program pumps thousands of times a second; the X server is asked at most every 10 ms,
+  // and after a wait only when something woke it: a sleep on the X connection that ran out has
+  // looked already.
+  if (look == Look::Quiet && !talkedToX_ && time - lastEventPump_ < kQuietPumps) lastEventCheck_ = time;
+  if (look == Look::Now || time - lastEventCheck_ >= kEventCheck) {
+    lastEventCheck_ = lastEventPump_ = time;
+    talkedToX_ = false;
     SDL_Event event;
     while (SDL_PollEvent(&event)) handle(machine, event);
     if (sound_) sound_->tidy();
   }
   if (titleBackAt_ && time >= *titleBackAt_) {
     titleBackAt_.reset();
-    SDL_SetWindowTitle(window_, title_.c_str());
+    setTitle(title_);
   }
   present(machine, false);
 }
@@ -218,51 +229,53 @@ double SdlHost::nextWake(Machine& machine) const {
   return wake;
 }
 
-void SdlHost::waitFor(Machine& machine, double until) {
+bool SdlHost::waitFor(Machine& machine, double until) {
   // What wakes the sleep is taken in by the service after it. Events already read from the X
   // server but not yet taken would not wake it: then there is no sleep.
-  if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return;
+  if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return true;
 #if defined(SDL_VIDEO_DRIVER_X11)
-  if (xDisplay_ && XEventsQueued(static_cast<Display*>(xDisplay_), QueuedAlready) > 0) return;
+  if (xDisplay_ && XEventsQueued(static_cast<Display*>(xDisplay_), QueuedAlready) > 0) return true;
 #endif
   double left = until - machine.clock().elapsed();
   if (sound_) {
     double tidyIn = sound_->tidy();
     if (tidyIn >= 0) left = std::min(left, tidyIn);
   }
-  if (left <= 0) return;
+  if (left <= 0) return true;
   left = std::min(left, 3600.0);
   if (xConnection_ >= 0) {
     // SDL's own wait counts whole milliseconds and often returns at once from a short one, which
     // would make a polling program spin: sleep on the X connection instead, to the microsecond.
     timespec span{static_cast<time_t>(left), static_cast<long>((left - std::floor(left)) * 1e9)};
     pollfd x{xConnection_, POLLIN, 0};
-    ppoll(&x, 1, &span, nullptr);
-  } else if (left < 0.01) {
+    return ppoll(&x, 1, &span, nullptr) != 0;  // a signal too: SDL may have a quit event for it
+  }
+  if (left < 0.01) {
     SDL_Delay(static_cast<Uint32>(std::ceil(left * 1000)));
   } else {
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, static_cast<int>(left * 1000))) handle(machine, event);
   }
+  return true;
 }
 
 void SdlHost::waitUntil(Machine& machine, std::optional<double> deadline) {
-  service(machine, false);
+  service(machine, Look::IfDue);
   // A shift key alone ends it too: a program polling for ALT held sees it within the frame.
   const uint8_t shifts = machine.keyboard().shiftState();
   while (machine.keyboard().empty() && machine.keyboard().shiftState() == shifts) {
     double now = machine.clock().elapsed();
     if (deadline && now >= *deadline) return;
-    waitFor(machine, std::min(deadline.value_or(now + 3600), nextWake(machine)));
-    service(machine, true);
+    bool woken = waitFor(machine, std::min(deadline.value_or(now + 3600), nextWake(machine)));
+    service(machine, woken ? Look::Now : Look::Quiet);
   }
 }
 
 void SdlHost::sleepUntil(Machine& machine, double deadline) {
-  service(machine, false);
+  service(machine, Look::IfDue);
   while (machine.clock().elapsed() < deadline) {
-    waitFor(machine, std::min(deadline, nextWake(machine)));
-    service(machine, true);
+    bool woken = waitFor(machine, std::min(deadline, nextWake(machine)));
+    service(machine, woken ? Look::Now : Look::Quiet);
   }
 }
 
@@ -303,10 +316,13 @@ SDL_Rect SdlHost::draw(const SDL_Rect& source) {
 }
 
 void SdlHost::present(Machine& machine, bool force) {
-  double now = machine.clock().elapsed();
   const Video& video = machine.video();
-  BlinkPhase phase = phaseAt(now);
-  if (!blinkMatters(machine)) phase = shownPhase_;
+  const bool blinks = blinkMatters(machine);
+  // A polling program comes here thousands of times a second: with nothing new and nothing
+  // blinking there is nothing to show, and no clock to read.
+  if (!force && !dirtyWindow_ && !blinks && video.version() == shownVersion_) return;
+  double now = machine.clock().elapsed();
+  BlinkPhase phase = blinks ? phaseAt(now) : shownPhase_;
   bool changed = video.version() != shownVersion_ || phase.characters != shownPhase_.characters ||
                  phase.cursor != shownPhase_.cursor;
   if (!force && !changed && !dirtyWindow_) return;
@@ -315,6 +331,7 @@ void SdlHost::present(Machine& machine, bool force) {
   shownVersion_ = video.version();
   shownPhase_ = phase;
   lastPresent_ = now;
+  talkedToX_ = true;
 
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (!surface) return;

@@ -176,7 +176,7 @@ double TerminalHost::frameInterval(const Video& video) const {
   return pictures_ && video.isGraphics() ? kPictureFrame : kFrame;
 }
 
-void TerminalHost::readInput(Machine& machine) {
+void TerminalHost::readInput(Machine& machine, bool quiet) {
   char buf[256];
   double now = machine.clock().elapsed();
   feedHeld(machine);
@@ -189,9 +189,9 @@ void TerminalHost::readInput(Machine& machine) {
   // A terminal gone without a hang-up signal (its server killed, no controlling terminal) reads
   // as a hang-up, an error or an end of input for ever: the session ends as on SIGHUP.
   pollfd in{STDIN_FILENO, POLLIN, 0};
-  bool readable = poll(&in, 1, 0) > 0;
+  bool readable = !quiet && poll(&in, 1, 0) > 0;
   if (readable && (in.revents & (POLLHUP | POLLERR | POLLNVAL))) throw SessionEnd{128 + SIGHUP, "the terminal went away"};
-  for (bool first = true;; first = false) {
+  for (bool first = true; !quiet; first = false) {
     ssize_t n = read(STDIN_FILENO, buf, sizeof buf);
     if (n < 0 && errno == EINTR) continue;
     if ((n < 0 && errno == EIO) || (n == 0 && first && readable)) throw SessionEnd{128 + SIGHUP, "the terminal went away"};
@@ -222,8 +222,8 @@ void TerminalHost::present(Machine& machine, bool force) {
     }
   }
   const Video& video = machine.video();
-  double now = machine.clock().elapsed();
   if (!force && video.version() == shownVersion_) return;
+  double now = machine.clock().elapsed();
   if (!force && now - lastPresent_ < frameInterval(video)) return;
   lastPresent_ = now;
   shownVersion_ = video.version();
@@ -250,26 +250,30 @@ void TerminalHost::present(Machine& machine, bool force) {
   send(writer_.update(video, top, left));
 }
 
-void TerminalHost::pump(Machine& machine) { service(machine, false); }
+void TerminalHost::pump(Machine& machine) { service(machine, Look::IfDue); }
 
-void TerminalHost::service(Machine& machine, bool now) {
+void TerminalHost::service(Machine& machine, Look look) {
   // A polling program pumps thousands of times a second: the terminal is read every 10 ms.
   double time = machine.clock().elapsed();
-  if (!now && time - lastInputCheck_ < kInputCheck) {
+  if (look == Look::IfDue && time - lastInputCheck_ < kInputCheck) {
     present(machine, false);
     return;
   }
   lastInputCheck_ = time;
-  checkSignals(machine);
-  readInput(machine);
+  // A wait that ended with nothing on the terminal nor on the signal pipe has looked already: a
+  // program polling while it waits wakes several times a second, and reading again would only cost.
+  const bool quiet = look == Look::Quiet;
+  if (!quiet) checkSignals(machine);
+  readInput(machine, quiet);
   if (titleBackAt_ && time >= *titleBackAt_) titleBack();
   machine.speaker().takeEvents();
   present(machine, false);
 }
 
-void TerminalHost::waitFor(Machine& machine, double until) {
+bool TerminalHost::waitFor(Machine& machine, double until) {
   double now = machine.clock().elapsed();
   double wake = until;
+  if (!typedDuringProbe_.empty()) wake = now;
   if (decoder_.pending()) wake = std::min(wake, lastByteAt_ + KeyDecoder::kEscapeTimeoutMs / 1000.0);
   if (!held_.empty() && machine.keyboard().size() < Keyboard::kCapacity) wake = now;
   if (machine.video().version() != shownVersion_) wake = std::min(wake, lastPresent_ + frameInterval(machine.video()));
@@ -278,24 +282,25 @@ void TerminalHost::waitFor(Machine& machine, double until) {
   double left = wake - now;
   int ms = left <= 0 ? 0 : static_cast<int>(std::min(std::ceil(left * 1000), 3600e3));
   pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {signalPipe[0], POLLIN, 0}};
-  poll(fds, 2, ms);
+  return poll(fds, 2, ms) != 0;  // a signal's interruption too
 }
 
+// Bytes already on the terminal wake the wait at once: the service before it reads only when due.
 void TerminalHost::waitUntil(Machine& machine, std::optional<double> deadline) {
-  service(machine, true);
+  service(machine, Look::IfDue);
   while (machine.keyboard().empty()) {
     double now = machine.clock().elapsed();
     if (deadline && now >= *deadline) return;
-    waitFor(machine, deadline.value_or(now + 3600));
-    service(machine, true);
+    bool woken = waitFor(machine, deadline.value_or(now + 3600));
+    service(machine, woken ? Look::Now : Look::Quiet);
   }
 }
 
 void TerminalHost::sleepUntil(Machine& machine, double deadline) {
-  service(machine, true);
+  service(machine, Look::IfDue);
   while (machine.clock().elapsed() < deadline) {
-    waitFor(machine, deadline);
-    service(machine, true);
+    bool woken = waitFor(machine, deadline);
+    service(machine, woken ? Look::Now : Look::Quiet);
   }
 }
 

@@ -34,16 +34,21 @@ class TerminalHost : public Host {
   void showNotice(Machine& machine, const std::string& text) override { showState(machine, text); }
 
  private:
-  // Takes in events and sounds and shows changes; unless `now`, at most every few milliseconds.
-  void service(Machine& machine, bool now);
+  // How a service looks at the terminal: at most every few milliseconds (a polling program's pump),
+  // at once (a wait woke on something), or not, a wait having just found it quiet.
+  enum class Look { IfDue, Now, Quiet };
+  // Takes in keys and signals and shows changes.
+  void service(Machine& machine, Look look);
   TerminalHost();
-  void readInput(Machine& machine);
+  // Reads the terminal unless `quiet`; the keys held back, the escape timeout and ALT go on anyway.
+  void readInput(Machine& machine, bool quiet);
   void deliver(Machine& machine, const std::vector<TerminalKey>& keys);
   // Hands held keys to the BIOS buffer while it has room.
   void feedHeld(Machine& machine);
   void checkSignals(Machine& machine);
   void present(Machine& machine, bool force);
-  void waitFor(Machine& machine, double until);
+  // Sleeps until `until` (machine time), a byte or a signal; false when nothing came.
+  bool waitFor(Machine& machine, double until);
   void send(const std::string& bytes);
   // The terminal's title says a switch's new state for a while; then the title it had is back.
   void showState(Machine& machine, const std::string& state);
