@@ -33,17 +33,17 @@ TEST(Machine, EmptyPollsOnTheRealClockYieldTogether) {
   pc::Machine machine(pc::Profile{}, pc::Clock::steppedAt(0), pc::testing::freshDisk());
   SteppingHost host;
   machine.setHost(&host);
-  for (int i = 0; i < 100; ++i) EXPECT_FALSE(machine.keyWaiting());
+  for (int i = 0; i < 1000; ++i) EXPECT_FALSE(machine.keyWaiting());
   // a millisecond a poll all the same, paid in one wait each time a batch is owed: a 60 Hz frame
-  // (16.7 ms) at first, then, with nothing drawn or sounded, twice as much each time up to four
-  // frames: waits after 17, 34 and 68 polls, the last 32 ms still owed
-  EXPECT_EQ(host.waits, 3);
-  EXPECT_NEAR(machine.clock().elapsed(), .068, 1e-9);
+  // (16.7 ms) at first, then, with nothing drawn or sounded, twice as much each time up to sixteen
+  // frames: waits after 17, 34, 68, 135, 269, 536 and 803 polls, the last 197 ms still owed
+  EXPECT_EQ(host.waits, 7);
+  EXPECT_NEAR(machine.clock().elapsed(), .803, 1e-9);
   // something drawn brings one-frame batches back after the next wait
   machine.video().writeCell(0, 0, 'x', 0x07);
-  while (host.waits < 4) machine.keyWaiting();
+  while (host.waits < 8) machine.keyWaiting();
   int framePolls = 0;
-  while (host.waits < 5) {
+  while (host.waits < 9) {
     machine.keyWaiting();
     ++framePolls;
   }
@@ -62,6 +62,16 @@ TEST(Machine, EmptyPollsOnTheRealClockYieldTogether) {
   while (!machine.keyWaiting()) ++polls;
   EXPECT_EQ(host.waits, 1);
   EXPECT_EQ(machine.readKey().ch, 'w');
+}
+
+TEST(Machine, APrintJobEndsOnTimeWhileTheProgramPollsOnTheRealClock) {
+  pc::Machine machine(pc::Profile{}, pc::Clock::steppedAt(0), pc::testing::freshDisk());
+  SteppingHost host;
+  machine.setHost(&host);
+  ASSERT_TRUE(machine.printer().write("riga\r\n"));
+  // the polls' batches have grown long by the end of the pause: the wait stops at it all the same
+  while (machine.printer().jobDeadline()) machine.keyWaiting();
+  EXPECT_NEAR(machine.clock().elapsed(), pc::Printer::kJobPause, 1e-9);
 }
 
 TEST(Machine, EachEmptyPollMovesTheVirtualClockOneMillisecond) {
