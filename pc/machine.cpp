@@ -67,7 +67,9 @@ bool Machine::keyWaiting() {
     const bool idle = video_.version() == batchVideo_ && speaker_.soundsMade() == batchSounds_ && !speaker_.gateTone() &&
                       speaker_.backgroundEnd() <= now;
     pollBatch_ = idle ? std::min(pollBatch_ * 2, kIdlePollBatch) : kPollBatch;
-    host_->waitUntil(port, pollDue_);
+    // A job the program left open ends on time, not when the batch is paid.
+    host_->waitUntil(port, withPrinterDeadline(pollDue_));
+    printer_.poll();
     batchVideo_ = video_.version();
     batchSounds_ = speaker_.soundsMade();
   }

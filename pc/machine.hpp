@@ -46,9 +46,10 @@ class Machine {
   static constexpr double kPollYield = 0.001;
   static constexpr double kPollBatch = 1.0 / 60;  // one frame of a 60 Hz display
   // Polls that change nothing on the screen or in the speaker are a program only waiting: their
-  // batches double, up to this, so it wakes fewer times a second. Keys (and the shift keys) still
-  // end the sleep at once; a change brings one-frame batches back.
-  static constexpr double kIdlePollBatch = 4.0 / 60;
+  // batches double, up to this, so it wakes about four times a second. Keys (and the shift keys)
+  // still end the sleep at once, and so does the end of a print job; a change brings one-frame
+  // batches back.
+  static constexpr double kIdlePollBatch = 16.0 / 60;
   bool keyWaiting();
   std::optional<Key> pollKey();
   Key readKey();  // waits

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+
 #include "pc/frontend_port.hpp"
 #include "pc/machine.hpp"
 #include "pc/testing/headless_run.hpp"
@@ -34,17 +37,17 @@ TEST(Machine, EmptyPollsOnTheRealClockYieldTogether) {
   pc::Machine machine(pc::Profile{}, pc::Clock::steppedAt(0), pc::testing::freshDisk());
   SteppingHost host;
   pc::FrontendPort(machine).attach(&host);
-  for (int i = 0; i < 100; ++i) EXPECT_FALSE(machine.keyWaiting());
+  for (int i = 0; i < 1000; ++i) EXPECT_FALSE(machine.keyWaiting());
   // a millisecond a poll all the same, paid in one wait each time a batch is owed: a 60 Hz frame
-  // (16.7 ms) at first, then, with nothing drawn or sounded, twice as much each time up to four
-  // frames: waits after 17, 34 and 68 polls, the last 32 ms still owed
-  EXPECT_EQ(host.waits, 3);
-  EXPECT_NEAR(machine.clock().elapsed(), .068, 1e-9);
+  // (16.7 ms) at first, then, with nothing drawn or sounded, twice as much each time up to sixteen
+  // frames: waits after 17, 34, 68, 135, 269, 536 and 803 polls, the last 197 ms still owed
+  EXPECT_EQ(host.waits, 7);
+  EXPECT_NEAR(machine.clock().elapsed(), .803, 1e-9);
   // something drawn brings one-frame batches back after the next wait
   machine.video().writeCell(0, 0, 'x', 0x07);
-  while (host.waits < 4) machine.keyWaiting();
+  while (host.waits < 8) machine.keyWaiting();
   int framePolls = 0;
-  while (host.waits < 5) {
+  while (host.waits < 9) {
     machine.keyWaiting();
     ++framePolls;
   }
@@ -63,6 +66,29 @@ TEST(Machine, EmptyPollsOnTheRealClockYieldTogether) {
   while (!machine.keyWaiting()) ++polls;
   EXPECT_EQ(host.waits, 1);
   EXPECT_EQ(machine.readKey().ch, 'w');
+}
+
+TEST(Machine, APrintJobEndsOnTimeWhileTheProgramPollsOnTheRealClock) {
+  pc::Machine machine(pc::Profile{}, pc::Clock::steppedAt(0), pc::testing::freshDisk());
+  SteppingHost host;
+  pc::FrontendPort port(machine);
+  port.attach(&host);
+  // the route tells when the job ends
+  struct EndTime : pc::PrintRoute {
+    pc::Machine& machine;
+    std::optional<double>& endedAt;
+    EndTime(pc::Machine& m, std::optional<double>& at) : machine(m), endedAt(at) {}
+    pc::PrintReport finish(std::string_view) override {
+      endedAt = machine.clock().elapsed();
+      return {};
+    }
+  };
+  std::optional<double> endedAt;
+  port.setPrintRoute(std::make_unique<EndTime>(machine, endedAt));
+  ASSERT_TRUE(machine.printer().write("riga\r\n"));
+  // the polls' batches have grown long by the end of the pause: the wait stops at it all the same
+  while (!endedAt) machine.keyWaiting();
+  EXPECT_NEAR(*endedAt, pc::Printer::kJobPause, 1e-9);
 }
 
 TEST(Machine, EachEmptyPollMovesTheVirtualClockOneMillisecond) {

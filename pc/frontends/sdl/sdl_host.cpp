@@ -24,6 +24,9 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 constexpr double kEventCheck = 0.010;
+// SDL is pumped at least this often even while the X server is quiet: it turns a signal into its
+// quit event only in a pump.
+constexpr double kQuietPumps = 1.0;
 
 // Presses whose text input repeats the key already delivered: printable keys (with ALT) and the
 // keypad's digits. Enter, Esc and the like bring no text.
@@ -103,11 +106,16 @@ SdlHost::~SdlHost() {
 void SdlHost::programStarted(const std::string& name) {
   title_ = name.empty() ? "Quintara" : "Quintara - " + name;
   titleBackAt_.reset();
-  SDL_SetWindowTitle(window_, title_.c_str());
+  setTitle(title_);
+}
+
+void SdlHost::setTitle(const std::string& title) {
+  SDL_SetWindowTitle(window_, title.c_str());
+  talkedToX_ = true;
 }
 
 void SdlHost::showState(FrontendPort& port, const std::string& state) {
-  SDL_SetWindowTitle(window_, (title_ + " - " + state).c_str());
+  setTitle(title_ + " - " + state);
   titleBackAt_ = port.now() + kSwitchStateShown;
 }
 
@@ -182,28 +190,31 @@ void SdlHost::handle(FrontendPort& port, const SDL_Event& event) {
   }
 }
 
-void SdlHost::pump(FrontendPort& port) { service(port, false); }
+void SdlHost::pump(FrontendPort& port) { service(port, Look::IfDue); }
 
-void SdlHost::service(FrontendPort& port, bool now) {
+void SdlHost::service(FrontendPort& port, Look look) {
+  double time = port.now();
   // Sounds and the gate at once: a port 61h click is short.
   if (sound_) {
-    sound_->schedule(port.takeSounds(), port.now());
+    sound_->schedule(port.takeSounds(), time);
     sound_->setGate(port.gateTone().value_or(0));
   } else {
     port.takeSounds();
   }
-  // A polling program pumps thousands of times a second; the X server is asked at most every 10 ms
-  // (a wait asks it at once when it wakes).
-  double time = port.now();
-  if (now || time - lastEventCheck_ >= kEventCheck) {
-    lastEventCheck_ = time;
+  // A polling program pumps thousands of times a second; the X server is asked at most every 10 ms,
+  // and after a wait only when something woke it: a sleep on the X connection that ran out has
+  // looked already.
+  if (look == Look::Quiet && !talkedToX_ && time - lastEventPump_ < kQuietPumps) lastEventCheck_ = time;
+  if (look == Look::Now || time - lastEventCheck_ >= kEventCheck) {
+    lastEventCheck_ = lastEventPump_ = time;
+    talkedToX_ = false;
     SDL_Event event;
     while (SDL_PollEvent(&event)) handle(port, event);
     if (sound_) sound_->tidy();
   }
   if (titleBackAt_ && time >= *titleBackAt_) {
     titleBackAt_.reset();
-    SDL_SetWindowTitle(window_, title_.c_str());
+    setTitle(title_);
   }
   present(port, false);
 }
@@ -217,51 +228,53 @@ double SdlHost::nextWake(FrontendPort& port) const {
   return wake;
 }
 
-void SdlHost::waitFor(FrontendPort& port, double until) {
+bool SdlHost::waitFor(FrontendPort& port, double until) {
   // What wakes the sleep is taken in by the service after it. Events already read from the X
   // server but not yet taken would not wake it: then there is no sleep.
-  if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return;
+  if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return true;
 #if defined(SDL_VIDEO_DRIVER_X11)
-  if (xDisplay_ && XEventsQueued(static_cast<Display*>(xDisplay_), QueuedAlready) > 0) return;
+  if (xDisplay_ && XEventsQueued(static_cast<Display*>(xDisplay_), QueuedAlready) > 0) return true;
 #endif
   double left = until - port.now();
   if (sound_) {
     double tidyIn = sound_->tidy();
     if (tidyIn >= 0) left = std::min(left, tidyIn);
   }
-  if (left <= 0) return;
+  if (left <= 0) return true;
   left = std::min(left, 3600.0);
   if (xConnection_ >= 0) {
     // SDL's own wait counts whole milliseconds and often returns at once from a short one, which
     // would make a polling program spin: sleep on the X connection instead, to the microsecond.
     timespec span{static_cast<time_t>(left), static_cast<long>((left - std::floor(left)) * 1e9)};
     pollfd x{xConnection_, POLLIN, 0};
-    ppoll(&x, 1, &span, nullptr);
-  } else if (left < 0.01) {
+    return ppoll(&x, 1, &span, nullptr) != 0;  // a signal too: SDL may have a quit event for it
+  }
+  if (left < 0.01) {
     SDL_Delay(static_cast<Uint32>(std::ceil(left * 1000)));
   } else {
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, static_cast<int>(left * 1000))) handle(port, event);
   }
+  return true;
 }
 
 void SdlHost::waitUntil(FrontendPort& port, std::optional<double> deadline) {
-  service(port, false);
+  service(port, Look::IfDue);
   // A shift key alone ends it too: a program polling for ALT held sees it within the frame.
   const uint8_t shifts = port.shiftState();
   while (port.keyBufferEmpty() && port.shiftState() == shifts) {
     double now = port.now();
     if (deadline && now >= *deadline) return;
-    waitFor(port, std::min(deadline.value_or(now + 3600), nextWake(port)));
-    service(port, true);
+    bool woken = waitFor(port, std::min(deadline.value_or(now + 3600), nextWake(port)));
+    service(port, woken ? Look::Now : Look::Quiet);
   }
 }
 
 void SdlHost::sleepUntil(FrontendPort& port, double deadline) {
-  service(port, false);
+  service(port, Look::IfDue);
   while (port.now() < deadline) {
-    waitFor(port, std::min(deadline, nextWake(port)));
-    service(port, true);
+    bool woken = waitFor(port, std::min(deadline, nextWake(port)));
+    service(port, woken ? Look::Now : Look::Quiet);
   }
 }
 
@@ -302,10 +315,13 @@ SDL_Rect SdlHost::draw(const SDL_Rect& source) {
 }
 
 void SdlHost::present(FrontendPort& port, bool force) {
-  double now = port.now();
   const Video& video = port.screen();
-  BlinkPhase phase = phaseAt(now);
-  if (!blinkMatters(port)) phase = shownPhase_;
+  const bool blinks = blinkMatters(port);
+  // A polling program comes here thousands of times a second: with nothing new and nothing
+  // blinking there is nothing to show, and no clock to read.
+  if (!force && !dirtyWindow_ && !blinks && video.version() == shownVersion_) return;
+  double now = port.now();
+  BlinkPhase phase = blinks ? phaseAt(now) : shownPhase_;
   bool changed = video.version() != shownVersion_ || phase.characters != shownPhase_.characters ||
                  phase.cursor != shownPhase_.cursor;
   if (!force && !changed && !dirtyWindow_) return;
@@ -314,6 +330,7 @@ void SdlHost::present(FrontendPort& port, bool force) {
   shownVersion_ = video.version();
   shownPhase_ = phase;
   lastPresent_ = now;
+  talkedToX_ = true;
 
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (!surface) return;

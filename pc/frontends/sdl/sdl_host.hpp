@@ -37,16 +37,21 @@ class SdlHost : public Host {
   SDL_Window* window() const { return window_; }
 
  private:
-  // Takes in events and sounds and shows changes; unless `now`, at most every few milliseconds.
-  void service(FrontendPort& port, bool now);
+  // How a service looks at the X server: at most every few milliseconds (a polling program's pump),
+  // at once (a wait woke on something), or not, a wait having just found the server quiet.
+  enum class Look { IfDue, Now, Quiet };
+  // Takes in events and sounds and shows changes.
+  void service(FrontendPort& port, Look look);
   SdlHost() = default;
   void handle(FrontendPort& port, const SDL_Event& event);
   void present(FrontendPort& port, bool force);
-  // Sleeps in the event wait until `until` (machine time) or an event; handles the event.
-  void waitFor(FrontendPort& port, double until);
+  // Sleeps in the event wait until `until` (machine time) or an event; handles the event. False
+  // when it slept on the X connection to the end and nothing came.
+  bool waitFor(FrontendPort& port, double until);
   double nextWake(FrontendPort& port) const;
   // The title says a switch's new state (Ctrl+F11, Ctrl+F12) for a few seconds.
   void showState(FrontendPort& port, const std::string& state);
+  void setTitle(const std::string& title);
   BlinkPhase phaseAt(double now) const;
   bool blinkMatters(const FrontendPort& port) const;
   // Scales a part of the picture into the window surface; the part of the window it covered.
@@ -61,6 +66,10 @@ class SdlHost : public Host {
   BlinkPhase shownPhase_;
   double lastPresent_ = -1;
   double lastEventCheck_ = -1;
+  double lastEventPump_ = -1;  // when SDL last took in events (a quiet wait counts as a check, not a pump)
+  // Requests sent since then: the replies they waited for may have brought events in past the
+  // socket, where a sleep on it does not see them.
+  bool talkedToX_ = false;
   bool dirtyWindow_ = true;  // resized or exposed: draw it all
   bool dropText_ = false;  // the next event is the text of a key press already delivered
   std::vector<int> columnMap_, rowMap_;

@@ -175,7 +175,7 @@ double TerminalHost::frameInterval(const Video& video) const {
   return pictures_ && video.isGraphics() ? kPictureFrame : kFrame;
 }
 
-void TerminalHost::readInput(FrontendPort& port) {
+void TerminalHost::readInput(FrontendPort& port, bool quiet) {
   char buf[256];
   double now = port.now();
   feedHeld(port);
@@ -188,9 +188,9 @@ void TerminalHost::readInput(FrontendPort& port) {
   // A terminal gone without a hang-up signal (its server killed, no controlling terminal) reads
   // as a hang-up, an error or an end of input for ever: the session ends as on SIGHUP.
   pollfd in{STDIN_FILENO, POLLIN, 0};
-  bool readable = poll(&in, 1, 0) > 0;
+  bool readable = !quiet && poll(&in, 1, 0) > 0;
   if (readable && (in.revents & (POLLHUP | POLLERR | POLLNVAL))) throw SessionEnd{128 + SIGHUP, "the terminal went away"};
-  for (bool first = true;; first = false) {
+  for (bool first = true; !quiet; first = false) {
     ssize_t n = read(STDIN_FILENO, buf, sizeof buf);
     if (n < 0 && errno == EINTR) continue;
     if ((n < 0 && errno == EIO) || (n == 0 && first && readable)) throw SessionEnd{128 + SIGHUP, "the terminal went away"};
@@ -221,8 +221,8 @@ void TerminalHost::present(FrontendPort& port, bool force) {
     }
   }
   const Video& video = port.screen();
-  double now = port.now();
   if (!force && video.version() == shownVersion_) return;
+  double now = port.now();
   if (!force && now - lastPresent_ < frameInterval(video)) return;
   lastPresent_ = now;
   shownVersion_ = video.version();
@@ -249,26 +249,30 @@ void TerminalHost::present(FrontendPort& port, bool force) {
   send(writer_.update(video, top, left));
 }
 
-void TerminalHost::pump(FrontendPort& port) { service(port, false); }
+void TerminalHost::pump(FrontendPort& port) { service(port, Look::IfDue); }
 
-void TerminalHost::service(FrontendPort& port, bool now) {
+void TerminalHost::service(FrontendPort& port, Look look) {
   // A polling program pumps thousands of times a second: the terminal is read every 10 ms.
   double time = port.now();
-  if (!now && time - lastInputCheck_ < kInputCheck) {
+  if (look == Look::IfDue && time - lastInputCheck_ < kInputCheck) {
     present(port, false);
     return;
   }
   lastInputCheck_ = time;
-  checkSignals();
-  readInput(port);
+  // A wait that ended with nothing on the terminal nor on the signal pipe has looked already: a
+  // program polling while it waits wakes several times a second, and reading again would only cost.
+  const bool quiet = look == Look::Quiet;
+  if (!quiet) checkSignals();
+  readInput(port, quiet);
   if (titleBackAt_ && time >= *titleBackAt_) titleBack();
   port.takeSounds();
   present(port, false);
 }
 
-void TerminalHost::waitFor(FrontendPort& port, double until) {
+bool TerminalHost::waitFor(FrontendPort& port, double until) {
   double now = port.now();
   double wake = until;
+  if (!typedDuringProbe_.empty()) wake = now;
   if (decoder_.pending()) wake = std::min(wake, lastByteAt_ + KeyDecoder::kEscapeTimeoutMs / 1000.0);
   if (!held_.empty() && !port.keyBufferFull()) wake = now;
   if (port.screen().version() != shownVersion_) wake = std::min(wake, lastPresent_ + frameInterval(port.screen()));
@@ -277,24 +281,25 @@ void TerminalHost::waitFor(FrontendPort& port, double until) {
   double left = wake - now;
   int ms = left <= 0 ? 0 : static_cast<int>(std::min(std::ceil(left * 1000), 3600e3));
   pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {signalPipe[0], POLLIN, 0}};
-  poll(fds, 2, ms);
+  return poll(fds, 2, ms) != 0;  // a signal's interruption too
 }
 
+// Bytes already on the terminal wake the wait at once: the service before it reads only when due.
 void TerminalHost::waitUntil(FrontendPort& port, std::optional<double> deadline) {
-  service(port, true);
+  service(port, Look::IfDue);
   while (port.keyBufferEmpty()) {
     double now = port.now();
     if (deadline && now >= *deadline) return;
-    waitFor(port, deadline.value_or(now + 3600));
-    service(port, true);
+    bool woken = waitFor(port, deadline.value_or(now + 3600));
+    service(port, woken ? Look::Now : Look::Quiet);
   }
 }
 
 void TerminalHost::sleepUntil(FrontendPort& port, double deadline) {
-  service(port, true);
+  service(port, Look::IfDue);
   while (port.now() < deadline) {
-    waitFor(port, deadline);
-    service(port, true);
+    bool woken = waitFor(port, deadline);
+    service(port, woken ? Look::Now : Look::Quiet);
   }
 }
 

@@ -34,16 +34,21 @@ class TerminalHost : public Host {
   void showNotice(FrontendPort& port, const std::string& text) override { showState(port, text); }
 
  private:
-  // Takes in events and sounds and shows changes; unless `now`, at most every few milliseconds.
-  void service(FrontendPort& port, bool now);
+  // How a service looks at the terminal: at most every few milliseconds (a polling program's pump),
+  // at once (a wait woke on something), or not, a wait having just found it quiet.
+  enum class Look { IfDue, Now, Quiet };
+  // Takes in keys and signals and shows changes.
+  void service(FrontendPort& port, Look look);
   TerminalHost();
-  void readInput(FrontendPort& port);
+  // Reads the terminal unless `quiet`; the keys held back, the escape timeout and ALT go on anyway.
+  void readInput(FrontendPort& port, bool quiet);
   void deliver(FrontendPort& port, const std::vector<TerminalKey>& keys);
   // Hands held keys to the BIOS buffer while it has room.
   void feedHeld(FrontendPort& port);
   void checkSignals();
   void present(FrontendPort& port, bool force);
-  void waitFor(FrontendPort& port, double until);
+  // Sleeps until `until` (machine time), a byte or a signal; false when nothing came.
+  bool waitFor(FrontendPort& port, double until);
   void send(const std::string& bytes);
   // The terminal's title says a switch's new state for a while; then the title it had is back.
   void showState(FrontendPort& port, const std::string& state);
