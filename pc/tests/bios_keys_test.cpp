@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "pc/bios_keys.hpp"
 #include "pc/key_names.hpp"
 
@@ -35,6 +38,34 @@ TEST(BiosKeys, GivesThePairsOfThePcBios) {
                                     << c.shifts.ctrl << " alt " << c.shifts.alt);
     EXPECT_EQ(pc::biosKey(c.key, c.shifts), c.pair);
   }
+}
+
+// The extended codes a program compares with, by the names key scripts and front-ends use.
+TEST(BiosKeys, NamedKeysGiveThePcScanCodes) {
+  struct Case {
+    const char* name;
+    uint8_t scan;
+  };
+  const Case cases[] = {
+      {"Up", 72},          {"Down", 80},        {"Left", 75},        {"Right", 77},       {"Home", 71},
+      {"End", 79},         {"PgUp", 73},        {"PgDn", 81},        {"Ins", 82},         {"Del", 83},
+      {"F1", 59},          {"F10", 68},         {"Shift+F1", 84},    {"Shift+F10", 93},   {"Ctrl+F1", 94},
+      {"Ctrl+F10", 103},   {"Alt+F1", 104},     {"Alt+F10", 113},    {"Ctrl+Left", 115},  {"Ctrl+Right", 116},
+      {"Ctrl+End", 117},   {"Ctrl+PgDn", 118},  {"Ctrl+Home", 119},  {"Ctrl+PgUp", 132},  {"Shift+Tab", 15},
+      {"Alt+1", 120},      {"Alt+9", 128},      {"Alt+0", 129},
+  };
+  for (const auto& c : cases) EXPECT_EQ(pc::keyByName(c.name), (Key{0, c.scan})) << c.name;
+  // Alt+letter: 0 and the scan code of the letter's key, row by row of the keyboard
+  const std::pair<const char*, uint8_t> rows[] = {{"QWERTYUIOP", 16}, {"ASDFGHJKL", 30}, {"ZXCVBNM", 44}};
+  for (const auto& [letters, first] : rows)
+    for (const char* l = letters; *l; ++l) {
+      const uint8_t scan = static_cast<uint8_t>(first + (l - letters));
+      EXPECT_EQ(pc::keyByName(std::string("Alt+") + *l), (Key{0, scan})) << *l;
+      EXPECT_EQ(pc::altKey(static_cast<char>(*l + ('a' - 'A'))), (Key{0, scan})) << *l;
+    }
+  // the plain keys that are characters
+  for (auto [name, ch] : {std::pair{"Enter", 13}, {"Esc", 27}, {"Backspace", 8}, {"Tab", 9}, {"Ctrl+Enter", 10}})
+    EXPECT_EQ(pc::keyByName(name)->ch, ch) << name;
 }
 
 TEST(BiosKeys, EveryTypedAsciiCharacterComesFromTheKeyThatTypesIt) {
