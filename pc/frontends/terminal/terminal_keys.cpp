@@ -91,7 +91,9 @@ std::optional<TerminalKey> csiKey(const std::string& params, char final) {
 }
 
 std::optional<TerminalKey> ss3Key(char c) {
-  static constexpr uint8_t kKeypadScan[10] = {82, 79, 80, 81, 75, 76, 77, 71, 72, 73};
+  // keypad 0..9: the keys they share with the cursor keys
+  static constexpr PcKey kKeypad[10] = {PcKey::Ins,     PcKey::End,   PcKey::Down, PcKey::PgDn, PcKey::Left,
+                                        PcKey::Keypad5, PcKey::Right, PcKey::Home, PcKey::Up,   PcKey::PgUp};
   switch (c) {
     case 'P': return named("f1", {});
     case 'Q': return named("f2", {});
@@ -100,7 +102,7 @@ std::optional<TerminalKey> ss3Key(char c) {
     case 'M': return TerminalKey{*biosKey(PcKey::Enter)};
     default: break;
   }
-  if (c >= 'p' && c <= 'y') return TerminalKey{{static_cast<uint8_t>('0' + (c - 'p')), kKeypadScan[c - 'p']}};
+  if (c >= 'p' && c <= 'y') return TerminalKey{{static_cast<uint8_t>('0' + (c - 'p')), scanCode(kKeypad[c - 'p'])}};
   return csiKey("", c);
 }
 

@@ -56,6 +56,8 @@ TEST(TerminalKeys, BytesAndSequencesBecomeThePcCodes) {
       {"Alt+V", "\x1bV", {{0, 47}, true}},
       {"Alt+Up keeps Up, with ALT", "\x1b[1;3A", {{0, 72}, true}},
       {"keypad 8 (application mode)", "\x1bOx", {{'8', 72}}},
+      {"keypad 0 (application mode)", "\x1bOp", {{'0', 82}}},
+      {"keypad 5 (application mode)", "\x1bOu", {{'5', 76}}},
       {"a grave", "\xC3\xA0", {{0x85, 0}}},
       {"o grave", "\xC3\xB2", {{0x95, 0}}},
       {"e acute", "\xC3\xA9", {{0x82, 0}}},
