@@ -8,10 +8,16 @@ namespace {
 constexpr int16_t kLoudness = 6000;
 }
 
-SquareWave::SquareWave() { available_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0; }
+SquareWave::SquareWave() = default;
 
 void SquareWave::openDevice() {
   if (device_ != 0 || !available_) return;
+  // The audio subsystem too is up only while something sounds: some of its drivers keep a thread
+  // that looks for new devices several times a second.
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    available_ = false;
+    return;
+  }
   SDL_AudioSpec want{}, have{};
   want.freq = kRate;
   want.format = AUDIO_S16SYS;
@@ -21,13 +27,20 @@ void SquareWave::openDevice() {
   want.userdata = this;
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   // No device: silence, and no more tries.
-  if (device_ == 0) available_ = false;
+  if (device_ == 0) {
+    available_ = false;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
 }
 
-SquareWave::~SquareWave() {
-  if (device_ != 0) SDL_CloseAudioDevice(device_);
-  if (available_ || device_ != 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+void SquareWave::closeDevice() {
+  if (device_ == 0) return;
+  SDL_CloseAudioDevice(device_);
+  device_ = 0;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
+
+SquareWave::~SquareWave() { closeDevice(); }
 
 void SquareWave::callback(void* self, Uint8* stream, int bytes) {
   static_cast<SquareWave*>(self)->fill(reinterpret_cast<int16_t*>(stream), bytes / 2);
@@ -97,8 +110,7 @@ double SquareWave::tidy() {
   if (position < drained) return static_cast<double>(drained - position) / kRate;
   // Closed, not paused: a paused device's thread still wakes for every buffer.
   paused_ = true;
-  if (device_) SDL_CloseAudioDevice(device_);
-  device_ = 0;
+  closeDevice();
   return -1;
 }
 

@@ -11,7 +11,8 @@
 namespace pc::sdl {
 
 // The speaker through SDL audio: a square wave for each sound, and the tone of the open port 61h
-// gate while it is open. The device is open only while something sounds, so silence costs nothing.
+// gate while it is open. The device, and SDL's audio with it, is open only while something sounds,
+// so silence costs nothing.
 class SquareWave {
  public:
   // Uses the default audio device, opened when a sound comes; without one the speaker is silent.
@@ -40,8 +41,9 @@ class SquareWave {
   static void callback(void* self, Uint8* stream, int bytes);
   void resume();
   void openDevice();
+  void closeDevice();
 
-  bool available_ = false;
+  bool available_ = true;  // false once no device could be opened
   SDL_AudioDeviceID device_ = 0;
   std::mutex mutex_;
   std::deque<Note> notes_;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 namespace {
 
@@ -50,6 +52,31 @@ TEST_F(SquareWaveTest, TheOpenGateSoundsUntilItCloses) {
   auto closed = samples(wave, 4410);
   EXPECT_TRUE(silent(closed, 0, closed.size()));
   EXPECT_LT(wave.tidy(), 0);  // nothing left to sound
+}
+
+// SDL's dummy driver plays in real time into nothing: enough to see when audio is up.
+TEST(SquareWaveAudio, SdlAudioIsUpOnlyWhileSomethingSounds) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  {
+    pc::sdl::SquareWave wave;
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "silence needs no audio";
+    wave.schedule({{0.0, 440, 0.02}}, 0.0);
+    if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
+      unsetenv("SDL_AUDIODRIVER");
+      GTEST_SKIP() << "this SDL has no dummy audio driver";
+    }
+    // the note and the device's buffer play out, then audio goes down again
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (wave.tidy() >= 0 && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    // and comes up for the next sound
+    wave.setGate(441);
+    EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    wave.setGate(0);
+  }
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "nothing left up when the wave goes";
+  unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace
