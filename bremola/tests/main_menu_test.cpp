@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "bremola_fixture.hpp"
 #include "pc/testing/golden_screen.hpp"
 
@@ -59,6 +62,23 @@ TEST(MainMenu, EveryPageFillsItsPaneWithinTheFrame) {
   for (int page = 1; page <= 4; ++page) {
     auto r = runBremola("wait:" + std::to_string(5 * page - 2) + " \"4\"");
     for (int row = 2; row <= 22; ++row) EXPECT_EQ(r.text(row, 40, 1), row == 5 ? "╠" : "║") << "page " << page << " row " << row;
+  }
+}
+
+// Each page leaves its own rows blank and writes every other row of the pane.
+TEST(MainMenu, EachPageHasItsBlankRows) {
+  const std::vector<int> blankRows[] = {
+      {9, 11, 13, 15, 17, 19, 21},
+      {21},
+      {4, 15, 21},
+      {4, 13, 15, 19, 20, 21},
+  };
+  for (int page = 1; page <= 4; ++page) {
+    auto r = runBremola("wait:" + std::to_string(5 * page - 2) + " \"4\"");
+    const auto& blank = blankRows[page - 1];
+    for (int row = 4; row <= 21; ++row)
+      EXPECT_EQ(r.text(row, 3, 36) == std::string(36, ' '), std::find(blank.begin(), blank.end(), row) != blank.end())
+          << "page " << page << " row " << row << ": " << r.text(row, 3, 36);
   }
 }
 
