@@ -19,6 +19,11 @@ TEST(MainMenu, FrameAndRightPane) {
   EXPECT_EQ(r.text(23, 1, 1) + r.text(23, 40, 1) + r.text(23, 80, 1), "╚╩╝");
   EXPECT_EQ(r.text(12, 1, 1) + r.text(12, 40, 1) + r.text(12, 80, 1), "║║║");
   EXPECT_EQ(r.at(1, 2).attr, attributeOf(4, 0));
+  // the credit lines in the small box, each within it
+  EXPECT_EQ(r.text(2, 41, 39), "           Redazione Quintara          ");
+  EXPECT_EQ(r.text(3, 41, 39), "         Squadra Quintara              ");
+  EXPECT_EQ(r.text(4, 41, 39), "          Disco Quintara 1989          ");
+  EXPECT_EQ(r.at(3, 50).attr, attributeOf(3, 0));
   EXPECT_EQ(r.text(7, 45, 27), " Curve di titolazione e pH ");
   EXPECT_EQ(r.at(7, 45).attr, attributeOf(0, 7));
   EXPECT_EQ(r.text(10, 42, 14), "1 - Calcolo pH");
