@@ -7,12 +7,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "pc/frontend_port.hpp"
 #include "pc/frontends/headless/headless_host.hpp"
 #include "pc/frontends/png/png_picture.hpp"
 #include "pc/frontends/sdl/sdl_host.hpp"
 #include "pc/machine.hpp"
+#include "pc/switches.hpp"
 #include "pc/testing/headless_run.hpp"
 #include "pc/testing/xvfb.hpp"
 
@@ -30,6 +32,13 @@ namespace {
 std::unique_ptr<pc::testing::Xvfb> xvfb;
 
 class SdlWindow : public ::testing::Test {
+ protected:
+  SdlWindow() = default;
+  // On a stepped clock machine time moves only when the test moves it, so nothing the window
+  // times (a title shown for a few seconds) can run out while a loaded machine is slow.
+  struct SteppedClock {};
+  explicit SdlWindow(SteppedClock) : stepped(true), machine{pc::Profile{}, pc::Clock::steppedAt(10 * 3600.0), disk} {}
+
  public:
   static void SetUpTestSuite() { xvfb = std::make_unique<pc::testing::Xvfb>(); }
   static void TearDownTestSuite() { xvfb.reset(); }
@@ -48,12 +57,19 @@ class SdlWindow : public ::testing::Test {
   }
 
   // Lets the window take its events in until `done` holds, for at most 10 s of real time (a
-  // loaded machine is slow, never wrong); false when it never held.
+  // loaded machine is slow, never wrong); false when it never held. On the stepped clock each
+  // look is a pump with the clock moved on just enough for the window to ask the X server again.
   bool waitFor(const std::function<bool()>& done) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!done()) {
       if (std::chrono::steady_clock::now() > deadline) return false;
-      machine.sleep(0.01);
+      if (stepped) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        port.advanceClock(0.01);
+        host->pump(port);
+      } else {
+        machine.sleep(0.01);
+      }
     }
     return true;
   }
@@ -83,6 +99,7 @@ class SdlWindow : public ::testing::Test {
     push(e);
   }
 
+  bool stepped = false;
   std::filesystem::path disk = pc::testing::freshDisk();
   pc::Machine machine{pc::Profile{}, pc::Clock::real(), disk};
   pc::FrontendPort port{machine};
@@ -200,6 +217,7 @@ TEST_F(SdlWindow, TextThatComesOnItsOwnAfterAKeyIsTyped) {
 // Keys typed on the X server, through SDL's own handling of them.
 class SdlWindowRealKeys : public SdlWindow {
  protected:
+  using SdlWindow::SdlWindow;
   void SetUp() override {
     SdlWindow::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
@@ -305,7 +323,12 @@ TEST_F(SdlWindowRealKeys, AccentedLettersArriveInCodePage437) {
   EXPECT_EQ(chars, (std::vector<uint8_t>{0x85, 0x8A, 0x82, 0x8D, 0x95, 0x97}));
 }
 
-TEST_F(SdlWindowRealKeys, CtrlF11AndCtrlF12FlipTheSwitchesAndTheTitleSaysSoForAWhile) {
+class SdlWindowSteppedClock : public SdlWindowRealKeys {
+ protected:
+  SdlWindowSteppedClock() : SdlWindowRealKeys(SteppedClock{}) {}
+};
+
+TEST_F(SdlWindowSteppedClock, CtrlF11AndCtrlF12FlipTheSwitchesAndTheTitleSaysSoForAWhile) {
   host->programStarted("menu");
   auto title = [&] { return std::string(SDL_GetWindowTitle(host->window())); };
   key(XK_Control_L, true), tap(XK_F11), key(XK_Control_L, false);
@@ -316,8 +339,13 @@ TEST_F(SdlWindowRealKeys, CtrlF11AndCtrlF12FlipTheSwitchesAndTheTitleSaysSoForAW
   EXPECT_EQ(title(), "Quintara - menu - printer not ready");
   EXPECT_FALSE(SDL_GetWindowFlags(host->window()) & SDL_WINDOW_FULLSCREEN);
   EXPECT_TRUE(received(0).empty()) << "no key for the program";
-  // the title goes back while the program waits
-  EXPECT_TRUE(waitFor([&] { return title() == "Quintara - menu"; })) << title();
+  // the title stays a few seconds of machine time, then goes back
+  port.advanceClock(pc::kSwitchStateShown - 0.5);
+  host->pump(port);
+  EXPECT_EQ(title(), "Quintara - menu - printer not ready");
+  port.advanceClock(0.5);
+  host->pump(port);
+  EXPECT_EQ(title(), "Quintara - menu");
   key(XK_Control_L, true), tap(XK_F11), key(XK_Control_L, false);
   EXPECT_TRUE(waitFor([&] { return !machine.disk().writeProtected(); }));
   EXPECT_EQ(title(), "Quintara - menu - disk not write-protected");

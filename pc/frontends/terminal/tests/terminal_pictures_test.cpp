@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -138,12 +139,16 @@ struct PixelScreen {
     ASSERT_EQ(k["f"], "24");
     ASSERT_EQ(k["a"], "T");
     int w = std::stoi(k["s"]), h = std::stoi(k["v"]);
-    std::string raw = unbase64(kittyData);
+    auto decoded = unbase64(kittyData);
+    ASSERT_TRUE(decoded) << "not canonical base64 of " << kittyData.size() << " characters";
+    const std::string& raw = *decoded;
     std::string rgb(static_cast<size_t>(w * h * 3), '\0');
     if (k["o"] == "z") {
       uLongf size = rgb.size();
-      ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(rgb.data()), &size, reinterpret_cast<const Bytef*>(raw.data()), raw.size()), Z_OK);
+      uLong used = raw.size();
+      ASSERT_EQ(uncompress2(reinterpret_cast<Bytef*>(rgb.data()), &size, reinterpret_cast<const Bytef*>(raw.data()), &used), Z_OK);
       ASSERT_EQ(size, rgb.size());
+      ASSERT_EQ(used, raw.size()) << "bytes after the deflated image";
     } else {
       rgb = raw;
     }
@@ -155,17 +160,23 @@ struct PixelScreen {
     kittyKeys.clear(), kittyData.clear();
   }
 
-  static std::string unbase64(const std::string& in) {
+  // Strict: groups of four, "=" only as the padding of the last group, and the bits the padding
+  // leaves over all zero, as an encoder that counts right writes them.
+  static std::optional<std::string> unbase64(const std::string& in) {
+    if (in.size() % 4 != 0) return std::nullopt;
+    const size_t padding = in.ends_with("==") ? 2 : in.ends_with("=") ? 1 : 0;
     std::string out;
     uint32_t acc = 0;
     int bits = 0;
-    for (char c : in) {
+    for (size_t i = 0; i < in.size() - padding; ++i) {
+      const char c = in[i];
       int v = c >= 'A' && c <= 'Z' ? c - 'A' : c >= 'a' && c <= 'z' ? c - 'a' + 26 : c >= '0' && c <= '9' ? c - '0' + 52
               : c == '+' ? 62 : c == '/' ? 63 : -1;
-      if (v < 0) continue;
+      if (v < 0) return std::nullopt;
       acc = acc << 6 | static_cast<uint32_t>(v), bits += 6;
       if (bits >= 8) bits -= 8, out.push_back(static_cast<char>(acc >> bits & 0xFF));
     }
+    if (bits != 2 * static_cast<int>(padding) || (acc & ((1u << bits) - 1)) != 0) return std::nullopt;
     return out;
   }
 };
