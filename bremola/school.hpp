@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "pc/cp437.hpp"
+#include "pc/machine/cp437.hpp"
 
 // The lines that name the school where the program was written: shown on the main menu, the
 // calculator's menu and the titration modules' menus.

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "pc/graphics/graphics.hpp"
-#include "pc/machine.hpp"
+#include "pc/runtime/graphics/graphics.hpp"
+#include "pc/machine/machine.hpp"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "pc/disk.hpp"
+#include "pc/machine/disk.hpp"
 #include "rastelo/sorting.hpp"
 #include "rastelo_fixture.hpp"
 
