@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "pc/cp437.hpp"
+#include "pc/machine/cp437.hpp"
 
 // The credit lines in the places of the school's name, its town and the author: shown on the main
 // menu, the calculator's menu and the titration modules' menus. The main menu's box gives the

@@ -1,5 +1,5 @@
 #include "bremola/theory_pages.hpp"
-#include "pc/cp437.hpp"
+#include "pc/machine/cp437.hpp"
 
 namespace bremola {
 

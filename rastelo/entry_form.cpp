@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "pc/answer_key.hpp"
-#include "pc/cp437.hpp"
-#include "pc/frame.hpp"
-#include "pc/machine.hpp"
-#include "pc/number_format.hpp"
-#include "pc/strings.hpp"
+#include "pc/runtime/answer_key.hpp"
+#include "pc/machine/cp437.hpp"
+#include "pc/runtime/frame.hpp"
+#include "pc/machine/machine.hpp"
+#include "pc/runtime/number_format.hpp"
+#include "pc/machine/strings.hpp"
 #include "rastelo/consultation.hpp"
 #include "rastelo/field_editor.hpp"
 #include "rastelo/session.hpp"

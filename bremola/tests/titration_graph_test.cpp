@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "pc/graphics/graphics.hpp"
-#include "pc/machine.hpp"
+#include "pc/runtime/graphics/graphics.hpp"
+#include "pc/machine/machine.hpp"
 
 namespace {
 

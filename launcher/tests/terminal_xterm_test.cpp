@@ -15,9 +15,9 @@
 #include <thread>
 #include <vector>
 
-#include "pc/frontends/png/png_picture.hpp"
-#include "pc/frontends/terminal/picture_writer.hpp"
-#include "pc/render.hpp"
+#include "pc/host/png/png_picture.hpp"
+#include "pc/host/terminal/picture_writer.hpp"
+#include "pc/host/render.hpp"
 #include "pc/testing/headless_run.hpp"
 #include "pc/testing/outside_tool.hpp"
 #include "pc/testing/xvfb.hpp"

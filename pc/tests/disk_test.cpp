@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
-#include "pc/disk.hpp"
+#include "pc/machine/disk.hpp"
 #include "pc/testing/file_size_limit.hpp"
 #include "pc/testing/headless_run.hpp"
 

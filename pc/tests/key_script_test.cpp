@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "pc/frontends/headless/key_script.hpp"
+#include "pc/host/headless/key_script.hpp"
 
 namespace {
 

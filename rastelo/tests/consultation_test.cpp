@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "pc/machine.hpp"
+#include "pc/machine/machine.hpp"
 #include "rastelo/session.hpp"
 #include "rastelo/shipped_archives.hpp"
 #include "pc/testing/file_size_limit.hpp"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "pc/disk.hpp"
+#include "pc/machine/disk.hpp"
 #include "rastelo/dbase/dbase.hpp"
 #include "rastelo/entry_form.hpp"
 #include "rastelo/shipped_archives.hpp"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "pc/disk.hpp"
+#include "pc/machine/disk.hpp"
 #include "rastelo/sorting.hpp"
 #include "rastelo_fixture.hpp"
 
