@@ -5,6 +5,7 @@
 
 #include "menu/session.hpp"
 #include "pc/machine/machine.hpp"
+#include "pc/runtime/answer_value.hpp"
 #include "pc/runtime/number_format.hpp"
 #include "pc/runtime/sequential_file.hpp"
 

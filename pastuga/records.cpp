@@ -4,7 +4,7 @@
 
 #include "pc/machine/disk.hpp"
 #include "pc/machine/strings.hpp"
-#include "pc/runtime/number_format.hpp"
+#include "pc/runtime/answer_value.hpp"
 #include "pc/runtime/sequential_file.hpp"
 
 namespace pastuga {
