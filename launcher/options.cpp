@@ -95,6 +95,10 @@ std::string settingsFileOf(int argc, const char* const* argv) {
   return file;
 }
 
+std::string lineFault(const std::string& file, int line, const std::string& what) {
+  return file + ", line " + std::to_string(line) + ": " + what;
+}
+
 // Says which line of the settings file spoils it, once the command line alone is known to be good.
 std::string settingsFault(int argc, const char* const* argv, const std::vector<std::string>& names, const CLI::ParseError& whole) {
   std::string file = settingsFileOf(argc, argv);
@@ -114,9 +118,9 @@ std::string settingsFault(int argc, const char* const* argv, const std::vector<s
       std::ifstream in(file);
       std::string line;
       for (int i = 0; i < k; ++i) std::getline(in, line);
-      return file + ", line " + std::to_string(k) + ": not a setting of quintara: " + line;
+      return lineFault(file, k, "not a setting of quintara: " + line);
     } catch (const CLI::ParseError& e) {
-      return file + ", line " + std::to_string(k) + ": " + e.what();
+      return lineFault(file, k, e.what());
     }
   }
   return file + ": " + whole.what();

@@ -1,5 +1,6 @@
 #include "rastelo/block_letters.hpp"
 #include "pc/machine/cp437.hpp"
+#include "pc/machine/grid.hpp"
 
 #include <array>
 
@@ -60,8 +61,8 @@ std::vector<std::string> blockLetters(std::string_view word) {
     const Glyph* g = glyphFor(c);
     if (!g) continue;
     for (int r = 0; r < kPixelRows / 2; ++r) {
-      std::string_view top = g->pixels[static_cast<size_t>(2 * r)];
-      std::string_view bottom = g->pixels[static_cast<size_t>(2 * r + 1)];
+      std::string_view top = g->pixels[pc::gridIndex(r, 0, 2)];
+      std::string_view bottom = g->pixels[pc::gridIndex(r, 1, 2)];
       std::string& row = rows[static_cast<size_t>(r)];
       if (!firstLetter) row += ' ';
       for (size_t x = 0; x < top.size(); ++x) row += halfBlock(top[x] == '#', bottom[x] == '#');

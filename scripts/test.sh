@@ -1,5 +1,5 @@
 #!/bin/sh
-# Builds everything under the sanitizers and runs every test.
+# Builds everything under the sanitizers and runs every test; then again with clang, and clang-tidy.
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install-deps.sh"
@@ -7,6 +7,12 @@ cd "$top"
 cmake --preset test >/dev/null
 cmake --build --preset test -j"$(nproc)"
 ctest --preset test -j"$(nproc)"
+# The same tests built with clang, which warns where GCC does not.
+cmake --preset clang >/dev/null
+cmake --build --preset clang -j"$(nproc)"
+ctest --preset clang -j"$(nproc)"
+# clang-tidy over the sources the test build compiles.
+sh "$top/scripts/tidy.sh"
 # The robustness runs, kept short here: random keys for a minute.
 sh "$top/scripts/soak.sh" 60
 # and each fuzz target for ten seconds.

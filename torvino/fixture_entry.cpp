@@ -3,6 +3,7 @@
 #include <array>
 
 #include "pc/machine/cp437.hpp"
+#include "pc/machine/grid.hpp"
 #include "torvino/ui/help.hpp"
 
 namespace torvino {
@@ -93,8 +94,8 @@ void FixtureScreen::load(int m) {
 void FixtureScreen::store(int m) {
   Matchday& day = league_.matchday(m);
   for (int i = 0; i < slotsPerMatchday; ++i) {
-    day.slots[static_cast<size_t>(i)].homeTeam = static_cast<uint8_t>(cells_[static_cast<size_t>(2 * i)]);
-    day.slots[static_cast<size_t>(i)].awayTeam = static_cast<uint8_t>(cells_[static_cast<size_t>(2 * i + 1)]);
+    day.slots[static_cast<size_t>(i)].homeTeam = static_cast<uint8_t>(cells_[pc::gridIndex(i, 0, 2)]);
+    day.slots[static_cast<size_t>(i)].awayTeam = static_cast<uint8_t>(cells_[pc::gridIndex(i, 1, 2)]);
   }
 }
 

@@ -10,7 +10,7 @@ std::filesystem::path diskWithElements() {
   return disk;
 }
 
-pc::testing::RunResult runBremola(const std::string& keys, std::filesystem::path disk) {
+pc::testing::RunResult runBremola(const std::string& keys, const std::filesystem::path& disk) {
   pc::testing::RunOptions options;
   options.keys = keys;
   options.disk = disk.empty() ? diskWithElements() : disk;

@@ -10,6 +10,6 @@ std::filesystem::path diskWithElements();
 
 // Runs the program headless on a colour machine with the key script given, on `disk` (by default
 // a fresh disk with the shipped element table).
-pc::testing::RunResult runBremola(const std::string& keys, std::filesystem::path disk = {});
+pc::testing::RunResult runBremola(const std::string& keys, const std::filesystem::path& disk = {});
 
 }  // namespace bremola::testing

@@ -41,6 +41,7 @@ struct BootChain : ::testing::Test {
                                   "--keys=" + (out / "keys").string(), "--screen=" + (out / "screen").string()};
     if (!extra.empty()) args.push_back(extra);
     std::vector<const char*> argv;
+    argv.reserve(args.size());
     for (auto& a : args) argv.push_back(a.c_str());
     return launcher::launch(static_cast<int>(argv.size()), argv.data(), programs);
   }

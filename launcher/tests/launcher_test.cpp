@@ -27,7 +27,7 @@ int probeProgram(pc::Machine& m) {
   return k.ch == 'x' ? 7 : 1;
 }
 
-int launch(std::vector<std::string> args) {
+int launch(const std::vector<std::string>& args) {
   std::vector<const char*> argv{"quintara"};
   for (auto& a : args) argv.push_back(a.c_str());
   // a program with a fault: it writes, then throws

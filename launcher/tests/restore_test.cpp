@@ -69,7 +69,7 @@ TEST_F(Restore, WithNoNamesEveryMissingFileComesBack) {
 
 TEST(RestoreCommand, ADeletedStartUpFileIsNamedAndComesBack) {
   auto disk = pc::testing::freshDisk() / "disk";
-  auto launch = [&](std::vector<std::string> args) {
+  auto launch = [&](const std::vector<std::string>& args) {
     std::vector<const char*> argv{"quintara"};
     for (auto& a : args) argv.push_back(a.c_str());
     return launcher::launch(static_cast<int>(argv.size()), argv.data(), {});

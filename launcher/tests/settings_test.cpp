@@ -34,7 +34,7 @@ struct Settings : ::testing::Test {
   }
   void TearDown() override { ::setenv("XDG_CONFIG_HOME", savedConfigHome.c_str(), 1); }
   void write(const std::string& text) { std::ofstream(file) << text; }
-  int launch(std::vector<std::string> args) {
+  int launch(const std::vector<std::string>& args) {
     std::vector<const char*> argv{"quintara", "run", "memoria", "--frontend=headless"};
     argv.push_back(disk.c_str());
     for (const auto& a : args) argv.push_back(a.c_str());

@@ -21,6 +21,7 @@ TEST(SoundLog, OneLinePerToneWithStartFrequencyAndLength) {
   std::vector<std::string> args{"quintara", "run", "tune", "--frontend=headless", "--disk=" + (out / "disk").string(),
                                 "--sound-log=" + (out / "log").string()};
   std::vector<const char*> argv;
+  argv.reserve(args.size());
   for (auto& a : args) argv.push_back(a.c_str());
   std::vector<launcher::ProgramEntry> programs{{"tune", tune}};
   ASSERT_EQ(launcher::launch(static_cast<int>(argv.size()), argv.data(), programs), 0);

@@ -156,7 +156,7 @@ TEST_F(TerminalInTmux, SigtermRestoresTheTerminal) {
   EXPECT_EQ(status(), "143");
   EXPECT_EQ(screen().find("Sonda"), std::string::npos) << screen();
   // And out of the alternate screen.
-  EXPECT_NE(run(tmux("display -p '#{alternate_on}'")).find("0"), std::string::npos);
+  EXPECT_NE(run(tmux("display -p '#{alternate_on}'")).find('0'), std::string::npos);
 }
 
 TEST_F(TerminalInTmux, ASmallTerminalGetsAMessageUntilItGrows) {

@@ -17,7 +17,7 @@ const std::string kYesNoNotice = "***     ATTENZIONE -   rispondere  s / n      
 const std::string kMenuNotice = "***   ATTENZIONE -    rispondere da 1 a 6        ***";
 
 // Keys typed ahead before the guide starts, for keys no script name gives.
-pc::testing::RunResult runTypedAhead(std::vector<pc::Key> keys) {
+pc::testing::RunResult runTypedAhead(const std::vector<pc::Key>& keys) {
   return pc::testing::runHeadless(
       [keys](pc::Machine& m) {
         for (auto k : keys) pc::FrontendPort(m).pushKey(k);

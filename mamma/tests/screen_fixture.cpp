@@ -19,7 +19,8 @@ std::string keyScript(const std::string& keys) {
   for (std::string token; in >> token;) {
     if (token.size() == 1) {
       const bool escape = token == "\"" || token == "\\";
-      token = std::string("\"") + (escape ? "\\" : "") + token + "\"";
+      token.insert(0, escape ? "\"\\" : "\"");
+      token += '"';
     }
     script += token + " ";
   }

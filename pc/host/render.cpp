@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "pc/machine/font.hpp"
+#include "pc/machine/grid.hpp"
 
 namespace pc {
 namespace {
@@ -104,7 +105,7 @@ void renderGraphics(const Video& video, Picture& out, int x0, int y0, int x1, in
   const auto& fb = video.framebuffer();
   for (int y = y0 * sy; y < y1 * sy; ++y) {
     const uint8_t* src = &fb[static_cast<size_t>((y / sy) * w)];
-    uint32_t* line = &out.pixels[static_cast<size_t>(y * Picture::kWidth)];
+    uint32_t* line = &out.pixels[gridIndex(y, 0, Picture::kWidth)];
     for (int x = x0 * sx; x < x1 * sx; ++x) line[x] = graphicsColour(video.mode(), src[x / sx]);
   }
 }
@@ -119,8 +120,8 @@ std::vector<PictureRect> changedBands(const Video& video, const std::vector<uint
   for (int y = 0; y <= h; ++y) {
     int first = -1, last = -1;
     if (y < h) {
-      const uint8_t* a = &fb[static_cast<size_t>(y * w)];
-      const uint8_t* b = &before[static_cast<size_t>(y * w)];
+      const uint8_t* a = &fb[gridIndex(y, 0, w)];
+      const uint8_t* b = &before[gridIndex(y, 0, w)];
       if (!std::equal(a, a + w, b)) {
         for (first = 0; a[first] == b[first]; ++first) {}
         for (last = w - 1; a[last] == b[last]; --last) {}
@@ -149,7 +150,7 @@ uint32_t graphicsColour(int mode, uint8_t index) {
 }
 
 std::vector<PictureRect> ScreenRenderer::update(const Video& video, BlinkPhase phase, Picture& out) {
-  out.pixels.resize(static_cast<size_t>(Picture::kWidth * Picture::kHeight));
+  out.pixels.resize(gridSize(Picture::kWidth, Picture::kHeight));
   std::vector<PictureRect> changed;
   bool sameMode = valid_ && video.mode() == mode_;
   if (video.isGraphics() && !video.framebuffer().empty()) {
@@ -174,7 +175,7 @@ std::vector<PictureRect> ScreenRenderer::update(const Video& video, BlinkPhase p
     for (int row = 0; row < Video::kRows; ++row) {
       int first = -1, last = -1;
       for (int col = 0; col < video.columns(); ++col) {
-        size_t at = static_cast<size_t>(row * Video::kMaxColumns + col);
+        size_t at = gridIndex(row, col, Video::kMaxColumns);
         Cell cell = video.cell(row, col);
         bool dirty = !sameMode || cell != cells_[at] || (blinkTurned && (cell.attr & 0x80)) ||
                      (cursorMoved && ((row == cursor.row && col == cursor.col) || (row == before.row && col == before.col)));

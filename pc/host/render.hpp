@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "pc/machine/grid.hpp"
 #include "pc/machine/video.hpp"
 
 namespace pc {
@@ -17,8 +18,8 @@ struct Picture {
   static constexpr int kHeight = 400;
   static constexpr int kDisplayHeight = 480;  // kHeight with the 4:3 pixel aspect applied
 
-  std::vector<uint32_t> pixels = std::vector<uint32_t>(kWidth * kHeight);  // 0x00RRGGBB, row-major
-  uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y * kWidth + x)]; }
+  std::vector<uint32_t> pixels = std::vector<uint32_t>(gridSize(kWidth, kHeight));  // 0x00RRGGBB, row-major
+  uint32_t at(int x, int y) const { return pixels[gridIndex(y, x, kWidth)]; }
   bool operator==(const Picture&) const = default;
 };
 
@@ -56,7 +57,7 @@ class ScreenRenderer {
   bool valid_ = false;
   int mode_ = -1;
   uint64_t version_ = 0;
-  std::array<Cell, Video::kRows * Video::kMaxColumns> cells_{};
+  std::array<Cell, Video::kCells> cells_{};
   std::vector<uint8_t> framebuffer_;  // graphics modes: the pixels the picture shows
   bool blinkShown_ = true;
   bool cursorShown_ = false;

@@ -1,3 +1,4 @@
+#include "pc/machine/grid.hpp"
 #include "pc/machine/video.hpp"
 
 #include <algorithm>
@@ -6,7 +7,7 @@ namespace pc {
 
 Video::Video(Adapter adapter, int initialMode) : adapter_(adapter), mode_(initialMode) {
   if (mode_ == 7) cursorStart_ = 11, cursorEnd_ = 12;
-  if (isGraphics()) framebuffer_.assign(static_cast<size_t>(width() * height()), 0);
+  if (isGraphics()) framebuffer_.assign(gridSize(width(), height()), 0);
 }
 
 bool Video::setMode(int mode) {
@@ -16,7 +17,7 @@ bool Video::setMode(int mode) {
   if (graphics && !graphicsAvailable()) return false;
   if (adapter_ == Adapter::Mono && text) mode = 7;
   mode_ = mode;
-  framebuffer_.assign(isGraphics() ? static_cast<size_t>(width() * height()) : 0, 0);
+  framebuffer_.assign(isGraphics() ? gridSize(width(), height()) : 0, 0);
   clearAll(0x07);
   cursorRow_ = cursorCol_ = 0;
   cursorStart_ = mode_ == 7 ? 11 : 6;
@@ -32,19 +33,19 @@ int Video::height() const { return isGraphics() ? 200 : 0; }
 
 Cell Video::cell(int row, int col) const {
   if (row < 0 || row >= kRows || col < 0 || col >= kMaxColumns) return {};
-  return cells_[static_cast<size_t>(row * kMaxColumns + col)];
+  return cells_[gridIndex(row, col, kMaxColumns)];
 }
 
 void Video::writeCell(int row, int col, uint8_t ch, uint8_t attr) {
   if (row < 0 || row >= kRows || col < 0 || col >= columns()) return;
-  cells_[static_cast<size_t>(row * kMaxColumns + col)] = {ch, attr};
+  cells_[gridIndex(row, col, kMaxColumns)] = {ch, attr};
   if (isGraphics()) drawGlyph(row, col);
   ++version_;
 }
 
 void Video::writeChar(int row, int col, uint8_t ch) {
   if (row < 0 || row >= kRows || col < 0 || col >= columns()) return;
-  cells_[static_cast<size_t>(row * kMaxColumns + col)].ch = ch;
+  cells_[gridIndex(row, col, kMaxColumns)].ch = ch;
   if (isGraphics()) drawGlyph(row, col);
   ++version_;
 }
@@ -105,8 +106,8 @@ void Video::scrollUp(int lines, int top, int left, int bottom, int right, uint8_
   if (lines <= 0 || lines > height) lines = height;
   for (int r = top; r <= bottom; ++r)
     for (int c = left; c <= right; ++c) {
-      auto& dst = cells_[static_cast<size_t>(r * kMaxColumns + c)];
-      dst = r + lines <= bottom ? cells_[static_cast<size_t>((r + lines) * kMaxColumns + c)] : Cell{' ', attr};
+      auto& dst = cells_[gridIndex(r, c, kMaxColumns)];
+      dst = r + lines <= bottom ? cells_[gridIndex(r + lines, c, kMaxColumns)] : Cell{' ', attr};
     }
   if (isGraphics()) scrollPixels(lines, top, left, bottom, right, true);
   ++version_;
@@ -120,8 +121,8 @@ void Video::scrollDown(int lines, int top, int left, int bottom, int right, uint
   if (lines <= 0 || lines > height) lines = height;
   for (int r = bottom; r >= top; --r)
     for (int c = left; c <= right; ++c) {
-      auto& dst = cells_[static_cast<size_t>(r * kMaxColumns + c)];
-      dst = r - lines >= top ? cells_[static_cast<size_t>((r - lines) * kMaxColumns + c)] : Cell{' ', attr};
+      auto& dst = cells_[gridIndex(r, c, kMaxColumns)];
+      dst = r - lines >= top ? cells_[gridIndex(r - lines, c, kMaxColumns)] : Cell{' ', attr};
     }
   if (isGraphics()) scrollPixels(lines, top, left, bottom, right, false);
   ++version_;
@@ -129,12 +130,12 @@ void Video::scrollDown(int lines, int top, int left, int bottom, int right, uint
 
 uint8_t Video::pixel(int x, int y) const {
   if (!isGraphics() || x < 0 || y < 0 || x >= width() || y >= height()) return 0;
-  return framebuffer_[static_cast<size_t>(y * width() + x)];
+  return framebuffer_[gridIndex(y, x, width())];
 }
 
 void Video::setPixel(int x, int y, uint8_t colour) {
   if (!isGraphics() || x < 0 || y < 0 || x >= width() || y >= height()) return;
-  framebuffer_[static_cast<size_t>(y * width() + x)] = colour;
+  framebuffer_[gridIndex(y, x, width())] = colour;
   ++version_;
 }
 

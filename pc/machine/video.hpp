@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "pc/machine/grid.hpp"
 #include "pc/machine/profile.hpp"
 
 namespace pc {
@@ -19,6 +20,7 @@ class Video {
  public:
   static constexpr int kRows = 25;
   static constexpr int kMaxColumns = 80;
+  static constexpr size_t kCells = gridSize(kMaxColumns, kRows);
 
   explicit Video(Adapter adapter, int initialMode);
 
@@ -81,7 +83,7 @@ class Video {
   Adapter adapter_;
   bool graphicsAvailable_ = true;
   int mode_;
-  std::array<Cell, kRows * kMaxColumns> cells_{};
+  std::array<Cell, kCells> cells_{};
   std::vector<uint8_t> framebuffer_;
   int cursorRow_ = 0;
   int cursorCol_ = 0;

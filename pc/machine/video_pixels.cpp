@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "pc/machine/font.hpp"
+#include "pc/machine/grid.hpp"
 #include "pc/machine/video.hpp"
 
 namespace pc {
@@ -15,11 +16,11 @@ constexpr int kCell = 8;
 // rest 0, so text is white on black whatever lay there before.
 void Video::drawGlyph(int row, int col) {
   const uint8_t ink = mode_ == 6 ? 1 : 3;
-  const auto& glyph = glyph8x8(cells_[static_cast<size_t>(row * kMaxColumns + col)].ch);
+  const auto& glyph = glyph8x8(cells_[gridIndex(row, col, kMaxColumns)].ch);
   const int w = width();
   for (int y = 0; y < kCell; ++y) {
     uint8_t bits = glyph[static_cast<size_t>(y)];
-    uint8_t* line = &framebuffer_[static_cast<size_t>((row * kCell + y) * w + col * kCell)];
+    uint8_t* line = &framebuffer_[gridIndex(row * kCell + y, col * kCell, w)];
     for (int x = 0; x < kCell; ++x) line[x] = (bits & (0x80 >> x)) ? ink : 0;
   }
 }
@@ -27,16 +28,16 @@ void Video::drawGlyph(int row, int col) {
 // Called with the rectangle already clipped and `lines` already between 1 and its height.
 void Video::scrollPixels(int lines, int top, int left, int bottom, int right, bool up) {
   const auto w = static_cast<size_t>(width());
-  const auto x0 = static_cast<size_t>(left * kCell), span = static_cast<size_t>((right - left + 1) * kCell);
+  const auto x0 = static_cast<size_t>(left) * kCell, span = static_cast<size_t>(right - left + 1) * kCell;
   uint8_t* pixels = framebuffer_.data();
   for (int i = 0; i <= bottom - top; ++i) {
     int r = up ? top + i : bottom - i;
     int from = up ? r + lines : r - lines;
     bool keep = up ? from <= bottom : from >= top;
     for (int y = 0; y < kCell; ++y) {
-      uint8_t* dst = pixels + static_cast<size_t>(r * kCell + y) * w + x0;
+      uint8_t* dst = pixels + gridIndex(r, y, kCell) * w + x0;
       if (keep) {
-        std::copy_n(pixels + static_cast<size_t>(from * kCell + y) * w + x0, span, dst);
+        std::copy_n(pixels + gridIndex(from, y, kCell) * w + x0, span, dst);
       } else {
         std::fill_n(dst, span, uint8_t{0});
       }

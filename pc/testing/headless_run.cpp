@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "pc/machine/cp437.hpp"
+#include "pc/machine/grid.hpp"
 #include "pc/host/frontend_port.hpp"
 #include "pc/host/headless/headless_host.hpp"
 #include "pc/host/headless/screen_dump.hpp"
@@ -33,7 +34,7 @@ std::string RunResult::attributes() const { return attributeText(cells); }
 std::string RunResult::screen() const { return screenText(cells); }
 
 Cell RunResult::at(int r, int c) const {
-  return cells.at(static_cast<size_t>((r - 1) * Video::kMaxColumns + (c - 1)));
+  return cells.at(gridIndex(r - 1, c - 1, Video::kMaxColumns));
 }
 
 std::string RunResult::file(const std::string& name) const {

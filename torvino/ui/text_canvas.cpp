@@ -1,5 +1,7 @@
 #include "torvino/ui/text_canvas.hpp"
 
+#include "pc/machine/grid.hpp"
+
 #include <cstdio>
 #include <string>
 
@@ -24,7 +26,7 @@ void TextCanvas::halfBlockCursor() { video().setCursorShape(4, 7); }
 
 SavedArea::SavedArea(TextCanvas& screen, const Rect& r) : screen_(screen), rect_(r) {
   auto& v = screen.video();
-  cells_.reserve(static_cast<size_t>(r.width * r.height));
+  cells_.reserve(pc::gridSize(r.width, r.height));
   for (int y = r.top; y <= r.bottom(); ++y)
     for (int x = r.left; x <= r.right(); ++x) cells_.push_back(v.cell(y, x));
   cursorRow_ = v.cursorRow(), cursorCol_ = v.cursorCol();

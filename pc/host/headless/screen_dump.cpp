@@ -8,7 +8,7 @@ namespace pc {
 
 std::vector<Cell> screenCells(const Video& video) {
   std::vector<Cell> cells;
-  cells.reserve(Video::kRows * Video::kMaxColumns);
+  cells.reserve(Video::kCells);
   for (int r = 0; r < Video::kRows; ++r)
     for (int c = 0; c < Video::kMaxColumns; ++c) cells.push_back(video.cell(r, c));
   return cells;

@@ -1,6 +1,7 @@
 #include "pc/host/png/png_picture.hpp"
 
 #include "pc/machine/disk.hpp"
+#include "pc/machine/grid.hpp"
 
 #include <png.h>
 
@@ -20,7 +21,7 @@ bool encode(const Picture& picture, std::FILE* f) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, fail, warn);
   if (!png) return false;
   png_infop info = png_create_info_struct(png);
-  std::vector<uint8_t> row(Picture::kWidth * 3);
+  std::vector<uint8_t> row(gridSize(Picture::kWidth, 3));
   if (!info || setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
     return false;
@@ -35,9 +36,9 @@ bool encode(const Picture& picture, std::FILE* f) {
     int y = line * Picture::kHeight / Picture::kDisplayHeight;
     for (int x = 0; x < Picture::kWidth; ++x) {
       uint32_t p = picture.at(x, y);
-      row[static_cast<size_t>(x * 3)] = static_cast<uint8_t>(p >> 16);
-      row[static_cast<size_t>(x * 3 + 1)] = static_cast<uint8_t>(p >> 8);
-      row[static_cast<size_t>(x * 3 + 2)] = static_cast<uint8_t>(p);
+      row[gridIndex(x, 0, 3)] = static_cast<uint8_t>(p >> 16);
+      row[gridIndex(x, 1, 3)] = static_cast<uint8_t>(p >> 8);
+      row[gridIndex(x, 2, 3)] = static_cast<uint8_t>(p);
     }
     png_write_row(png, row.data());
   }
@@ -87,7 +88,7 @@ std::optional<Picture> readPng(const std::filesystem::path& file) {
     size_t line = static_cast<size_t>((y * Picture::kDisplayHeight + Picture::kHeight - 1) / Picture::kHeight);
     for (int x = 0; x < Picture::kWidth; ++x) {
       size_t i = (line * Picture::kWidth + static_cast<size_t>(x)) * 3;
-      picture.pixels[static_cast<size_t>(y * Picture::kWidth + x)] =
+      picture.pixels[gridIndex(y, x, Picture::kWidth)] =
           static_cast<uint32_t>(rgb[i]) << 16 | rgb[i + 1] << 8 | rgb[i + 2];
     }
   }

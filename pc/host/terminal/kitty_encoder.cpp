@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include "pc/host/render.hpp"
+#include "pc/machine/grid.hpp"
 
 namespace pc::terminal {
 namespace {
@@ -48,9 +49,9 @@ class KittyEncoder : public BandEncoder {
     int w = layout.width;
     for (int top = 0, row = cellRow; top < height; top += layout.cellHeight, ++row) {
       int h = std::min(layout.cellHeight, height - top);
-      std::string rgb(static_cast<size_t>(w * h * 3), '\0');
-      const uint8_t* src = indices.data() + static_cast<size_t>(top * w);
-      for (size_t i = 0; i < static_cast<size_t>(w * h); ++i) {
+      std::string rgb(gridSize(w, h) * 3, '\0');
+      const uint8_t* src = indices.data() + gridSize(w, top);
+      for (size_t i = 0; i < gridSize(w, h); ++i) {
         uint32_t c = textPalette()[src[i] & 15];
         rgb[i * 3] = static_cast<char>(c >> 16), rgb[i * 3 + 1] = static_cast<char>(c >> 8), rgb[i * 3 + 2] = static_cast<char>(c);
       }

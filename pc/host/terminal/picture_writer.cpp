@@ -4,6 +4,7 @@
 
 #include "pc/host/terminal/kitty_encoder.hpp"
 #include "pc/host/terminal/sixel_encoder.hpp"
+#include "pc/machine/grid.hpp"
 
 namespace pc::terminal {
 namespace {
@@ -30,7 +31,7 @@ PictureLayout layoutPicture(const PixelArea& area, int spareRows) {
 }
 
 std::vector<uint8_t> scaledRows(const Picture& picture, const PictureLayout& layout, int first, int last) {
-  std::vector<uint8_t> out(static_cast<size_t>(layout.width * std::max(last - first, 0)));
+  std::vector<uint8_t> out(gridSize(layout.width, std::max(last - first, 0)));
   std::vector<int> column(static_cast<size_t>(layout.width));
   for (int x = 0; x < layout.width; ++x) column[static_cast<size_t>(x)] = x * Picture::kWidth / layout.width;
   std::vector<uint8_t> source(Picture::kWidth);

@@ -5,6 +5,7 @@
 
 #include "pc/machine/cp437.hpp"
 #include "pc/host/render.hpp"
+#include "pc/machine/grid.hpp"
 
 namespace pc::terminal {
 namespace {
@@ -90,7 +91,7 @@ std::string ScreenWriter::update(const Video& video, int top, int left) {
   for (int r = 0; r < Video::kRows; ++r) {
     for (int c = 0; c < columns; ++c) {
       Cell cell = video.cell(r, c);
-      Cell& was = sent_[static_cast<size_t>(r * Video::kMaxColumns + c)];
+      Cell& was = sent_[gridIndex(r, c, Video::kMaxColumns)];
       if (valid_ && cell == was) continue;
       if (atRow != r || at != c) out += moveTo(top + r, left + c);
       if (cell.attr != attrNow) out += sgr(cell.attr, mono), attrNow = cell.attr;

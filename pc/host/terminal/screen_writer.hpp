@@ -28,7 +28,7 @@ class ScreenWriter {
   std::string sgr(uint8_t attr, bool mono) const;
 
   ColourDepth depth_;
-  std::array<Cell, Video::kRows * Video::kMaxColumns> sent_{};
+  std::array<Cell, Video::kCells> sent_{};
   bool valid_ = false;
   int sentColumns_ = 0, sentMode_ = -1, sentTop_ = -1, sentLeft_ = -1;
   int cursorRow_ = -1, cursorCol_ = -1, cursorShape_ = -1;

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "pc/host/frontend_port.hpp"
+#include "pc/machine/grid.hpp"
 
 namespace pc::terminal {
 namespace {
@@ -238,7 +239,7 @@ void TerminalHost::present(FrontendPort& port, bool force) {
     if (!tooSmall_ || force) {
       std::string message = "Il terminale e' troppo piccolo: servono " + std::to_string(video.columns()) +
                             " colonne e 25 righe (ora " + std::to_string(cols_) + "x" + std::to_string(rows_) + ").";
-      send("\x1b[0m\x1b[2J\x1b[H\x1b[?25l" + message.substr(0, static_cast<size_t>(std::max(cols_, 1) * std::max(rows_, 1))));
+      send("\x1b[0m\x1b[2J\x1b[H\x1b[?25l" + message.substr(0, gridSize(std::max(cols_, 1), std::max(rows_, 1))));
     }
     tooSmall_ = true;
     writer_.invalidate();

@@ -3,6 +3,7 @@
 
 #include "pc/runtime/graphics/coordinates.hpp"
 #include "pc/runtime/graphics/graphics.hpp"
+#include "pc/machine/grid.hpp"
 #include "pc/machine/machine.hpp"
 
 namespace pc {
@@ -21,7 +22,7 @@ void Graphics::fill(double x, double y, int colour, std::optional<int> border) {
   auto& fb = video_.framebuffer();
   std::vector<bool> done(fb.size(), false);
   auto open = [&](int px, int py) {
-    size_t i = static_cast<size_t>(py * w + px);
+    size_t i = gridIndex(py, px, w);
     return !done[i] && fb[i] != stop;
   };
   if (!open(seed.x, seed.y)) return;
@@ -34,7 +35,7 @@ void Graphics::fill(double x, double y, int colour, std::optional<int> border) {
     while (left > 0 && open(left - 1, p.y)) --left;
     while (right < w - 1 && open(right + 1, p.y)) ++right;
     for (int px = left; px <= right; ++px) {
-      done[static_cast<size_t>(p.y * w + px)] = true;
+      done[gridIndex(p.y, px, w)] = true;
       plot(px, p.y, colour);
     }
     for (int ny : {p.y - 1, p.y + 1}) {

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "pc/machine/grid.hpp"
+
 namespace pc {
 
 // A rectangle of colour indices captured from the graphics screen, row-major.
@@ -10,7 +12,7 @@ struct Image {
   int height = 0;
   std::vector<uint8_t> pixels;
 
-  uint8_t at(int x, int y) const { return pixels[static_cast<size_t>(y * width + x)]; }
+  uint8_t at(int x, int y) const { return pixels[gridIndex(y, x, width)]; }
 };
 
 }  // namespace pc

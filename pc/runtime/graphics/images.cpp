@@ -5,6 +5,7 @@
 
 #include "pc/runtime/graphics/coordinates.hpp"
 #include "pc/runtime/graphics/graphics.hpp"
+#include "pc/machine/grid.hpp"
 #include "pc/machine/machine.hpp"
 
 namespace pc {
@@ -23,7 +24,7 @@ Image Graphics::capture(double x1, double y1, double x2, double y2) const {
   image.height = std::abs(a.y - b.y) + 1;
   // Larger than any screen of ours many times over: a caller's mistake, not a picture.
   if (int64_t{image.width} * image.height > kMaxImagePixels) throw std::length_error("image too large to capture");
-  image.pixels.reserve(static_cast<size_t>(image.width * image.height));
+  image.pixels.reserve(gridSize(image.width, image.height));
   for (int y = 0; y < image.height; ++y)
     for (int x = 0; x < image.width; ++x) image.pixels.push_back(video_.pixel(left + x, top + y));
   return image;

@@ -2,6 +2,7 @@
 #include "pc/runtime/graphics/coordinates.hpp"
 #include "pc/runtime/graphics/graphics.hpp"
 #include "pc/machine/machine.hpp"
+#include "pc/machine/grid.hpp"
 
 namespace pc {
 
@@ -40,7 +41,7 @@ double Graphics::defaultAspect() const { return video_.mode() == 6 ? 5.0 / 12.0 
 
 void Graphics::plot(int x, int y, int colour) {
   if (x < 0 || y < 0 || x >= width() || y >= height()) return;
-  video_.framebuffer()[static_cast<size_t>(y * width() + x)] = static_cast<uint8_t>(colour & (colourCount() - 1));
+  video_.framebuffer()[gridIndex(y, x, width())] = static_cast<uint8_t>(colour & (colourCount() - 1));
 }
 
 void Graphics::setPixel(double x, double y, int colour) {

@@ -12,6 +12,7 @@
 #include "pc/host/terminal/terminal_keys.hpp"
 #include "pc/host/terminal/terminal_probe.hpp"
 #include "pc/host/render.hpp"
+#include "pc/machine/grid.hpp"
 
 namespace {
 
@@ -27,9 +28,9 @@ struct PixelScreen {
   explicit PixelScreen(PixelArea a)
       : area(a), pixels(static_cast<size_t>(a.cols * a.cellWidth * a.rows * a.cellHeight), kUnset) {}
   int width() const { return area.cols * area.cellWidth; }
-  uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y * width() + x)]; }
+  uint32_t at(int x, int y) const { return pixels[pc::gridIndex(y, x, width())]; }
   void put(int x, int y, uint32_t rgb) {
-    if (x >= 0 && y >= 0 && x < width() && y < area.rows * area.cellHeight) pixels[static_cast<size_t>(y * width() + x)] = rgb;
+    if (x >= 0 && y >= 0 && x < width() && y < area.rows * area.cellHeight) pixels[pc::gridIndex(y, x, width())] = rgb;
   }
   void clear() { std::fill(pixels.begin(), pixels.end(), kUnset); }
 

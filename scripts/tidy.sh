@@ -1,0 +1,32 @@
+#!/bin/sh
+# Runs clang-tidy with the checks in .clang-tidy over every source of the test build's compile
+# database (build/test, configured first if it is not) but the generated ones, in parallel; any
+# finding fails. TIDY_BUILD: another build folder with a compile database. Clang reads GCC's flags
+# there: the ones it does not know are let pass.
+#   scripts/tidy.sh [FILE...]
+set -eu
+top=$(cd "$(dirname "$0")/.." && pwd)
+cd "$top"
+tidy=$(command -v clang-tidy-14 || command -v clang-tidy || true)
+if [ -z "$tidy" ]; then
+  echo "tidy: skipped, clang-tidy is not installed"
+  exit 0
+fi
+build=${TIDY_BUILD:-"$top/build/test"}
+[ -f "$build/compile_commands.json" ] || cmake --preset test >/dev/null
+if [ $# -gt 0 ]; then
+  files=$(printf '%s\n' "$@")
+else
+  # Generated sources live in the build folder; only the tree's own are read.
+  files=$(sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' "$build/compile_commands.json" | grep -v "^$build/" | sort -u)
+fi
+count=$(printf '%s\n' "$files" | wc -l)
+log="$build/tidy.log"
+if printf '%s\n' "$files" | xargs -P "$(nproc)" -n 4 "$tidy" -p "$build" --quiet --warnings-as-errors='*' \
+  --extra-arg=-Wno-unknown-warning-option >"$log" 2>&1; then
+  echo "tidy: $count sources, no findings"
+else
+  grep -E "(warning|error):" "$log" | sort -u
+  echo "tidy: FAILED, $(grep -cE "(warning|error):" "$log") findings in $count sources; the log is $log"
+  exit 1
+fi
