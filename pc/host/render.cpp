@@ -90,7 +90,7 @@ void renderCell(const Video& video, int row, int col, BlinkPhase phase, const Cu
     if (look.underline && y == kUnderlineRow) bits = 0xFF;
     if (look.fg == look.bg) bits = 0;
     bool cursorLine = hasCursor && y >= cursor.first && y <= cursor.last;
-    uint32_t* line = &out.pixels[static_cast<size_t>((row * kCellHeight + y) * Picture::kWidth + col * cellWidth)];
+    uint32_t* line = &out.pixels[gridIndex(row * kCellHeight + y, col * cellWidth, Picture::kWidth)];
     for (int x = 0; x < cellWidth; ++x) {
       bool on = (bits >> (7 - x / widen)) & 1;
       line[x] = cursorLine ? cursorColour : on ? look.fg : look.bg;
@@ -104,7 +104,7 @@ void renderGraphics(const Video& video, Picture& out, int x0, int y0, int x1, in
   int sx = Picture::kWidth / w, sy = Picture::kHeight / video.height();
   const auto& fb = video.framebuffer();
   for (int y = y0 * sy; y < y1 * sy; ++y) {
-    const uint8_t* src = &fb[static_cast<size_t>((y / sy) * w)];
+    const uint8_t* src = &fb[gridIndex(y / sy, 0, w)];
     uint32_t* line = &out.pixels[gridIndex(y, 0, Picture::kWidth)];
     for (int x = x0 * sx; x < x1 * sx; ++x) line[x] = graphicsColour(video.mode(), src[x / sx]);
   }

@@ -37,7 +37,7 @@ void Graphics::put(const Image& image, double x, double y) {
   const int mask = colourCount() - 1, w = width(), h = height();
   for (int iy = std::max(0, -at.y); iy < image.height && at.y + iy < h; ++iy)
     for (int ix = std::max(0, -at.x); ix < image.width && at.x + ix < w; ++ix)
-      fb[static_cast<size_t>((at.y + iy) * w + at.x + ix)] ^= static_cast<uint8_t>(image.at(ix, iy) & mask);
+      fb[gridIndex(at.y + iy, at.x + ix, w)] ^= static_cast<uint8_t>(image.at(ix, iy) & mask);
   video_.touch();
 }
 

@@ -155,7 +155,7 @@ struct PixelScreen {
     }
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) {
-        const auto* p = reinterpret_cast<const uint8_t*>(&rgb[static_cast<size_t>((y * w + x) * 3)]);
+        const auto* p = reinterpret_cast<const uint8_t*>(&rgb[pc::gridIndex(y, x, w) * 3]);
         put(col * area.cellWidth + x, row * area.cellHeight + y, uint32_t{p[0]} << 16 | uint32_t{p[1]} << 8 | p[2]);
       }
     kittyKeys.clear(), kittyData.clear();
