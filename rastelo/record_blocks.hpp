@@ -8,11 +8,12 @@
 namespace rastelo {
 
 // The records of an open archive in blocks, one read call a block into one buffer: a few records
-// at first and twice as many each time up to about a megabyte, so that a scan that stops early
-// reads little and one that goes through the whole file makes few calls.
+// at first and twice as many each time up to about 120 KB, so that a scan that stops early reads
+// little and one that goes through the whole file makes few calls. Larger blocks save few calls
+// and would take the buffer from fresh memory rather than from what the program already has.
 class RecordBlocks {
  public:
-  static constexpr size_t kBlockBytes = size_t{1} << 20;
+  static constexpr size_t kBlockBytes = size_t{120} << 10;
 
   // Records `from` to `to`, both included, of `recordLength` bytes each; a `to` below `from`
   // reads backwards.

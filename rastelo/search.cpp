@@ -1,6 +1,5 @@
 #include "rastelo/search.hpp"
 
-#include "pc/strings.hpp"
 #include "rastelo/record_blocks.hpp"
 #include "rastelo/session.hpp"
 
@@ -95,7 +94,11 @@ bool scan(Session& s, int step) {
 
 bool fieldMatches(std::string_view value, std::string_view key, bool exact) {
   if (exact) return value == key;
-  return pc::trim(value.substr(0, key.size()), " ") == key;
+  // The value's first key-length characters, blanks trimmed off both ends, equal the key only
+  // when nothing was trimmed: the key stands at the value's start and neither ends in a blank.
+  if (key.empty()) return true;
+  return key.front() != ' ' && key.back() != ' ' && !value.empty() && value.front() == key.front() &&
+         value.substr(0, key.size()) == key;
 }
 
 bool searchForward(Session& s) { return scan(s, 1); }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <span>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -55,14 +56,9 @@ bool defineSortFile(Archives& a, int& target) {
   return true;
 }
 
-// The sorted records are put together a window at a time, each from one pass over the source:
-// the memory they take is an eighth of the archive (or 16 MB, for the smaller ones), never all of it.
-constexpr size_t kWindowShare = 8;
-constexpr size_t kSmallestWindow = size_t{16} << 20;
-
 // The records whose new place is in [from, to), at those places in `window`; the pass reads only
 // the part of the file that holds them.
-bool fillWindow(Archives& a, int source, const std::vector<uint32_t>& ranks, size_t from, size_t to, std::string& window) {
+bool fillWindow(Archives& a, int source, const std::vector<uint32_t>& ranks, size_t from, size_t to, std::span<char> window) {
   const auto length = static_cast<size_t>(a.slot().recordLength);
   size_t lowest = ranks.size(), highest = 0;
   for (size_t i = 0; i < ranks.size(); ++i)
@@ -83,28 +79,36 @@ bool fillWindow(Archives& a, int source, const std::vector<uint32_t>& ranks, siz
   return blocks.status() == 0;
 }
 
-// The records in key order, appended in a hundred writes or so, each followed by the progress line.
-bool writeSorted(Session& s, int& source, int& target, int keyField) {
+// The records in key order, appended in a hundred writes or so, each followed by the progress
+// line. They are put together a window of places at a time, each window filled by a pass over
+// the source, in the memory the keys took: a tenth of the archive or so, never all of it.
+bool writeSorted(Session& s, int source, int target, int keyField) {
   Archives& a = s.archives;
   const ArchiveSlot& slot = a.slot();
-  std::vector<uint32_t> ranks;
-  if (int status = sortedRanks(a.kit(), source, slot.recordLength, slot.recordCount, keyField, ranks); status != 0) {
+  SortOrder order;
+  if (int status = order.build(a.kit(), source, slot.recordLength, slot.recordCount, keyField); status != 0) {
     a.showKitError(status);
     return false;
   }
+  const std::vector<uint32_t>& ranks = order.ranks();
   const size_t count = ranks.size();
   const auto length = static_cast<size_t>(slot.recordLength);
   const size_t step = std::max<size_t>(1, count / 100);
-  const size_t windowBytes = std::max(kSmallestWindow, count * length / kWindowShare);
-  const size_t windowRecords = std::min(count, step * std::max<size_t>(1, windowBytes / (step * length)));
-  std::string window(windowRecords * length, ' ');
+  std::span<char> window = order.spareMemory();
+  std::string ownWindow;
+  const size_t chunks = window.size() / (step * length);
+  if (chunks == 0) {
+    ownWindow.resize(step * length);
+    window = ownWindow;
+  }
+  const size_t windowRecords = std::min(count, step * std::max<size_t>(1, chunks));
   Progress progress(s.screen, static_cast<double>(count));
   for (size_t from = 0; from < count; from += windowRecords) {
     const size_t to = std::min(count, from + windowRecords);
     if (!fillWindow(a, source, ranks, from, to, window)) return false;
     for (size_t done = from; done < to;) {
       const size_t end = std::min(to, done + step);
-      const std::string_view chunk = std::string_view(window).substr((done - from) * length, (end - done) * length);
+      const std::string_view chunk(window.data() + (done - from) * length, (end - done) * length);
       if (int status = a.kit().dbAppendRecords(target, chunk); status != 0) {
         a.showKitError(status);
         return false;
