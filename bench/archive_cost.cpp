@@ -106,11 +106,11 @@ void makeDisk(const fs::path& dir, const fs::path& original, int n) {
   fs::copy_file(dir / "ATLETI.SPR", original, fs::copy_options::overwrite_existing);
 }
 
-// Reads the whole file as a program that only reads it would, a megabyte a call, into memory it
-// already has, the file in the page cache as the program finds it.
+// Reads the whole file as cat does: 128 KB a call, into a buffer of its own; the file is in the
+// page cache, as the program finds it.
 double timePlainRead(const fs::path& file) {
-  static std::vector<char> buffer(size_t{1} << 20);
   auto t0 = Clock::now();
+  std::vector<char> buffer(size_t{128} << 10);
   int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) fail("cannot open " + file.string());
   while (::read(fd, buffer.data(), buffer.size()) > 0) {

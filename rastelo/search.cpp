@@ -6,6 +6,15 @@
 namespace rastelo {
 namespace {
 
+// The value's first key-length characters, blanks trimmed off both ends, equal the key only when
+// nothing was trimmed: the key stands at the value's start and neither ends in a blank.
+[[gnu::always_inline]] inline bool matches(std::string_view value, std::string_view key, bool exact) {
+  if (exact) return value == key;
+  if (key.empty()) return true;
+  return key.front() != ' ' && key.back() != ' ' && !value.empty() && value.front() == key.front() &&
+         value.substr(0, key.size()) == key;
+}
+
 // The search field in a record image: where it is and whether it is held in memory as a date.
 struct KeyField {
   size_t offset = 0;
@@ -59,15 +68,17 @@ bool scan(Session& s, int step) {
   if (start < 1 || start > count || !keyFieldOf(a, search.searchField, key)) return scanOneByOne(s, step, start);
 
   RecordBlocks blocks(a.kit(), a.handles.archive, a.slot().recordLength, start, step > 0 ? count : 1);
+  const std::string_view wanted = search.searchKey;
+  const bool exact = search.exactMatch;
   std::string lastScanned;
   std::string date;
   while (blocks.next()) {
     for (size_t k = 0; k < blocks.count(); ++k) {
       const size_t i = step > 0 ? k : blocks.count() - 1 - k;
       const std::string_view image = blocks.image(i);
-      std::string_view value = image.substr(key.offset, key.width);
+      std::string_view value(image.data() + key.offset, key.width);
       if (key.date) value = date = dateFromFile(value);
-      if (fieldMatches(value, search.searchKey, search.exactMatch)) {
+      if (matches(value, wanted, exact)) {
         a.currentRecord = blocks.first() + static_cast<double>(i);
         search.searchFound = a.holdRecord(a.handles.archive, image);
         search.searchFailed = !search.searchFound;
@@ -92,14 +103,7 @@ bool scan(Session& s, int step) {
 
 }  // namespace
 
-bool fieldMatches(std::string_view value, std::string_view key, bool exact) {
-  if (exact) return value == key;
-  // The value's first key-length characters, blanks trimmed off both ends, equal the key only
-  // when nothing was trimmed: the key stands at the value's start and neither ends in a blank.
-  if (key.empty()) return true;
-  return key.front() != ' ' && key.back() != ' ' && !value.empty() && value.front() == key.front() &&
-         value.substr(0, key.size()) == key;
-}
+bool fieldMatches(std::string_view value, std::string_view key, bool exact) { return matches(value, key, exact); }
 
 bool searchForward(Session& s) { return scan(s, 1); }
 bool searchBackward(Session& s) { return scan(s, -1); }
