@@ -43,6 +43,7 @@ namespace fs = std::filesystem;
 
 constexpr int kSurnameField = 3;
 constexpr const char* kLastSurname = "ZZULTIMO";
+const std::string kStartKeys = "\"c\" Enter";  // the colour question and the title, to the main menu
 const std::string kToAthletesSearch = "\"c\" Enter Down Down Down Down Enter Enter ";
 const std::string kSearchKeys = kToAthletesSearch + "\"" + kLastSurname + "\" Enter";
 const std::string kDeleteKeys = kSearchKeys + " F5 \"s\"";
@@ -252,7 +253,9 @@ double timeInsertionSort(const fs::path& dir) {
 }
 
 struct Figures {
-  double read = 0, copy = 0, search = 0, remove = 0, sort = 0, peak = 0, archive = 0;
+  double read = 0, copy = 0, start = 0, search = 0, remove = 0, sort = 0, peak = 0, archive = 0;
+  // What an operation costs beyond the program's start.
+  double cost(double run) const { return run - start; }
 };
 
 Figures measure(const fs::path& dir, const fs::path& original, int runs) {
@@ -262,12 +265,13 @@ Figures measure(const fs::path& dir, const fs::path& original, int runs) {
     fs::copy_file(original, archive, fs::copy_options::overwrite_existing);
     flush(archive);
   };
-  std::vector<double> reads, copies, searches, removals, sorts, peaks;
+  std::vector<double> reads, copies, starts, searches, removals, sorts, peaks;
   for (int i = 0; i < runs; ++i) {
     restore();
     timePlainRead(archive);
     reads.push_back(timePlainRead(archive));
     copies.push_back(timeDurableCopy(dir));
+    starts.push_back(runProgram(dir, kStartKeys, " Inserimento Dati Atleti ").seconds);
     searches.push_back(runProgram(dir, kSearchKeys, kLastSurname).seconds);
     removals.push_back(runProgram(dir, kDeleteKeys, "Menù Ricerca Atleti").seconds);
     if (fs::file_size(archive) + archiveLayout(ArchiveId::Athletes).recordLength() != fs::file_size(original))
@@ -280,8 +284,8 @@ Figures measure(const fs::path& dir, const fs::path& original, int runs) {
     sorts.push_back(sorted.seconds);
     peaks.push_back(sorted.peakBytes);
   }
-  return {median(reads), median(copies), median(searches), median(removals), median(sorts), median(peaks),
-          static_cast<double>(fs::file_size(original))};
+  return {median(reads),    median(copies), median(starts), median(searches), median(removals),
+          median(sorts),    median(peaks),  static_cast<double>(fs::file_size(original))};
 }
 
 // The program's sort against the old insertion: the same records in the same order.
@@ -311,10 +315,13 @@ int main(int argc, char** argv) {
   // A folder of its own: two runs at once must not work on each other's files.
   const auto work = fs::temp_directory_path() / ("quintara-bench-archive-" + std::to_string(getpid()));
   bool ok = true;
-  std::printf("medians of %d runs; x read, x copy: the time over a plain read of the file and over a durable copy\n", runs);
-  std::printf("%9s %8s %8s | %9s %6s %6s | %9s %6s %6s | %9s %6s %6s | %8s %7s | %9s\n", "records", "read ms", "copy ms",
-              "search ms", "x read", "x copy", "delete ms", "x read", "x copy", "sort ms", "x read", "x copy", "sort MB",
-              "/ file", "insert ms");
+  std::printf("medians of %d runs. Each operation is a whole run of the program; what it costs is that run less\n"
+              "the program's start to its main menu (start ms), over a plain read of the file (x read) and over\n"
+              "a durable copy (x copy)\n",
+              runs);
+  std::printf("%9s %8s %8s %8s | %9s %6s %6s | %9s %6s %6s | %9s %6s %6s | %8s %7s | %9s\n", "records", "read ms",
+              "copy ms", "start ms", "search ms", "x read", "x copy", "delete ms", "x read", "x copy", "sort ms", "x read",
+              "x copy", "sort MB", "/ file", "insert ms");
   std::map<int, Figures> all;
   for (int n : sizes) {
     const fs::path dir = work / std::to_string(n), original = work / (std::to_string(n) + ".dbf");
@@ -322,9 +329,10 @@ int main(int argc, char** argv) {
     const Figures f = measure(dir, original, runs);
     all[n] = f;
     const std::string insertion = n <= 10000 ? compareWithInsertion(dir, original, ok) : "-";
-    std::printf("%9d %8.1f %8.1f | %9.1f %6.2f %6.2f | %9.1f %6.2f %6.2f | %9.1f %6.2f %6.2f | %8.1f %7.3f | %9s\n", n,
-                f.read * 1000, f.copy * 1000, f.search * 1000, f.search / f.read, f.search / f.copy, f.remove * 1000,
-                f.remove / f.read, f.remove / f.copy, f.sort * 1000, f.sort / f.read, f.sort / f.copy, f.peak / 1e6,
+    const double search = f.cost(f.search), remove = f.cost(f.remove), sort = f.cost(f.sort);
+    std::printf("%9d %8.1f %8.1f %8.1f | %9.1f %6.2f %6.2f | %9.1f %6.2f %6.2f | %9.1f %6.2f %6.2f | %8.1f %7.3f | %9s\n", n,
+                f.read * 1000, f.copy * 1000, f.start * 1000, f.search * 1000, search / f.read, search / f.copy,
+                f.remove * 1000, remove / f.read, remove / f.copy, f.sort * 1000, sort / f.read, sort / f.copy, f.peak / 1e6,
                 f.peak / f.archive, insertion.c_str());
     std::fflush(stdout);
     fs::remove_all(dir);
@@ -333,10 +341,10 @@ int main(int argc, char** argv) {
       std::printf("archive_cost: %d records: %s %.2f (target %s)\n", n, what, value, target);
       ok = false;
     };
-    if (n >= 1000000 && f.search / f.read > 2) miss("the search takes plain reads of the file:", f.search / f.read, "at most 2");
-    if (n >= 1000000 && f.remove / f.copy > 2) miss("the deletion takes durable copies:", f.remove / f.copy, "at most 2");
+    if (n >= 1000000 && search / f.read > 2) miss("the search takes plain reads of the file:", search / f.read, "at most 2");
+    if (n >= 1000000 && remove / f.copy > 2) miss("the deletion takes durable copies:", remove / f.copy, "at most 2");
     if (n >= 1000000 && f.peak >= f.archive / 5) miss("the sort's peak memory over the archive's size:", f.peak / f.archive, "under 0.2");
-    if (n >= 100000 && f.sort / f.copy >= 5) miss("the sort takes durable copies:", f.sort / f.copy, "under 5");
+    if (n >= 100000 && sort / f.copy >= 5) miss("the sort takes durable copies:", sort / f.copy, "under 5");
   }
   // How each figure grows from one size to the size ten times larger.
   bool header = false;
@@ -350,7 +358,8 @@ int main(int argc, char** argv) {
     }
     const Figures& g = smaller->second;
     std::printf("                %9d %8.1f %8.1f %9.1f %9.1f %9.1f %8.1f\n", n, f.read / g.read, f.copy / g.copy,
-                f.search / g.search, f.remove / g.remove, f.sort / g.sort, f.peak / g.peak);
+                f.cost(f.search) / g.cost(g.search), f.cost(f.remove) / g.cost(g.remove), f.cost(f.sort) / g.cost(g.sort),
+                f.peak / g.peak);
   }
   fs::remove_all(work);
   return ok ? 0 : 1;

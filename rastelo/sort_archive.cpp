@@ -1,7 +1,7 @@
 #include <algorithm>
-#include <span>
 #include <cmath>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
