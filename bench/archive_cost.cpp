@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-#include "pc/disk.hpp"
+#include "pc/machine/disk.hpp"
 #include "rastelo/dbase/dbase.hpp"
 #include "rastelo/layouts.hpp"
 #include "rastelo/shipped_archives.hpp"

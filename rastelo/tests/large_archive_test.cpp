@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "pc/disk.hpp"
+#include "pc/machine/disk.hpp"
 #include "rastelo/consultation.hpp"
 #include "rastelo/record_blocks.hpp"
 #include "rastelo/search.hpp"
