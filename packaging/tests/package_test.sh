@@ -36,6 +36,7 @@ case "$maintainer" in *@localhost*) fail "the maintainer's address is on localho
 homepage=$(dpkg-deb -f "$deb" Homepage)
 case "$homepage" in https://*) ;; *) fail "no Homepage: $homepage" ;; esac
 version=$(dpkg-deb -f "$deb" Version)
+dpkg-deb -f "$deb" Description | grep -q '&[a-z]*;' && fail "the description has XML entities: $(dpkg-deb -f "$deb" Description)"
 
 [ -x "$root/usr/bin/quintara" ] || fail "no /usr/bin/quintara"
 for f in quintara.bat addio.txt; do
