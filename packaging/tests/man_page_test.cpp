@@ -6,8 +6,8 @@
 #include <sstream>
 #include <string>
 
-#include "pc/frontends/headless/headless_host.hpp"
-#include "pc/profile.hpp"
+#include "pc/host/headless/headless_host.hpp"
+#include "pc/machine/profile.hpp"
 
 namespace {
 
