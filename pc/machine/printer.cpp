@@ -67,7 +67,7 @@ void Printer::endJob() {
   report(std::move(r));
 }
 
-void Printer::report(PrintReport r) {
+void Printer::report(const PrintReport& r) {
   if (r.text.empty()) return;
   if (r.failed) {
     if (r.text == lastError_) return;

@@ -74,7 +74,7 @@ class Printer {
   void endJob();
 
   double now() const;
-  void report(PrintReport report);
+  void report(const PrintReport& report);
 
   bool ready_ = true;
   bool jobOpen_ = false;
