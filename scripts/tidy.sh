@@ -1,6 +1,6 @@
 #!/bin/sh
 # Runs clang-tidy with the checks in .clang-tidy over every source of the test build's compile
-# database (build/test, configured first if it is not) but the generated ones, in parallel; any
+# database (build/test, configured first) but the generated ones, in parallel; any
 # finding fails. TIDY_BUILD: another build folder with a compile database. Clang reads GCC's flags
 # there: the ones it does not know are let pass.
 #   scripts/tidy.sh [FILE...]
@@ -13,7 +13,8 @@ if [ -z "$tidy" ]; then
   exit 0
 fi
 build=${TIDY_BUILD:-"$top/build/test"}
-[ -f "$build/compile_commands.json" ] || cmake --preset test >/dev/null
+# Configured again, so the database and the include roots know every source, a new one too.
+[ -n "${TIDY_BUILD:-}" ] || cmake --preset test >/dev/null
 if [ $# -gt 0 ]; then
   files=$(printf '%s\n' "$@")
 else
