@@ -34,7 +34,8 @@ int appendKept(dbase::Kit& kit, int scratch, const RecordBlocks& block, double d
     records = kept;
   }
   int status = kit.dbAppendRecords(scratch, records);
-  if (status == 0) written += static_cast<double>(records.size() / length);
+  const size_t appended = records.size() / length;
+  if (status == 0) written += static_cast<double>(appended);
   return status;
 }
 

@@ -88,6 +88,7 @@ bool search(Session& s, ArchiveId id, const SearchKind& kind) {
 void searchMenu(Session& s, ArchiveId id) {
   const std::vector<SearchKind> kinds = kindsOf(id);
   std::vector<std::string> items;
+  items.reserve(kinds.size());
   for (const auto& k : kinds) items.emplace_back(k.item);
   MenuPanel menu(s.screen, items);
   int selected = 1;

@@ -64,7 +64,7 @@ void Printer::endJob() {
   PrintReport r = route_->finish(job);
   if (r.failed) ready_ = false;
   if (!r.failed) lastError_.clear();
-  report(std::move(r));
+  report(r);
 }
 
 void Printer::report(const PrintReport& r) {

@@ -188,6 +188,7 @@ PrintReport LpRoute::finish(std::string_view job) {
   std::vector<std::string> args = {"lp", "-t", "quintara"};
   if (!queue_.empty()) args.push_back("-d" + queue_);
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
 

@@ -318,7 +318,7 @@ SDL_Rect SdlHost::draw(const SDL_Rect& source) {
   bool direct = format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
   for (int y = y0; y < y1; ++y) {
     int sy = rowMap_[static_cast<size_t>(y)];
-    auto* line = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + (area_.y + y) * surface->pitch) + area_.x;
+    auto* line = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(area_.y + y) * surface->pitch) + area_.x;
     for (int x = x0; x < x1; ++x) {
       uint32_t p = shown_.at(columnMap_[static_cast<size_t>(x)], sy);
       line[x] = direct ? (p | 0xFF000000u)
@@ -365,6 +365,7 @@ void SdlHost::present(FrontendPort& port, bool force) {
   }
   // Only what changed goes to the window.
   std::vector<SDL_Rect> windowRects;
+  windowRects.reserve(rects.size());
   for (const PictureRect& r : rects) windowRects.push_back(draw({r.x, r.y, r.w, r.h}));
   if (!windowRects.empty()) SDL_UpdateWindowSurfaceRects(window_, windowRects.data(), static_cast<int>(windowRects.size()));
 }
