@@ -30,10 +30,12 @@ std::string joined(const std::vector<std::string>& names, const char* between = 
   return out;
 }
 
-// The first free of NAME.001 ... NAME.999: the name cut as DOS cuts it, an extension no program
-// of the disk writes, and a file the user sees and can copy back.
+// The first free of NAME.001 ... NAME.999 for the file of that name in the folder, cut as DOS cuts
+// names: an extension no program of the disk writes, and a file the user sees and can copy back.
 std::optional<std::string> freeCopyName(const pc::Disk& disk, const std::string& name) {
-  const std::string base = name.substr(0, name.find('.'));
+  auto present = disk.find(name);
+  const std::string inFolder = present ? present->filename().string() : name;
+  const std::string base = inFolder.substr(0, inFolder.find('.'));
   for (int n = 1; n <= 999; ++n) {
     char ext[8];
     std::snprintf(ext, sizeof ext, ".%03d", n);
