@@ -10,6 +10,34 @@
 
 namespace launcher {
 
+namespace {
+
+void readAll(int fd, HostFileRead& result) {
+  std::string bytes;
+  char chunk[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      result.problem = std::strerror(errno);
+      return;
+    }
+    if (n == 0) {
+      result.bytes = std::move(bytes);
+      return;
+    }
+    bytes.append(chunk, static_cast<size_t>(n));
+  }
+}
+
+}  // namespace
+
+HostFileRead readStandardInput() {
+  HostFileRead result;
+  readAll(STDIN_FILENO, result);
+  return result;
+}
+
 HostFileRead readHostFile(const std::filesystem::path& file) {
   int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) return {std::nullopt, std::strerror(errno)};
@@ -23,21 +51,7 @@ HostFileRead readHostFile(const std::filesystem::path& file) {
     // a terminal would wait for ever and /dev/zero never ends; /dev/null is the empty file
     result.problem = "is a device";
   } else {
-    std::string bytes;
-    char chunk[65536];
-    for (;;) {
-      ssize_t n = ::read(fd, chunk, sizeof chunk);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        result.problem = std::strerror(errno);
-        break;
-      }
-      if (n == 0) {
-        result.bytes = std::move(bytes);
-        break;
-      }
-      bytes.append(chunk, static_cast<size_t>(n));
-    }
+    readAll(fd, result);
   }
   ::close(fd);
   return result;

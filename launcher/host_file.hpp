@@ -12,5 +12,7 @@ struct HostFileRead {
   std::string problem;  // "is a folder", "is a device", or the system's reason
 };
 HostFileRead readHostFile(const std::filesystem::path& file);
+// Standard input to its end, whatever it is (a terminal, typed to Ctrl+D, is fine); a read error is said.
+HostFileRead readStandardInput();
 
 }  // namespace launcher

@@ -116,10 +116,8 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
 
   std::string keyText;
   if (o.frontend == "headless") {
-    if (o.keys == "-") {
-      keyText.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    } else if (!o.keys.empty()) {
-      auto read = readHostFile(o.keys);
+    if (!o.keys.empty()) {
+      auto read = o.keys == "-" ? readStandardInput() : readHostFile(o.keys);
       if (!read.bytes) {
         std::cerr << "quintara: cannot read the key script " << o.keys << ": " << read.problem << "\n";
         return 2;
