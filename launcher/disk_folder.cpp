@@ -1,6 +1,6 @@
 #include "launcher/disk_folder.hpp"
 
-#include "launcher/host_file.hpp"
+#include "launcher/input_file.hpp"
 #include "pc/disk.hpp"
 
 #include <fcntl.h>
@@ -36,7 +36,7 @@ std::filesystem::path shippedDataFolder(const char* argv0) {
 
 namespace {
 
-std::optional<std::string> slurp(const std::filesystem::path& file) { return readHostFile(file).bytes; }
+std::optional<std::string> slurp(const std::filesystem::path& file) { return readInputFile(file).bytes; }
 
 // A copy cut short by a full disk or a kill, by an earlier version that copied straight onto the
 // target: the first part of the shipped file and nothing more.

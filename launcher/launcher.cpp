@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <system_error>
@@ -13,7 +12,7 @@
 #include "launcher/disk_lock.hpp"
 #include "launcher/exit_prompt.hpp"
 #include "launcher/frontends.hpp"
-#include "launcher/host_file.hpp"
+#include "launcher/input_file.hpp"
 #include "launcher/options.hpp"
 #include "launcher/restore.hpp"
 #include "launcher/shipped_files.hpp"
@@ -117,7 +116,7 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
   std::string keyText;
   if (o.frontend == "headless") {
     if (!o.keys.empty()) {
-      auto read = o.keys == "-" ? readStandardInput() : readHostFile(o.keys);
+      auto read = o.keys == "-" ? readStandardInput() : readInputFile(o.keys);
       if (!read.bytes) {
         std::cerr << "quintara: cannot read the key script " << o.keys << ": " << read.problem << "\n";
         return 2;

@@ -6,7 +6,7 @@
 #include <memory>
 #include <sstream>
 
-#include "launcher/host_file.hpp"
+#include "launcher/input_file.hpp"
 #include "pc/printing/routes.hpp"
 
 namespace launcher {
@@ -143,7 +143,7 @@ std::optional<int> readOptions(int argc, const char* const* argv, const std::vec
   if (std::string file = settingsFileOf(argc, argv); !file.empty()) {
     std::error_code ec;
     if (std::filesystem::status(file, ec).type() != std::filesystem::file_type::not_found)
-      if (auto read = readHostFile(file); !read.bytes) {
+      if (auto read = readInputFile(file); !read.bytes) {
         err << "quintara: cannot read the settings file " << file << ": " << read.problem << "\n";
         return 2;
       }

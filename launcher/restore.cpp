@@ -5,7 +5,7 @@
 #include <optional>
 #include <system_error>
 
-#include "launcher/host_file.hpp"
+#include "launcher/input_file.hpp"
 #include "pc/disk.hpp"
 #include "pc/strings.hpp"
 
@@ -73,7 +73,7 @@ int restoreShipped(const std::filesystem::path& folder, const std::filesystem::p
   int status = 0;
   std::vector<std::string> kept, changed;  // left as they are; of those, the ones unlike the shipped file
   for (const auto& name : chosen) {
-    auto source = readHostFile(shipped / name);
+    auto source = readInputFile(shipped / name);
     if (!source.bytes) {
       err << "quintara restore: cannot read " << (shipped / name).string() << ": " << source.problem << "\n";
       status = 1;

@@ -1,4 +1,4 @@
-#include "launcher/host_file.hpp"
+#include "launcher/input_file.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,7 +12,7 @@ namespace launcher {
 
 namespace {
 
-void readAll(int fd, HostFileRead& result) {
+void readAll(int fd, InputFile& result) {
   std::string bytes;
   char chunk[65536];
   for (;;) {
@@ -32,16 +32,16 @@ void readAll(int fd, HostFileRead& result) {
 
 }  // namespace
 
-HostFileRead readStandardInput() {
-  HostFileRead result;
+InputFile readStandardInput() {
+  InputFile result;
   readAll(STDIN_FILENO, result);
   return result;
 }
 
-HostFileRead readHostFile(const std::filesystem::path& file) {
+InputFile readInputFile(const std::filesystem::path& file) {
   int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) return {std::nullopt, std::strerror(errno)};
-  HostFileRead result;
+  InputFile result;
   struct stat st {};
   if (::fstat(fd, &st) != 0) {
     result.problem = std::strerror(errno);

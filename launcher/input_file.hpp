@@ -7,12 +7,12 @@ namespace launcher {
 
 // A file of the host the launcher reads (the settings, a key script, a shipped file): its bytes,
 // or why it gives none. A folder or a device is no such file, and a read error is said, not thrown.
-struct HostFileRead {
+struct InputFile {
   std::optional<std::string> bytes;
   std::string problem;  // "is a folder", "is a device", or the system's reason
 };
-HostFileRead readHostFile(const std::filesystem::path& file);
+InputFile readInputFile(const std::filesystem::path& file);
 // Standard input to its end, whatever it is (a terminal, typed to Ctrl+D, is fine); a read error is said.
-HostFileRead readStandardInput();
+InputFile readStandardInput();
 
 }  // namespace launcher
