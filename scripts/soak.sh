@@ -40,6 +40,12 @@ session_fault() {
   fi
 }
 
+# Waits (at most 60 s) until a session holds the folder $1.
+held() {
+  t=0
+  while [ ! -s "$1/.quintara-lock" ] && [ "$t" -lt 1200 ]; do sleep 0.05; t=$(( t + 1 )); done
+}
+
 # True for a session refused cleanly: status 2 and the one line that says the folder is in use.
 session_refused() {
   [ "$1" -eq 2 ] && [ "$(wc -l <"$2")" -eq 1 ] && grep -q "^quintara: another quintara .*is using the disk folder " "$2"
@@ -63,13 +69,15 @@ worker() {
     mkdir -p "$run/disk"
     "$keys" "$program" "$s" >"$run/keys" 2>"$run/count"
     if [ "$program" = disk ]; then set -- ; else set -- run "$program"; fi
-    # One run in five has a second session started on the same folder at once: one of the two
-    # may be refused, with its one line, and the disk must come out whole all the same.
+    # One run in five has a second session on the same folder at once, which holds the folder
+    # for three seconds before its keys come on standard input: the other, started once the lock
+    # file names its holder, is refused with its one line, and the disk must come out whole.
     second=""
     if [ $(( s % 5 )) -eq 0 ]; then
-      timeout 120 "$quintara" "$@" --frontend=headless --disk="$run/disk" --keys="$run/keys" --idle-limit=1 \
-        >"$run/out2" 2>"$run/err2" &
+      { held "$run/disk"; sleep 3; cat "$run/keys"; } | timeout 120 "$quintara" "$@" --frontend=headless \
+        --disk="$run/disk" --keys=- --idle-limit=1 >"$run/out2" 2>"$run/err2" &
       second=$!
+      held "$run/disk"
     fi
     status=0
     timeout 120 "$quintara" "$@" --frontend=headless --disk="$run/disk" --keys="$run/keys" --idle-limit=1 \
@@ -129,5 +137,10 @@ for f in "$work"/worker.*; do
 done
 rm -f "$work"/worker.*
 echo "soak: $runs runs ($pairs with two sessions on one folder, $refusals refused), $keycount keys, $failures failures"
+# Each pair gives one session three seconds alone with the folder: never a refusal is no chance.
+if [ "$pairs" -ge 3 ] && [ "$refusals" -eq 0 ]; then
+  echo "soak: FAILED no second session on a folder was ever refused: the folder is not locked" >&2
+  failures=1
+fi
 [ "$failures" -eq 0 ] && rmdir "$work" 2>/dev/null || true
 [ "$failures" -eq 0 ]
