@@ -1,7 +1,7 @@
 #include "launcher/disk_folder.hpp"
 
 #include "launcher/input_file.hpp"
-#include "pc/disk.hpp"
+#include "pc/machine/disk.hpp"
 
 #include <fcntl.h>
 #include <unistd.h>

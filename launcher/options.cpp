@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "launcher/input_file.hpp"
-#include "pc/printing/routes.hpp"
+#include "pc/host/printing/routes.hpp"
 
 namespace launcher {
 namespace {

@@ -6,8 +6,8 @@
 #include <system_error>
 
 #include "launcher/input_file.hpp"
-#include "pc/disk.hpp"
-#include "pc/strings.hpp"
+#include "pc/machine/disk.hpp"
+#include "pc/machine/strings.hpp"
 
 namespace launcher {
 namespace {

@@ -4,7 +4,7 @@
 #include <unistd.h>
 
 #include "launcher/disk_lock.hpp"
-#include "pc/disk.hpp"
+#include "pc/machine/disk.hpp"
 #include "pc/testing/headless_run.hpp"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "launcher/disk_lock.hpp"
-#include "pc/disk.hpp"
+#include "pc/machine/disk.hpp"
 #include "pc/testing/file_bytes.hpp"
 #include "pc/testing/headless_run.hpp"
 #include "quintara_process.hpp"
