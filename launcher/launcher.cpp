@@ -12,8 +12,11 @@
 #include "launcher/frontends.hpp"
 #include "launcher/options.hpp"
 #include "launcher/restore.hpp"
+#include "launcher/settings_writer.hpp"
+#include "launcher/user_folders.hpp"
 #include "pc/command_interpreter.hpp"
 #include "pc/frontend_port.hpp"
+#include "pc/frontends/messages.hpp"
 #include "pc/frontends/headless/headless_host.hpp"
 #include "pc/frontends/headless/screen_dump.hpp"
 #include "pc/machine.hpp"
@@ -21,6 +24,8 @@
 
 namespace launcher {
 namespace {
+
+using pc::tr;
 
 // Fails early, with one line, when a dump cannot be written.
 bool writable(const std::string& file) {
@@ -54,39 +59,40 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
   Options o;
   if (auto stop = readOptions(argc, argv, names, o, std::cout, std::cerr)) return *stop;
 
+  if (o.writeSettings) return writeSettingsFile(o.settingsFile, names, std::cerr);
   if (o.restore) {
     std::filesystem::path folder = o.disk.empty() ? defaultDiskFolder() : std::filesystem::path(o.disk);
     return restoreShipped(folder, shippedDataFolder(argv[0]), o.restoreFiles, o.force, std::cout, std::cerr);
   }
 
-  if (o.frontend.empty()) o.frontend = o.keys.empty() ? defaultFrontend() : "headless";
-  if (o.frontend != "headless" && !frontendBuilt(o.frontend)) {
-    std::cerr << "quintara: the " << o.frontend << " front-end is not built into this quintara\n";
+  const Frontend frontend = o.frontend.value_or(o.keys.empty() ? defaultFrontend() : Frontend::Headless);
+  if (!frontendBuilt(frontend)) {
+    std::cerr << "quintara: " << tr("the {1} front-end is not built into this quintara", {frontendName(frontend)}) << "\n";
     return 2;
   }
+  const bool headless = frontend == Frontend::Headless;
   // A window or a terminal takes its keys from a person; a script given to it would be ignored.
-  if (o.frontend != "headless" && !o.keys.empty()) {
-    std::cerr << "quintara: --keys needs the headless front-end, not " << o.frontend << "\n";
+  if (!headless && !o.keys.empty()) {
+    std::cerr << "quintara: " << tr("--keys needs the headless front-end, not {1}", {frontendName(frontend)}) << "\n";
     return 2;
   }
-  bool headless = o.frontend == "headless";
-  // The window and the terminal print to PDF files in the disk folder; a headless run keeps the bytes.
+  // The window and the terminal print to PDF files in the documents folder; a headless run keeps the bytes.
   auto route = *pc::printing::parseRoute(o.printer.empty() ? (headless ? "raw:" : "pdf:") : o.printer);
   const std::string rawFile = route.kind == pc::printing::RouteChoice::Kind::Raw ? route.target : std::string();
   for (const std::string* file : std::initializer_list<const std::string*>{&o.screen, &o.attributes, &o.picture, &o.soundLog, &rawFile})
     if (!writable(*file)) {
-      std::cerr << "quintara: cannot write " << *file << "\n";
+      std::cerr << "quintara: " << tr("cannot write {1}", {*file}) << "\n";
       return 2;
     }
 
   std::string keyText;
-  if (o.frontend == "headless") {
+  if (headless) {
     if (o.keys == "-") {
       keyText.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
     } else if (!o.keys.empty()) {
       std::ifstream in(o.keys, std::ios::binary);
       if (!in) {
-        std::cerr << "quintara: cannot read the key script " << o.keys << "\n";
+        std::cerr << "quintara: " << tr("cannot read the key script {1}", {o.keys}) << "\n";
         return 2;
       }
       keyText.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -110,24 +116,32 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
     std::error_code ec;
     std::filesystem::create_directories(route.target, ec);
     if (!std::filesystem::is_directory(route.target, ec)) {
-      std::cerr << "quintara: cannot create the folder for print files " << route.target << "\n";
+      std::cerr << "quintara: " << tr("cannot create the folder for print files {1}", {route.target}) << "\n";
       return 2;
     }
   }
 
   pc::Profile profile;
   profile.memoryKbytes = o.memory;
-  profile.adapter = o.adapter == "mono" ? pc::Adapter::Mono : o.adapter == "text" ? pc::Adapter::Text : pc::Adapter::Colour;
+  profile.adapter = o.adapter;
   profile.initialVideoMode = o.videoMode;
   profile.writeProtected = o.writeProtected;
   profile.printerReady = !o.printerOffline;
-  profile.sound = o.sound == "on";
+  profile.sound = o.sound;
 
   // The programs get the machine; the front-end and this launcher reach it through its port.
   pc::Machine machine(profile, headless ? pc::Clock::virtualAt(10 * 3600.0) : pc::Clock::real(), disk);
   pc::FrontendPort port(machine);
-  port.setPrintRoute(pc::printing::makeRoute(
-      route, o.paper == "letter" ? pc::printing::PaperSize::Letter : pc::printing::PaperSize::A4, disk));
+  const std::filesystem::path printFolder = defaultPrintFolder();
+  port.setPrintRoute(pc::printing::makeRoute(route, o.paper, disk, printFolder.empty() ? disk : printFolder));
+
+  // What became of a print job or a picture shows for a few seconds in the title; each file written
+  // and each lost job is also said on stderr, after the session in the terminal, whose screen stderr is.
+  std::vector<std::string> sessionNotes;
+  auto note = [&](const std::string& text) {
+    if (frontend == Frontend::Terminal) sessionNotes.push_back(text);
+    else std::cerr << "quintara: " << text << "\n";
+  };
 
   std::unique_ptr<pc::Host> host;
   if (headless) {
@@ -137,24 +151,28 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
     host = std::make_unique<pc::HeadlessHost>(std::move(script), ho);
   } else {
     std::string error;
-    host = makeInteractiveHost(o.frontend, port, error, o.terminalGraphics);
+    InteractiveSettings settings;
+    settings.terminalGraphics = o.terminalGraphics;
+    settings.fullscreen = o.fullscreen;
+    settings.scale = o.scale;
+    settings.pictures = o.pictures.empty() ? defaultPicturesFolder() : std::filesystem::path(o.pictures);
+    settings.pictureSaved = [&](pc::FrontendPort& p, const std::filesystem::path& file) {
+      std::string text = file.empty() ? tr("cannot save a picture in {1}", {displayPath(settings.pictures)})
+                                      : tr("{1} saved", {displayPath(file)});
+      p.showNotice(text);
+      note(text);
+    };
+    host = makeInteractiveHost(frontend, port, error, settings);
     if (!host) {
       std::cerr << "quintara: " << error << "\n";
       return 2;
     }
   }
   port.attach(host.get());
-  // What became of a print job shows for a few seconds in the title; a lost one is also said on
-  // stderr, after the session in the terminal, whose screen stderr is.
-  std::vector<std::string> printFailures;
   port.setPrintReporter([&](const pc::PrintReport& report) {
-    port.showNotice(report.failed ? "printer not ready" : report.text);
-    if (!report.failed) return;
-    if (o.frontend == "terminal") {
-      printFailures.push_back(report.text);
-    } else {
-      std::cerr << "quintara: " << report.text << "\n";
-    }
+    const std::string text = report.file.empty() ? report.text : tr("{1} saved", {displayPath(report.file)});
+    port.showNotice(report.failed ? tr("printer not ready") : text);
+    if (report.failed || !report.file.empty()) note(text);
   });
   if (!o.soundLog.empty()) port.keepSoundHistory(true);
 
@@ -165,7 +183,7 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
     auto entry = std::find_if(programs.begin(), programs.end(), [&](const ProgramEntry& p) { return p.name == name; });
     if (entry == programs.end()) {
       // Headless, nobody sees the screen: say it on stderr too (a terminal front-end owns stderr's screen).
-      if (headless) std::cerr << "quintara: " << name << " is not built into this quintara\n";
+      if (headless) std::cerr << "quintara: " << tr("{1} is not built into this quintara", {name}) << "\n";
       machine.dosWrite("Il programma " + std::string(name) + " non e' ancora disponibile su questo disco.\r\n");
       // A key ends the notice early; headless, the wait counts towards the idle limit.
       machine.waitForKey(2.0);
@@ -192,8 +210,9 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
     } else {
       pc::CommandInterpreter shell(machine, runProgram);
       if (!shell.runBatch("quintara")) {
-        std::cerr << "quintara: the disk folder " << disk.string()
-                  << " has no quintara.bat; 'quintara restore quintara.bat' copies it back\n";
+        std::cerr << "quintara: "
+                  << tr("the disk folder {1} has no quintara.bat; 'quintara restore quintara.bat' copies it back", {disk.string()})
+                  << "\n";
         return 2;
       }
       status = shell.lastStatus();
@@ -204,7 +223,7 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
   } catch (const std::exception& e) {
     // A fault inside a program: the terminal or window is given back before it is told.
     status = 1;
-    stopReason = std::string("the program stopped on an internal error: ") + e.what();
+    stopReason = tr("the program stopped on an internal error: {1}", {e.what()});
   }
   port.endPrintJob();
   // A window or a terminal would close on the last screen before anyone read it: it waits for a key.
@@ -219,7 +238,7 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
   // The window closes and the terminal is given back before anything more is said.
   port.attach(nullptr);
   host.reset();
-  for (const auto& failure : printFailures) std::cerr << "quintara: " << failure << "\n";
+  for (const auto& text : sessionNotes) std::cerr << "quintara: " << text << "\n";
 
   bool ok = true;
   if (!o.screen.empty()) ok &= writeText(o.screen, pc::screenText(machine.video()));
@@ -227,11 +246,14 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
   if (!o.picture.empty()) ok &= writePicture(machine.video(), o.picture);
   if (!o.soundLog.empty()) ok &= writeText(o.soundLog, soundLog(port.soundHistory()));
   if (!ok) {
-    std::cerr << "quintara: a dump could not be written\n";
+    std::cerr << "quintara: " << tr("a dump could not be written") << "\n";
     return 2;
   }
   for (const std::string& report : reports) std::cerr << report << "\n";
   if ((status == 1 || status == 2) && !stopReason.empty()) std::cerr << "quintara: " << stopReason << "\n";
+  // A headless run with no script stops at once: say why, or it looks like nothing ran.
+  if (headless && o.keys.empty() && status == 3 && !stopReason.empty())
+    std::cerr << "quintara: " << tr("headless without a key script (--keys): stopped at the first key a program waited for") << "\n";
   return status;
 }
 

@@ -32,7 +32,7 @@ class TerminalInTmux : public ::testing::Test {
   void SetUp() override {
     QUINTARA_SKIP_IF_MISSING(pc::testing::missingProgram("tmux", "tmux"));
     socket = "quintara-test-" + std::to_string(getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::string command = std::string("LANG=C.UTF-8 TERM=xterm-256color ") + QUINTARA_PROBE + " run sonda --frontend=terminal --disk=" +
+    std::string command = std::string("LANG=C.UTF-8 LANGUAGE=it TERM=xterm-256color ") + QUINTARA_PROBE + " run sonda --frontend=terminal --disk=" +
                           disk.string() + "; echo $? > " + (disk / "status").string() + "; sleep 600";
     run(tmux("-u new-session -d -x 100 -y 30 '" + command + "'"));
   }
@@ -120,14 +120,15 @@ TEST_F(TerminalInTmux, CtrlF11AndCtrlF12FlipTheSwitchesAndTheTitleSaysSo) {
   ASSERT_TRUE(shows("Sonda pronta")) << screen();
   auto title = [&] { return run(tmux("display -p '#{pane_title}'")); };
   run(tmux("send-keys C-F11"));
-  for (int i = 0; i < 200 && title().find("disk write-protected") == std::string::npos; ++i)
+  // the probe runs in Italian: the title says it so
+  for (int i = 0; i < 200 && title().find("disco protetto dalla scrittura") == std::string::npos; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  EXPECT_NE(title().find("disk write-protected"), std::string::npos) << title();
+  EXPECT_NE(title().find("disco protetto dalla scrittura"), std::string::npos) << title();
   run(tmux("send-keys a"));
   EXPECT_TRUE(shows("tasto 97 30 - protetto\n")) << screen();
   run(tmux("send-keys C-F12 C-F11 b"));
   EXPECT_TRUE(shows("tasto 98 48 - senza stampante")) << screen();
-  EXPECT_NE(title().find("disk not write-protected"), std::string::npos) << title();
+  EXPECT_NE(title().find("disco non protetto dalla scrittura"), std::string::npos) << title();
   // no key reached the program for them
   EXPECT_EQ(screen().find("tasto 0 "), std::string::npos) << screen();
 }

@@ -56,4 +56,15 @@ done
 # The installed quintara finds the disk files beside it and seeds a disk folder from them.
 XDG_DATA_HOME=$work/data "$root/usr/bin/quintara" restore >"$work/restore.log" 2>&1 || { cat "$work/restore.log"; fail "quintara restore failed"; }
 [ -f "$work/data/quintara/disk/quintara.bat" ] || fail "the installed quintara did not seed its disk folder"
+# The Italian messages, found by the installed quintara, and the example settings file, as
+# --write-config writes it.
+[ -f "$root/usr/share/locale/it/LC_MESSAGES/quintara.mo" ] || fail "no Italian messages"
+case "$(LC_ALL=C.UTF-8 LANGUAGE=it "$root/usr/bin/quintara" --help)" in
+  *"Mostra le opzioni ed esce"*) ;;
+  *) fail "the installed quintara does not speak Italian" ;;
+esac
+example=$root/usr/share/doc/quintara/quintara.ini.example
+[ -f "$example" ] || fail "no example settings file"
+LC_ALL=C "$root/usr/bin/quintara" --config="$work/written.ini" --write-config 2>/dev/null || fail "--write-config failed"
+cmp -s "$example" "$work/written.ini" || fail "the example settings file is not what --write-config writes"
 echo "package: $(basename "$deb") checked"
