@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "pc/video.hpp"
+#include "pc/machine/video.hpp"
 
 namespace launcher {
 

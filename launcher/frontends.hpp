@@ -5,8 +5,8 @@
 #include <string>
 
 #include "launcher/options.hpp"
-#include "pc/frontend_port.hpp"
-#include "pc/host.hpp"
+#include "pc/host/frontend_port.hpp"
+#include "pc/host/host.hpp"
 
 namespace launcher {
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "pc/frontends/messages.hpp"
+#include "pc/host/messages.hpp"
 
 namespace launcher {
 

@@ -8,9 +8,9 @@
 
 #include "launcher/disk_folder.hpp"
 #include "launcher/user_folders.hpp"
-#include "pc/frontends/messages.hpp"
-#include "pc/printing/routes.hpp"
-#include "pc/strings.hpp"
+#include "pc/host/messages.hpp"
+#include "pc/host/printing/routes.hpp"
+#include "pc/machine/strings.hpp"
 
 namespace launcher {
 namespace {

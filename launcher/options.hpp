@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "pc/frontends/headless/headless_host.hpp"
-#include "pc/frontends/terminal/terminal_probe.hpp"
-#include "pc/printing/pdf_pages.hpp"
-#include "pc/profile.hpp"
+#include "pc/host/headless/headless_host.hpp"
+#include "pc/host/printing/pdf_pages.hpp"
+#include "pc/host/terminal/terminal_probe.hpp"
+#include "pc/machine/profile.hpp"
 
 namespace launcher {
 

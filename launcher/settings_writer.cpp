@@ -8,7 +8,7 @@
 
 #include "launcher/options.hpp"
 #include "launcher/user_folders.hpp"
-#include "pc/frontends/messages.hpp"
+#include "pc/host/messages.hpp"
 
 namespace launcher {
 namespace {
