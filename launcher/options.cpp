@@ -289,9 +289,13 @@ std::string settingsFault(const std::vector<std::string>& args, const std::files
 // What went wrong on the command line, with the way to the list of options.
 std::string commandLineFault(const CLI::ParseError& e) {
   std::string what = e.what();
+  const size_t colon = what.find(": ");
   if (dynamic_cast<const CLI::ExtrasError*>(&e)) {
-    size_t colon = what.find(": ");
     what = tr("not an option of quintara: {1}", {colon == std::string::npos ? what : what.substr(colon + 2)});
+  } else if (dynamic_cast<const CLI::RequiredError*>(&e) && what.size() > 12 && what.ends_with(" is required")) {
+    what = tr("{1} is missing", {what.substr(0, what.size() - 12)});
+  } else if (dynamic_cast<const CLI::ArgumentMismatch*>(&e) && colon != std::string::npos) {
+    what = tr("{1} needs a value", {what.substr(0, colon)});
   }
   return tr("{1} (see 'quintara --help')", {what});
 }

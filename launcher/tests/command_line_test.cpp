@@ -66,6 +66,19 @@ TEST(CommandLine, VersionAndHints) {
   Ran unknown = quintara("LC_ALL=C", "--colours");
   EXPECT_EQ(unknown.status, 2);
   EXPECT_EQ(unknown.err, "quintara: not an option of quintara: --colours (see 'quintara --help')\n");
+  struct Case {
+    const char* args;
+    const char* says;
+  } faults[] = {
+      {"run", "quintara: program is missing (see 'quintara --help')\n"},
+      {"--disk", "quintara: --disk needs a value (see 'quintara --help')\n"},
+      {"--memory=5", "quintara: --memory: 5 is not a number from 16 to 1024 (see 'quintara --help')\n"},
+  };
+  for (const auto& f : faults) {
+    Ran ran = quintara("LC_ALL=C", f.args);
+    EXPECT_EQ(ran.status, 2) << f.args;
+    EXPECT_EQ(ran.err, f.says);
+  }
   Ran italian = quintara(kItalian, "--colours");
   EXPECT_EQ(italian.err, "quintara: non è un'opzione di quintara: --colours (vedere 'quintara --help')\n");
   Ran missing = quintara(kItalian, "--config=/nessuna/parte.ini");
