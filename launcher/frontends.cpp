@@ -39,8 +39,10 @@ std::unique_ptr<pc::Host> makeInteractiveHost(const std::string& name, pc::Front
   return nullptr;
 }
 
-bool writePicture(const pc::Video& screen, const std::string& file) {
-  return pc::writePng(pc::renderScreen(screen), file);
+std::string writePicture(const pc::Video& screen, const std::string& file) {
+  std::string problem;
+  pc::writePng(pc::renderScreen(screen), file, &problem);
+  return problem;
 }
 
 }  // namespace launcher

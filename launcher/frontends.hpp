@@ -15,7 +15,7 @@ std::string defaultFrontend();
 // start. `terminalGraphics` (auto, sixel, kitty, off) is how the terminal shows the graphics modes.
 std::unique_ptr<pc::Host> makeInteractiveHost(const std::string& name, pc::FrontendPort& port, std::string& error,
                                               const std::string& terminalGraphics = "auto");
-// Writes a PNG picture of the screen; false when it cannot.
-bool writePicture(const pc::Video& screen, const std::string& file);
+// Writes a PNG picture of the screen; empty, or why it could not.
+std::string writePicture(const pc::Video& screen, const std::string& file);
 
 }  // namespace launcher

@@ -16,24 +16,13 @@
 #include "pc/frontend_port.hpp"
 #include "pc/frontends/headless/headless_host.hpp"
 #include "pc/frontends/headless/screen_dump.hpp"
+#include "pc/host_file.hpp"
 #include "pc/machine.hpp"
 #include "pc/printing/routes.hpp"
 
 namespace launcher {
 namespace {
 
-// Fails early, with one line, when a dump cannot be written.
-bool writable(const std::string& file) {
-  if (file.empty()) return true;
-  std::ofstream probe(file, std::ios::binary | std::ios::app);
-  return static_cast<bool>(probe);
-}
-
-bool writeText(const std::string& file, const std::string& text) {
-  std::ofstream out(file, std::ios::binary);
-  out << text;
-  return static_cast<bool>(out);
-}
 
 std::string soundLog(const std::vector<pc::SoundEvent>& sounds) {
   std::string out;
@@ -73,11 +62,15 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
   // The window and the terminal print to PDF files in the disk folder; a headless run keeps the bytes.
   auto route = *pc::printing::parseRoute(o.printer.empty() ? (headless ? "raw:" : "pdf:") : o.printer);
   const std::string rawFile = route.kind == pc::printing::RouteChoice::Kind::Raw ? route.target : std::string();
-  for (const std::string* file : std::initializer_list<const std::string*>{&o.screen, &o.attributes, &o.picture, &o.soundLog, &rawFile})
-    if (!writable(*file)) {
-      std::cerr << "quintara: cannot write " << *file << "\n";
+  // Fails early, with one line, when a dump cannot be written.
+  for (const std::string* file : std::initializer_list<const std::string*>{&o.screen, &o.attributes, &o.picture, &o.soundLog, &rawFile}) {
+    if (file->empty()) continue;
+    auto problem = pc::hostFileProblem(*file, file == &rawFile ? pc::HostWrite::Append : pc::HostWrite::Replace);
+    if (!problem.empty()) {
+      std::cerr << "quintara: " << problem << "\n";
       return 2;
     }
+  }
 
   std::string keyText;
   if (o.frontend == "headless") {
@@ -221,13 +214,16 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
   host.reset();
   for (const auto& failure : printFailures) std::cerr << "quintara: " << failure << "\n";
 
-  bool ok = true;
-  if (!o.screen.empty()) ok &= writeText(o.screen, pc::screenText(machine.video()));
-  if (!o.attributes.empty()) ok &= writeText(o.attributes, pc::attributeText(machine.video()));
-  if (!o.picture.empty()) ok &= writePicture(machine.video(), o.picture);
-  if (!o.soundLog.empty()) ok &= writeText(o.soundLog, soundLog(port.soundHistory()));
-  if (!ok) {
-    std::cerr << "quintara: a dump could not be written\n";
+  std::vector<std::string> dumpProblems;
+  auto dump = [&](const std::string& problem) {
+    if (!problem.empty()) dumpProblems.push_back(problem);
+  };
+  if (!o.screen.empty()) dump(pc::writeHostFile(o.screen, pc::screenText(machine.video())));
+  if (!o.attributes.empty()) dump(pc::writeHostFile(o.attributes, pc::attributeText(machine.video())));
+  if (!o.picture.empty()) dump(writePicture(machine.video(), o.picture));
+  if (!o.soundLog.empty()) dump(pc::writeHostFile(o.soundLog, soundLog(port.soundHistory())));
+  if (!dumpProblems.empty()) {
+    for (const auto& problem : dumpProblems) std::cerr << "quintara: " << problem << "\n";
     return 2;
   }
   for (const std::string& report : reports) std::cerr << report << "\n";
