@@ -74,6 +74,19 @@ struct Kit::OpenFile {
     auto bytes = encodeDateAndCount(header());
     return dosStatus(file.write(1, bytes));
   }
+
+  // An append writes its records and end byte before the count, so a kill between the two leaves
+  // bytes past the counted end. They are no records, and readers that check the size refuse the
+  // file: opened for writing, it is cut back to its records and end byte. A file that ends without
+  // the end byte is left as it is.
+  void trimPastTheCountedEnd(uint64_t size) {
+    const uint64_t end = header().dataEnd();
+    const uint8_t eof = DbfHeader::kEndOfFile;
+    if (size <= end) return;
+    uint8_t last = 0;
+    if (size == end + 1 && file.read(end, {&last, 1}) == 1u && last == eof) return;
+    if (file.truncate(end) == pc::DosError::None) file.write(end, {&eof, 1});
+  }
 };
 
 std::string dbFileName(std::string_view given) {
@@ -141,6 +154,7 @@ int Kit::dbOpen(int& handle, std::string_view fileName, int fileType, int mode) 
     if (!got) return dosStatus(pc::DosError::ReadFault);
     whole.resize(*got);
     if (!parseDescriptors(whole, f->header())) return kNotDbf;
+    if (f->writable) f->trimPastTheCountedEnd(*size);
     f->path = disk_.pathFor(name);
     for (const auto& other : files_)
       if (other && !other->defining && other->path == f->path) f->shared = other->shared;
@@ -340,10 +354,11 @@ int Kit::dbTruncate(int handle, double newCount) {
     return s;
   }
   f->dirty = true;
+  // The end byte over the first record cut off, then the cut: the file never ends without it.
   uint64_t end = h.dataEnd();
-  if (auto e = f->file.truncate(end); e != pc::DosError::None) return dosStatus(e);
   const uint8_t eof = DbfHeader::kEndOfFile;
-  return dosStatus(f->file.write(end, {&eof, 1}));
+  if (auto e = f->file.write(end, {&eof, 1}); e != pc::DosError::None) return dosStatus(e);
+  return dosStatus(f->file.truncate(end + 1));
 }
 
 int Kit::dbClose(int& handle) {
