@@ -22,23 +22,11 @@ struct Target {
   int error = 0;  // for Unknown
 };
 
-// A link to nothing names the file it would make; a chain of links is followed to its end.
-std::filesystem::path danglingTarget(const std::filesystem::path& file) {
-  std::filesystem::path at = file;
-  std::error_code ec;
-  for (int hops = 0; hops < 40 && std::filesystem::is_symlink(at, ec); ++hops) {
-    std::filesystem::path next = std::filesystem::read_symlink(at, ec);
-    if (ec) break;
-    at = next.is_absolute() ? next : at.parent_path() / next;
-  }
-  return at;
-}
-
 Target targetOf(const std::filesystem::path& file) {
   struct stat st {};
   if (::stat(file.c_str(), &st) != 0) {
     if (errno != ENOENT) return {Kind::Unknown, file, 0, errno};
-    return {Kind::Missing, danglingTarget(file), 0, 0};
+    return {Kind::Missing, linkTarget(file), 0, 0};  // a link to nothing names the file it makes
   }
   if (S_ISREG(st.st_mode)) {
     std::error_code ec;
@@ -92,6 +80,17 @@ std::string writeThrough(const std::filesystem::path& file, const std::filesyste
 }
 
 }  // namespace
+
+std::filesystem::path linkTarget(const std::filesystem::path& file) {
+  std::filesystem::path at = file;
+  std::error_code ec;
+  for (int hops = 0; hops < 40 && std::filesystem::is_symlink(at, ec); ++hops) {
+    std::filesystem::path next = std::filesystem::read_symlink(at, ec);
+    if (ec) break;
+    at = next.is_absolute() ? next : at.parent_path() / next;
+  }
+  return at;
+}
 
 std::string hostFileProblem(const std::filesystem::path& file, HostWrite how) {
   Target t = targetOf(file);

@@ -12,6 +12,9 @@ namespace pc {
 // else (a folder, a block device, a socket) is refused.
 enum class HostWrite { Replace, Append };
 
+// The file a symbolic link, or a chain of them, ends at (which may not exist); any other path as it is.
+std::filesystem::path linkTarget(const std::filesystem::path& file);
+
 // Empty when the bytes were written, else "cannot write FILE: why".
 std::string writeHostFile(const std::filesystem::path& file, std::string_view bytes);
 // The bytes added at the end of a regular file, in place; a device or a FIFO takes them as they come.

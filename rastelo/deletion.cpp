@@ -2,11 +2,6 @@
 #include "rastelo/session.hpp"
 
 namespace rastelo {
-namespace {
-
-constexpr const char* kScratchFile = "CANCELLA.TMP";
-
-}  // namespace
 
 bool deleteRecord(Session& s, double recordNumber) {
   Archives& a = s.archives;
@@ -14,7 +9,8 @@ bool deleteRecord(Session& s, double recordNumber) {
   dbase::Kit& kit = a.kit();
   int& handle = a.handles.archive;
   int scratch = 0;
-  int status = kit.dbCreateLike(scratch, handle, kScratchFile);
+  // Under the disk's own temporary name: no file of the user's can be in its way.
+  int status = kit.dbCreateScratchFor(scratch, handle);
   double written = 0;
   for (double x = 1; status == 0 && x <= slot.recordCount; ++x) {
     status = kit.dbReadRecord(handle, x, slot.recordBuffer);

@@ -402,6 +402,23 @@ TEST(KitKilled, AFileOpenedOnlyForReadingIsNotTouched) {
   EXPECT_EQ(fx.bytes("PROVA.DBF"), left);
 }
 
+TEST(KitOpen, AnArchiveLinkedFromOutsideTheFolderIsReadButNotWritten) {
+  KitFixture fx;
+  KitFixture outside;
+  outside.create("SOCIETA.DBF", kFields, {kRossi});
+  const std::string before = outside.bytes("SOCIETA.DBF");
+  std::filesystem::create_symlink(outside.path("SOCIETA.DBF"), fx.path("SOCIETA.SPR"));
+  int h = 0;
+  ASSERT_EQ(fx.kit.dbOpen(h, "SOCIETA.SPR", 3, 0), 0);
+  std::string record;
+  ASSERT_EQ(fx.kit.dbReadRecord(h, 1, record), 0);
+  EXPECT_EQ(record, kRossi);
+  EXPECT_EQ(fx.kit.dbWriteRecord(h, 2, kBianchi), 5) << "access denied";
+  EXPECT_EQ(fx.kit.dbWriteRecord(h, 1, kBianchi), 5);
+  EXPECT_EQ(fx.kit.dbClose(h), 0);
+  EXPECT_EQ(outside.bytes("SOCIETA.DBF"), before);
+}
+
 TEST(KitRecords, TwoHandlesOnOneFileAgreeOnTheCount) {
   OpenedFile fx;
   int other = 0;
@@ -716,6 +733,32 @@ TEST(KitReplace, AScratchFileTakesThePlaceOfTheOldOne) {
   EXPECT_EQ(bytes.size(), kHeaderLength + 2 * kRecordLength + 1);
   EXPECT_EQ(headerCount(bytes), 2u);
   EXPECT_EQ(bytes.back(), '\x1A');
+}
+
+TEST(KitReplace, TheDisksOwnScratchFileIsSeenByNoDosNameAndReplacesOnlyItsFile) {
+  OpenedFile fx;
+  fx.create("ALTRO.DBF", kFields, {});
+  int scratch = 0;
+  ASSERT_EQ(fx.kit.dbCreateScratchFor(scratch, fx.h), 0);
+  ASSERT_EQ(fx.kit.dbWriteRecord(scratch, 1, kVerdi), 0);
+  EXPECT_TRUE(std::filesystem::exists(fx.path(".PROVA.DBF.new~")));
+  EXPECT_EQ(fx.disk.list(), (std::vector<std::string>{"ALTRO.DBF", "PROVA.DBF"}));
+  ASSERT_EQ(fx.kit.dbClose(fx.h), 0);
+  EXPECT_EQ(fx.kit.dbCloseReplacing(scratch, "ALTRO"), 102) << "only the file it was made for";
+  EXPECT_FALSE(std::filesystem::exists(fx.path(".PROVA.DBF.new~")));
+  EXPECT_EQ(contents(fx, "ALTRO").size(), 5u);
+  ASSERT_EQ(fx.kit.dbOpen(fx.h, "PROVA", 3, 0), 0);
+  ASSERT_EQ(fx.kit.dbCreateScratchFor(scratch, fx.h), 0);
+  ASSERT_EQ(fx.kit.dbWriteRecord(scratch, 1, kVerdi), 0);
+  ASSERT_EQ(fx.kit.dbClose(fx.h), 0);
+  ASSERT_EQ(fx.kit.dbCloseReplacing(scratch, "PROVA"), 0);
+  EXPECT_EQ(contents(fx, "PROVA"), (std::vector<std::string>{"CODICE", "NOME", "NATO", "PESO", "SOCIO", kVerdi}));
+  EXPECT_FALSE(std::filesystem::exists(fx.path(".PROVA.DBF.new~")));
+  // Dropped, it leaves nothing either.
+  ASSERT_EQ(fx.kit.dbOpen(fx.h, "PROVA", 3, 0), 0);
+  ASSERT_EQ(fx.kit.dbCreateScratchFor(scratch, fx.h), 0);
+  EXPECT_EQ(fx.kit.dbDiscard(scratch), 0);
+  EXPECT_FALSE(std::filesystem::exists(fx.path(".PROVA.DBF.new~")));
 }
 
 TEST(KitReplace, AFullDiskWhileCopyingLeavesTheOldFileAndNoScratch) {
