@@ -1,8 +1,8 @@
 #include "rastelo/shipped_archives.hpp"
 
-#include "pc/disk.hpp"
-#include "pc/number_format.hpp"
-#include "pc/strings.hpp"
+#include "pc/machine/disk.hpp"
+#include "pc/machine/strings.hpp"
+#include "pc/runtime/number_format.hpp"
 #include "rastelo/layouts.hpp"
 
 namespace rastelo {

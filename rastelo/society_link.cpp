@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "pc/cp437.hpp"
-#include "pc/strings.hpp"
+#include "pc/machine/cp437.hpp"
+#include "pc/machine/strings.hpp"
 #include "rastelo/search.hpp"
 #include "rastelo/saved_archive.hpp"
 #include "rastelo/shipped_archives.hpp"

@@ -10,9 +10,9 @@
 #include <fstream>
 #include <functional>
 
-#include "pc/frontends/png/png_picture.hpp"
-#include "pc/host_file.hpp"
-#include "pc/printer.hpp"
+#include "pc/host/png/png_picture.hpp"
+#include "pc/machine/host_file.hpp"
+#include "pc/machine/printer.hpp"
 #include "pc/testing/file_bytes.hpp"
 #include "pc/testing/headless_run.hpp"
 
