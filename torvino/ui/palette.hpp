@@ -4,20 +4,20 @@
 namespace torvino::ui {
 
 // The colours the toolkit and the screens built on it draw with, by role; values are text-mode
-// colour numbers 0-15. The program gives the values; unset, white on black with the bar and the
-// pull-downs reversed.
+// colour numbers 0-15. The program gives the values; unset, white on blue, the bar and pull-downs
+// cyan, highlights red and dialogs on white.
 struct Palette {
-  uint8_t screenBackground = 0;
+  uint8_t screenBackground = 1;
   uint8_t mainText = 7;
   uint8_t brightText = 15;
-  uint8_t menuBarBackground = 7;
-  uint8_t menuBarActiveText = 15;
-  uint8_t pullDownBackground = 7;
-  uint8_t highlightBackground = 0;
-  uint8_t dialogBackground = 0;
-  uint8_t dialogFrame = 7;
-  uint8_t dialogText = 7;
-  uint8_t helpText = 7;
+  uint8_t menuBarBackground = 3;
+  uint8_t menuBarActiveText = 4;
+  uint8_t pullDownBackground = 3;
+  uint8_t highlightBackground = 4;
+  uint8_t dialogBackground = 7;
+  uint8_t dialogFrame = 4;
+  uint8_t dialogText = 1;
+  uint8_t helpText = 1;
 
   static constexpr uint8_t attr(uint8_t fg, uint8_t bg) { return static_cast<uint8_t>(bg * 16 + fg); }
   uint8_t main() const { return attr(mainText, screenBackground); }

@@ -147,11 +147,11 @@ TEST(MenuBar, HandsBackWhatTheDescriptionNamesInEachState) {
 pc::testing::RunResult barRun(State state, const std::string& keys, std::optional<int> ticked = {}) {
   return pc::testing::runHeadless(
       [=](pc::Machine& m) {
-        torvino::ui::Palette palette;
-        palette.menuBarBackground = 3;
-        palette.menuBarActiveText = 4;
-        palette.highlightBackground = 4;
-        palette.pullDownBackground = 3;
+        torvino::ui::Palette palette;  // none of these is a default
+        palette.menuBarBackground = 2;
+        palette.menuBarActiveText = 14;
+        palette.highlightBackground = 5;
+        palette.pullDownBackground = 6;
         torvino::ui::Ui ui(m, madeUpMenus(), palette);
         ui.bar.setState(state);
         if (ticked) ui.bar.tick(*ticked);
@@ -169,8 +169,8 @@ TEST(MenuBar, DrawsTitlesLabelsAndPullDownsOfTheState) {
 
   auto file = barRun(Empty, "Alt+F", Quit);
   EXPECT_EQ(zeroBased(file).bytes(0, 10, 5), "-----");
-  EXPECT_EQ(zeroBased(file).attribute(0, 3), 0x4F);   // the title shown, bright on the highlight
-  EXPECT_EQ(zeroBased(file).attribute(0, 10), 0x34);  // the rest in the active bar's colours
+  EXPECT_EQ(zeroBased(file).attribute(0, 3), 0x5F);   // the title shown, bright on the highlight
+  EXPECT_EQ(zeroBased(file).attribute(0, 10), 0x2E);  // the rest in the active bar's colours
   EXPECT_EQ(zeroBased(file).text(1, 2, 9), "┌───────┐");
   EXPECT_EQ(zeroBased(file).bytes(2, 3, 7), " Open  ");
   EXPECT_EQ(zeroBased(file).bytes(3, 3, 7), "\xFBQuit  ");  // ticked
@@ -179,8 +179,8 @@ TEST(MenuBar, DrawsTitlesLabelsAndPullDownsOfTheState) {
   auto loaded = barRun(Loaded, "Alt+F Down");
   EXPECT_EQ(zeroBased(loaded).bytes(0, 10, 5), "Speed");
   EXPECT_EQ(zeroBased(loaded).bytes(3, 3, 7), " Close ");
-  EXPECT_EQ(zeroBased(loaded).attribute(2, 3), 0x4F);  // "Open" selected
-  EXPECT_EQ(zeroBased(loaded).attribute(3, 3), 0x30);
+  EXPECT_EQ(zeroBased(loaded).attribute(2, 3), 0x5F);  // "Open" selected
+  EXPECT_EQ(zeroBased(loaded).attribute(3, 3), 0x60);
   EXPECT_EQ(zeroBased(loaded).text(5, 2, 9), "└───────┘");
 }
 
