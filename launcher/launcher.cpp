@@ -49,7 +49,7 @@ std::optional<DiskLock> lockDiskFolder(const std::filesystem::path& folder) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   if (!std::filesystem::is_directory(folder, ec)) {
-    std::cerr << "quintara: cannot create the disk folder " << folder.string() << "\n";
+    std::cerr << "quintara: " << tr("cannot create the disk folder {1}", {folder.string()}) << "\n";
     return std::nullopt;
   }
   DiskLock lock = DiskLock::take(folder);
