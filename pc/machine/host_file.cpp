@@ -55,16 +55,6 @@ std::string folderProblem(const std::filesystem::path& file, const std::filesyst
   return {};
 }
 
-bool writeAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
-}
-
 // Opened with these flags and written whole, or why not.
 std::string writeThrough(const std::filesystem::path& file, const std::filesystem::path& path, int flags,
                          std::string_view bytes) {
@@ -80,6 +70,16 @@ std::string writeThrough(const std::filesystem::path& file, const std::filesyste
 }
 
 }  // namespace
+
+bool writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
 
 std::filesystem::path linkTarget(const std::filesystem::path& file) {
   std::filesystem::path at = file;

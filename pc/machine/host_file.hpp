@@ -15,6 +15,9 @@ enum class HostWrite { Replace, Append };
 // The file a symbolic link, or a chain of them, ends at (which may not exist); any other path as it is.
 std::filesystem::path linkTarget(const std::filesystem::path& file);
 
+// Every byte written to the open file, a write cut short by a signal taken up again; false on an error.
+bool writeAll(int fd, std::string_view bytes);
+
 // Empty when the bytes were written, else "cannot write FILE: why".
 std::string writeHostFile(const std::filesystem::path& file, std::string_view bytes);
 // The bytes added at the end of a regular file, in place; a device or a FIFO takes them as they come.
