@@ -4,36 +4,34 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <iterator>
+#include <optional>
+#include <system_error>
 #include <memory>
 
 #include "launcher/disk_folder.hpp"
+#include "launcher/disk_lock.hpp"
 #include "launcher/exit_prompt.hpp"
 #include "launcher/frontends.hpp"
+#include "launcher/input_file.hpp"
 #include "launcher/options.hpp"
 #include "launcher/restore.hpp"
-#include "pc/machine/command_interpreter.hpp"
+#include "launcher/session_notes.hpp"
+#include "launcher/shipped_files.hpp"
+#include "launcher/settings_writer.hpp"
+#include "launcher/user_folders.hpp"
 #include "pc/host/frontend_port.hpp"
 #include "pc/host/headless/headless_host.hpp"
 #include "pc/host/headless/screen_dump.hpp"
-#include "pc/machine/machine.hpp"
+#include "pc/host/messages.hpp"
 #include "pc/host/printing/routes.hpp"
+#include "pc/machine/command_interpreter.hpp"
+#include "pc/machine/host_file.hpp"
+#include "pc/machine/machine.hpp"
 
 namespace launcher {
 namespace {
 
-// Fails early, with one line, when a dump cannot be written.
-bool writable(const std::string& file) {
-  if (file.empty()) return true;
-  std::ofstream probe(file, std::ios::binary | std::ios::app);
-  return static_cast<bool>(probe);
-}
-
-bool writeText(const std::string& file, const std::string& text) {
-  std::ofstream out(file, std::ios::binary);
-  out << text;
-  return static_cast<bool>(out);
-}
+using pc::tr;
 
 std::string soundLog(const std::vector<pc::SoundEvent>& sounds) {
   std::string out;
@@ -45,6 +43,244 @@ std::string soundLog(const std::vector<pc::SoundEvent>& sounds) {
   return out;
 }
 
+// Takes the disk folder for this session, making it when it is missing. Nullopt, after one line,
+// when it cannot be made or another session has it; a file system that cannot lock is said once.
+std::optional<DiskLock> lockDiskFolder(const std::filesystem::path& folder) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (!std::filesystem::is_directory(folder, ec)) {
+    std::cerr << "quintara: " << tr("cannot create the disk folder {1}", {folder.string()}) << "\n";
+    return std::nullopt;
+  }
+  DiskLock lock = DiskLock::take(folder);
+  if (lock.state() == DiskLock::State::InUse) {
+    std::cerr << "quintara: " << lock.message() << "\n";
+    return std::nullopt;
+  }
+  if (lock.state() == DiskLock::State::Unlocked) std::cerr << "quintara: " << lock.message() << "\n";
+  return lock;
+}
+
+// What the options come to once they are checked against each other and the files they name.
+struct Plan {
+  Frontend frontend = Frontend::Headless;
+  bool headless = true;
+  pc::printing::RouteChoice route;
+  std::vector<pc::headless::ScriptStep> script;
+  std::filesystem::path disk;
+};
+
+// The front-end, the print route, the dumps and the key script; nothing when they do not go
+// together or a file cannot be had, with one line on `err`.
+std::optional<Plan> checkOptions(const Options& o, std::ostream& err) {
+  Plan plan;
+  plan.frontend = o.frontend.value_or(o.keys.empty() ? defaultFrontend() : Frontend::Headless);
+  if (!frontendBuilt(plan.frontend)) {
+    err << "quintara: " << tr("the {1} front-end is not built into this quintara", {frontendName(plan.frontend)}) << "\n";
+    return std::nullopt;
+  }
+  plan.headless = plan.frontend == Frontend::Headless;
+  // A window or a terminal takes its keys from a person; a script given to it would be ignored.
+  if (!plan.headless && !o.keys.empty()) {
+    err << "quintara: " << tr("--keys needs the headless front-end, not {1}", {frontendName(plan.frontend)}) << "\n";
+    return std::nullopt;
+  }
+  // The window and the terminal print to PDF files in the documents folder; a headless run keeps the bytes.
+  plan.route = *pc::printing::parseRoute(o.printer.empty() ? (plan.headless ? "raw:" : "pdf:") : o.printer);
+  const std::string rawFile = plan.route.kind == pc::printing::RouteChoice::Kind::Raw ? plan.route.target : std::string();
+  // Fails early, with one line, when a dump cannot be written.
+  for (const std::string* file : std::initializer_list<const std::string*>{&o.screen, &o.attributes, &o.picture, &o.soundLog, &rawFile}) {
+    if (file->empty()) continue;
+    auto problem = pc::hostFileProblem(*file, file == &rawFile ? pc::HostWrite::Append : pc::HostWrite::Replace);
+    if (!problem.empty()) {
+      err << "quintara: " << problem << "\n";
+      return std::nullopt;
+    }
+  }
+  std::string keyText;
+  if (plan.headless && !o.keys.empty()) {
+    auto read = o.keys == "-" ? readStandardInput() : readInputFile(o.keys);
+    if (!read.bytes) {
+      err << "quintara: " << tr("cannot read the key script {1}", {o.keys}) << ": " << read.problem << "\n";
+      return std::nullopt;
+    }
+    keyText = std::move(*read.bytes);
+  }
+  try {
+    plan.script = pc::headless::parseKeyScript(keyText);
+  } catch (const pc::headless::ScriptError& e) {
+    err << "quintara: " << e.what() << "\n";
+    return std::nullopt;
+  }
+  plan.disk = o.disk.empty() ? defaultDiskFolder() : std::filesystem::path(o.disk);
+  return plan;
+}
+
+// The disk folder seeded, and a print folder named on the command line made; false after one line
+// on `err`. The default print folder waits for the first job.
+bool prepareDisk(const Plan& plan, const char* argv0, std::ostream& err) {
+  if (auto problem = prepareDiskFolder(plan.disk, shippedDataFolder(argv0)); !problem.empty()) {
+    err << "quintara: " << problem << "\n";
+    return false;
+  }
+  if (plan.route.kind == pc::printing::RouteChoice::Kind::Pdf && !plan.route.target.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(plan.route.target, ec);
+    if (!std::filesystem::is_directory(plan.route.target, ec)) {
+      err << "quintara: " << tr("cannot create the folder for print files {1}", {plan.route.target}) << "\n";
+      return false;
+    }
+  }
+  return true;
+}
+
+pc::Profile buildProfile(const Options& o) {
+  pc::Profile profile;
+  profile.memoryKbytes = o.memory;
+  profile.adapter = o.adapter;
+  profile.initialVideoMode = o.videoMode;
+  profile.writeProtected = o.writeProtected;
+  profile.printerReady = !o.printerOffline;
+  profile.sound = o.sound;
+  return profile;
+}
+
+// The front-end the plan names, with what becomes of prints and pictures said in the title and in
+// the notes; null after one line on `err` when a window or terminal cannot start.
+std::unique_ptr<pc::Host> makeHost(const Options& o, Plan& plan, pc::FrontendPort& port, SessionNotes& notes, std::ostream& err) {
+  std::unique_ptr<pc::Host> host;
+  if (plan.headless) {
+    pc::HeadlessHost::Options ho;
+    ho.idleLimit = o.idleLimit;
+    ho.writePicture = [](const pc::Video& screen, const std::filesystem::path& f) { return writePicture(screen, f.string()); };
+    host = std::make_unique<pc::HeadlessHost>(std::move(plan.script), ho);
+  } else {
+    InteractiveSettings settings;
+    settings.terminalGraphics = o.terminalGraphics;
+    settings.fullscreen = o.fullscreen;
+    settings.scale = o.scale;
+    settings.pictures = o.pictures.empty() ? defaultPicturesFolder() : std::filesystem::path(o.pictures);
+    if (settings.pictures.empty()) settings.pictures = plan.disk;
+    settings.pictureSaved = [&notes, folder = settings.pictures](pc::FrontendPort& p, const std::filesystem::path& file) {
+      std::string text = file.empty() ? tr("cannot save a picture in {1}", {displayPath(folder)}) : tr("{1} saved", {displayPath(file)});
+      p.showNotice(text);
+      notes.say(text);
+    };
+    std::string error;
+    host = makeInteractiveHost(plan.frontend, port, error, std::move(settings));
+    if (!host) {
+      err << "quintara: " << error << "\n";
+      return nullptr;
+    }
+  }
+  port.attach(host.get());
+  port.setPrintReporter([&port, &notes](const pc::PrintReport& report) {
+    const std::string text = report.file.empty() ? report.text : tr("{1} saved", {displayPath(report.file)});
+    port.showNotice(report.failed ? tr("printer not ready") : text);
+    if (report.failed || !report.file.empty()) notes.say(text);
+  });
+  if (!o.soundLog.empty()) port.keepSoundHistory(true);
+  return host;
+}
+
+struct Outcome {
+  int status = 0;
+  std::string stopReason;  // why the session ended before its programs did, if it did
+  std::vector<std::string> reports;  // what programs said as they ended, for after the session
+  bool noStartUpFile = false;
+};
+
+// The program asked for, or the disk from its start-up batch file, to the end of the session.
+Outcome run(const Options& o, const Plan& plan, pc::Machine& machine, pc::FrontendPort& port, pc::Host& host,
+            const std::vector<ProgramEntry>& programs, const std::vector<std::string>& names, std::ostream& err) {
+  Outcome outcome;
+  auto runProgram = [&](std::string_view name) -> std::optional<pc::CommandInterpreter::ProgramOutcome> {
+    if (std::find(names.begin(), names.end(), name) == names.end()) return std::nullopt;
+    auto entry = std::find_if(programs.begin(), programs.end(), [&](const ProgramEntry& p) { return p.name == name; });
+    if (entry == programs.end()) {
+      // Headless, nobody sees the screen: say it on stderr too (a terminal front-end owns stderr's screen).
+      if (plan.headless) err << "quintara: " << tr("{1} is not built into this quintara", {name}) << "\n";
+      machine.dosWrite("Il programma " + std::string(name) + " non e' ancora disponibile su questo disco.\r\n");
+      // A key ends the notice early; headless, the wait counts towards the idle limit.
+      machine.waitForKey(2.0);
+      return pc::CommandInterpreter::ProgramOutcome{1, false};
+    }
+    host.programStarted(entry->name);
+    port.resetSpeaker();  // each program starts with the speaker's defaults, as a new DOS process did
+    int programStatus = 0;
+    try {
+      programStatus = entry->run(machine);
+    } catch (const pc::ProgramExit& e) {
+      if (!e.report.empty()) outcome.reports.push_back(e.report);
+      programStatus = e.status;
+    }
+    port.endPrintJob();  // a program's print job ends with it
+    return programStatus;
+  };
+  try {
+    if (!o.program.empty()) {
+      outcome.status = runProgram(o.program)->status;
+    } else {
+      pc::CommandInterpreter shell(machine, runProgram);
+      if (!shell.runBatch("quintara")) {
+        outcome.noStartUpFile = true;
+        outcome.status = 2;
+        return outcome;
+      }
+      outcome.status = shell.lastStatus();
+    }
+  } catch (const pc::SessionEnd& e) {
+    outcome.status = e.status;
+    outcome.stopReason = e.reason;
+  } catch (const std::exception& e) {
+    // A fault inside a program: the terminal or window is given back before it is told.
+    outcome.status = 1;
+    outcome.stopReason = tr("the program stopped on an internal error: {1}", {e.what()});
+  }
+  port.endPrintJob();
+  // A window or a terminal would close on the last screen before anyone read it: it waits for a key.
+  if (!plan.headless && outcome.stopReason.empty()) {
+    try {
+      showExitPrompt(machine.video());
+      machine.discardKeys();
+      machine.readKey();
+    } catch (const pc::SessionEnd&) {
+    }
+  }
+  return outcome;
+}
+
+// The dumps asked for and what is left to say, once the window or terminal is given back; the
+// exit status.
+int report(const Options& o, const Plan& plan, const Outcome& outcome, pc::Machine& machine, pc::FrontendPort& port,
+           std::ostream& err) {
+  if (outcome.noStartUpFile) {
+    err << "quintara: "
+        << tr("the disk folder {1} has no quintara.bat; 'quintara restore quintara.bat' copies it back", {plan.disk.string()})
+        << "\n";
+    return 2;
+  }
+  std::vector<std::string> dumpProblems;
+  auto dump = [&](const std::string& problem) {
+    if (!problem.empty()) dumpProblems.push_back(problem);
+  };
+  if (!o.screen.empty()) dump(pc::writeHostFile(o.screen, pc::screenText(machine.video())));
+  if (!o.attributes.empty()) dump(pc::writeHostFile(o.attributes, pc::attributeText(machine.video())));
+  if (!o.picture.empty()) dump(writePicture(machine.video(), o.picture));
+  if (!o.soundLog.empty()) dump(pc::writeHostFile(o.soundLog, soundLog(port.soundHistory())));
+  if (!dumpProblems.empty()) {
+    for (const auto& problem : dumpProblems) err << "quintara: " << problem << "\n";
+    return 2;
+  }
+  for (const std::string& line : outcome.reports) err << line << "\n";
+  const int status = outcome.status;
+  if ((status == 1 || status == 2) && !outcome.stopReason.empty()) err << "quintara: " << outcome.stopReason << "\n";
+  // A headless run with no script stops at once: say why, or it looks like nothing ran.
+  if (plan.headless && o.keys.empty() && status == 3 && !outcome.stopReason.empty())
+    err << "quintara: " << tr("headless without a key script (--keys): stopped at the first key a program waited for") << "\n";
+  return status;
+}
+
 }  // namespace
 
 int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& programs) {
@@ -53,186 +289,39 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
     if (std::find(names.begin(), names.end(), p.name) == names.end()) names.push_back(p.name);
   Options o;
   if (auto stop = readOptions(argc, argv, names, o, std::cout, std::cerr)) return *stop;
-
-  if (o.restore) {
-    std::filesystem::path folder = o.disk.empty() ? defaultDiskFolder() : std::filesystem::path(o.disk);
-    return restoreShipped(folder, shippedDataFolder(argv[0]), o.restoreFiles, o.force, std::cout, std::cerr);
-  }
-
-  if (o.frontend.empty()) o.frontend = o.keys.empty() ? defaultFrontend() : "headless";
-  if (o.frontend != "headless" && !frontendBuilt(o.frontend)) {
-    std::cerr << "quintara: the " << o.frontend << " front-end is not built into this quintara\n";
+  if (o.writeSettings) return writeSettingsFile(o.settingsFile, names, std::cerr);
+  // Seeding from a folder that lacks some of the disk's files would start a disk without them.
+  const std::filesystem::path shipped = shippedDataFolder(argv[0]);
+  if (auto problem = shippedFolderProblem(shipped, shippedFileNames()); !problem.empty()) {
+    std::cerr << "quintara: " << problem << "\n";
     return 2;
   }
-  // A window or a terminal takes its keys from a person; a script given to it would be ignored.
-  if (o.frontend != "headless" && !o.keys.empty()) {
-    std::cerr << "quintara: --keys needs the headless front-end, not " << o.frontend << "\n";
-    return 2;
-  }
-  bool headless = o.frontend == "headless";
-  // The window and the terminal print to PDF files in the disk folder; a headless run keeps the bytes.
-  auto route = *pc::printing::parseRoute(o.printer.empty() ? (headless ? "raw:" : "pdf:") : o.printer);
-  const std::string rawFile = route.kind == pc::printing::RouteChoice::Kind::Raw ? route.target : std::string();
-  for (const std::string* file : std::initializer_list<const std::string*>{&o.screen, &o.attributes, &o.picture, &o.soundLog, &rawFile})
-    if (!writable(*file)) {
-      std::cerr << "quintara: cannot write " << *file << "\n";
-      return 2;
-    }
+  const std::filesystem::path disk = o.disk.empty() ? defaultDiskFolder() : std::filesystem::path(o.disk);
+  // From here on the session may write the folder, and a key script may wait on a pipe: nothing
+  // before the lock.
+  auto lock = lockDiskFolder(disk);
+  if (!lock) return 2;
+  if (o.restore) return restoreShipped(disk, shipped, o.restoreFiles, o.force, std::cout, std::cerr);
 
-  std::string keyText;
-  if (o.frontend == "headless") {
-    if (o.keys == "-") {
-      keyText.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    } else if (!o.keys.empty()) {
-      std::ifstream in(o.keys, std::ios::binary);
-      if (!in) {
-        std::cerr << "quintara: cannot read the key script " << o.keys << "\n";
-        return 2;
-      }
-      keyText.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-  }
-  std::vector<pc::headless::ScriptStep> script;
-  try {
-    script = pc::headless::parseKeyScript(keyText);
-  } catch (const pc::headless::ScriptError& e) {
-    std::cerr << "quintara: " << e.what() << "\n";
-    return 2;
-  }
-
-  std::filesystem::path disk = o.disk.empty() ? defaultDiskFolder() : std::filesystem::path(o.disk);
-  if (auto err = prepareDiskFolder(disk, shippedDataFolder(argv[0])); !err.empty()) {
-    std::cerr << "quintara: " << err << "\n";
-    return 2;
-  }
-
-  if (route.kind == pc::printing::RouteChoice::Kind::Pdf && !route.target.empty()) {
-    std::error_code ec;
-    std::filesystem::create_directories(route.target, ec);
-    if (!std::filesystem::is_directory(route.target, ec)) {
-      std::cerr << "quintara: cannot create the folder for print files " << route.target << "\n";
-      return 2;
-    }
-  }
-
-  pc::Profile profile;
-  profile.memoryKbytes = o.memory;
-  profile.adapter = o.adapter == "mono" ? pc::Adapter::Mono : o.adapter == "text" ? pc::Adapter::Text : pc::Adapter::Colour;
-  profile.initialVideoMode = o.videoMode;
-  profile.writeProtected = o.writeProtected;
-  profile.printerReady = !o.printerOffline;
-  profile.sound = o.sound == "on";
-
+  auto plan = checkOptions(o, std::cerr);
+  if (!plan || !prepareDisk(*plan, argv[0], std::cerr)) return 2;
   // The programs get the machine; the front-end and this launcher reach it through its port.
-  pc::Machine machine(profile, headless ? pc::Clock::virtualAt(10 * 3600.0) : pc::Clock::real(), disk);
+  pc::Machine machine(buildProfile(o), plan->headless ? pc::Clock::virtualAt(10 * 3600.0) : pc::Clock::real(), plan->disk);
   pc::FrontendPort port(machine);
-  port.setPrintRoute(pc::printing::makeRoute(
-      route, o.paper == "letter" ? pc::printing::PaperSize::Letter : pc::printing::PaperSize::A4, disk));
+  const std::filesystem::path printFolder = defaultPrintFolder();
+  port.setPrintRoute(pc::printing::makeRoute(plan->route, o.paper, plan->disk, printFolder.empty() ? plan->disk : printFolder));
+  // Each file written and each lost print job is said on stderr, after the session in the
+  // terminal, whose screen stderr is.
+  SessionNotes notes(std::cerr, plan->frontend == Frontend::Terminal);
+  std::unique_ptr<pc::Host> host = makeHost(o, *plan, port, notes, std::cerr);
+  if (!host) return 2;
 
-  std::unique_ptr<pc::Host> host;
-  if (headless) {
-    pc::HeadlessHost::Options ho;
-    ho.idleLimit = o.idleLimit;
-    ho.writePicture = [](const pc::Video& screen, const std::filesystem::path& f) { return writePicture(screen, f.string()); };
-    host = std::make_unique<pc::HeadlessHost>(std::move(script), ho);
-  } else {
-    std::string error;
-    host = makeInteractiveHost(o.frontend, port, error, o.terminalGraphics);
-    if (!host) {
-      std::cerr << "quintara: " << error << "\n";
-      return 2;
-    }
-  }
-  port.attach(host.get());
-  // What became of a print job shows for a few seconds in the title; a lost one is also said on
-  // stderr, after the session in the terminal, whose screen stderr is.
-  std::vector<std::string> printFailures;
-  port.setPrintReporter([&](const pc::PrintReport& report) {
-    port.showNotice(report.failed ? "printer not ready" : report.text);
-    if (!report.failed) return;
-    if (o.frontend == "terminal") {
-      printFailures.push_back(report.text);
-    } else {
-      std::cerr << "quintara: " << report.text << "\n";
-    }
-  });
-  if (!o.soundLog.empty()) port.keepSoundHistory(true);
-
-  std::vector<std::string> reports;  // what programs said as they ended, for after the session
-  auto runProgram = [&](std::string_view name) -> std::optional<pc::CommandInterpreter::ProgramOutcome> {
-    auto known = std::find(names.begin(), names.end(), name);
-    if (known == names.end()) return std::nullopt;
-    auto entry = std::find_if(programs.begin(), programs.end(), [&](const ProgramEntry& p) { return p.name == name; });
-    if (entry == programs.end()) {
-      // Headless, nobody sees the screen: say it on stderr too (a terminal front-end owns stderr's screen).
-      if (headless) std::cerr << "quintara: " << name << " is not built into this quintara\n";
-      machine.dosWrite("Il programma " + std::string(name) + " non e' ancora disponibile su questo disco.\r\n");
-      // A key ends the notice early; headless, the wait counts towards the idle limit.
-      machine.waitForKey(2.0);
-      return pc::CommandInterpreter::ProgramOutcome{1, false};
-    }
-    host->programStarted(entry->name);
-    port.resetSpeaker();  // each program starts with the speaker's defaults, as a new DOS process did
-    int programStatus = 0;
-    try {
-      programStatus = entry->run(machine);
-    } catch (const pc::ProgramExit& e) {
-      if (!e.report.empty()) reports.push_back(e.report);
-      programStatus = e.status;
-    }
-    port.endPrintJob();  // a program's print job ends with it
-    return programStatus;
-  };
-
-  int status = 0;
-  std::string stopReason;
-  try {
-    if (!o.program.empty()) {
-      status = runProgram(o.program)->status;
-    } else {
-      pc::CommandInterpreter shell(machine, runProgram);
-      if (!shell.runBatch("quintara")) {
-        std::cerr << "quintara: the disk folder " << disk.string()
-                  << " has no quintara.bat; 'quintara restore quintara.bat' copies it back\n";
-        return 2;
-      }
-      status = shell.lastStatus();
-    }
-  } catch (const pc::SessionEnd& e) {
-    status = e.status;
-    stopReason = e.reason;
-  } catch (const std::exception& e) {
-    // A fault inside a program: the terminal or window is given back before it is told.
-    status = 1;
-    stopReason = std::string("the program stopped on an internal error: ") + e.what();
-  }
-  port.endPrintJob();
-  // A window or a terminal would close on the last screen before anyone read it: it waits for a key.
-  if (!headless && stopReason.empty()) {
-    try {
-      showExitPrompt(machine.video());
-      machine.discardKeys();
-      machine.readKey();
-    } catch (const pc::SessionEnd&) {
-    }
-  }
+  Outcome outcome = run(o, *plan, machine, port, *host, programs, names, std::cerr);
   // The window closes and the terminal is given back before anything more is said.
   port.attach(nullptr);
   host.reset();
-  for (const auto& failure : printFailures) std::cerr << "quintara: " << failure << "\n";
-
-  bool ok = true;
-  if (!o.screen.empty()) ok &= writeText(o.screen, pc::screenText(machine.video()));
-  if (!o.attributes.empty()) ok &= writeText(o.attributes, pc::attributeText(machine.video()));
-  if (!o.picture.empty()) ok &= writePicture(machine.video(), o.picture);
-  if (!o.soundLog.empty()) ok &= writeText(o.soundLog, soundLog(port.soundHistory()));
-  if (!ok) {
-    std::cerr << "quintara: a dump could not be written\n";
-    return 2;
-  }
-  for (const std::string& report : reports) std::cerr << report << "\n";
-  if ((status == 1 || status == 2) && !stopReason.empty()) std::cerr << "quintara: " << stopReason << "\n";
-  return status;
+  notes.release();
+  return report(o, *plan, outcome, machine, port, std::cerr);
 }
 
 }  // namespace launcher
