@@ -21,7 +21,7 @@ using pc::tr;
 // A settings line as CLI11's INI reader takes it: names in any case, a [quintara] section line
 // and comments after a value (a # or ; at the start of the value or after white space) dropped.
 // Any other section is left to be refused as no setting.
-std::string plainSettingsLine(std::string line) {
+std::string plainSettingsLine(const std::string& line) {
   std::string trimmed(pc::trim(line));
   if (trimmed.empty() || trimmed.front() == '#' || trimmed.front() == ';') return trimmed;
   if (trimmed.front() == '[') return pc::lower(trimmed) == "[quintara]" ? std::string() : "no-setting " + trimmed;
@@ -256,6 +256,7 @@ std::vector<std::string> withSettingsFile(int argc, const char* const* argv) {
 
 void parse(CLI::App& app, const std::vector<std::string>& args) {
   std::vector<const char*> argv;
+  argv.reserve(args.size());
   for (const auto& a : args) argv.push_back(a.c_str());
   app.parse(static_cast<int>(argv.size()), argv.data());
 }

@@ -1,16 +1,17 @@
 #!/bin/sh
 # Runs clang-tidy with the checks in .clang-tidy over every source of the test build's compile
 # database (build/test, configured first) but the generated ones, in parallel; any
-# finding fails. TIDY_BUILD: another build folder with a compile database. Clang reads GCC's flags
-# there: the ones it does not know are let pass.
+# finding fails. TIDY_BUILD: another build folder with a compile database; TIDY_JOBS: how many
+# at once (every core unless told). Clang reads GCC's flags there: the ones it does not know are
+# let pass.
 #   scripts/tidy.sh [FILE...]
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 tidy=$(command -v clang-tidy-14 || command -v clang-tidy || true)
 if [ -z "$tidy" ]; then
-  echo "tidy: skipped, clang-tidy is not installed"
-  exit 0
+  echo "tidy: clang-tidy is not installed (scripts/install-deps.sh installs it)" >&2
+  exit 1
 fi
 build=${TIDY_BUILD:-"$top/build/test"}
 # Configured again, so the database and the include roots know every source, a new one too.
@@ -23,7 +24,7 @@ else
 fi
 count=$(printf '%s\n' "$files" | wc -l)
 log="$build/tidy.log"
-if printf '%s\n' "$files" | xargs -P "$(nproc)" -n 4 "$tidy" -p "$build" --quiet --warnings-as-errors='*' \
+if printf '%s\n' "$files" | xargs -P "${TIDY_JOBS:-$(nproc)}" -n 1 "$tidy" -p "$build" --quiet --warnings-as-errors='*' \
   --extra-arg=-Wno-unknown-warning-option >"$log" 2>&1; then
   echo "tidy: $count sources, no findings"
 else

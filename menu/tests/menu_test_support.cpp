@@ -1,6 +1,7 @@
 #include "menu/tests/menu_test_support.hpp"
 
 #include <fstream>
+#include <utility>
 
 #include "menu/menu.hpp"
 #include "pc/machine/cp437.hpp"
@@ -9,7 +10,7 @@
 namespace menu_test {
 
 RunResult runMenu(const std::string& keys, pc::Profile profile, std::filesystem::path disk, double idleLimit) {
-  return pc::testing::runHeadless(menu::run, {.profile = profile, .keys = keys, .idleLimit = idleLimit, .disk = disk});
+  return pc::testing::runHeadless(menu::run, {.profile = profile, .keys = keys, .idleLimit = idleLimit, .disk = std::move(disk)});
 }
 
 RunResult runMenuTimed(const std::string& keys, double& seconds, pc::Profile profile, double idleLimit) {

@@ -43,7 +43,8 @@ TEST(Images, AllTwentyTwoHaveTheirSizesAndContent) {
   // All of them side by side, for a person to look at.
   int x = 4;
   for (const Expected& e : all) {
-    s.game.g.put(*e.image, x % 300, 10 + 45 * (x / 300));
+    const int row = x / 300;
+    s.game.g.put(*e.image, x % 300, 10 + 45 * row);
     x += e.image->width + 6;
   }
   s.picture("images");

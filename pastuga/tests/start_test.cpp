@@ -43,7 +43,7 @@ namespace {
 
 TEST(Start, AMissingOrShortRecordFileEndsTheProgramWithAReportNamingIt) {
   std::string nineteen = pastuga_test::kShippedTable.substr(0, pastuga_test::kShippedTable.rfind("\r\n", pastuga_test::kShippedTable.size() - 3) + 2);
-  for (auto disk : {pc::testing::freshDisk(), pastuga_test::diskWithTable(nineteen)}) {
+  for (const auto& disk : {pc::testing::freshDisk(), pastuga_test::diskWithTable(nineteen)}) {
     RunOptions o;
     o.disk = disk;
     auto r = runHeadless(pastuga::run, o);

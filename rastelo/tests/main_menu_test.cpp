@@ -22,7 +22,7 @@ TEST(MainMenu, ScreenOfTheMenuInColour) {
   auto r = menuAfter("");
   std::string bar;
   for (int i = 0; i < 50; ++i) bar += "▒";
-  EXPECT_EQ(r.text(1, 1, 14), bar.substr(0, 14 * 3));
+  EXPECT_EQ(r.text(1, 1, 14), bar.substr(0, size_t{14} * 3));
   EXPECT_EQ(r.text(1, 15, 19), " SOCIETA' SPORTIVE ");
   EXPECT_EQ(r.at(1, 15).attr, 0x71);
   EXPECT_EQ(r.at(1, 1).attr, 0x17);

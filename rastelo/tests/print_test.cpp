@@ -117,9 +117,10 @@ TEST(Print, ARecordBlockOfEachArchiveLineForLine) {
        kOfficialList,
        official},
   };
+  const std::string closing = kRule + kEnd + "\f";
   for (const auto& c : cases) {
     auto r = runRastelo(diskWith(c.archive, {c.values}), toPrintItem(c.downs) + "\"c\"");
-    EXPECT_EQ(r.printer, c.block + kRule + kEnd + "\f") << c.what;
+    EXPECT_EQ(r.printer, c.block + closing) << c.what;
   }
 }
 

@@ -39,7 +39,7 @@ ParsedArchive parse(const std::string& file) {
   p.standingsPage = byte(block + 1600);
   p.standingsUpTo = byte(block + 1601);
   p.currentMatchday = byte(block + 1602);
-  p.matchBytes = file.substr(block + 1603, 38 * 76);
+  p.matchBytes = file.substr(block + 1603, size_t{38} * 76);
   p.tail = file.substr(block + 4491, 9);
   return p;
 }

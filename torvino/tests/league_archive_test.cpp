@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "pc/machine/grid.hpp"
 #include "pc/testing/headless_run.hpp"
 #include "torvino/league/archive_file.hpp"
 
@@ -35,7 +36,7 @@ ParsedFile parseFile(const std::string& f) {
   const size_t b = 2;
   p.teamCount = u(b + 0);
   for (int i = 0; i < 3; ++i) p.reserved[i] = u(b + 1 + i);
-  for (int t = 0; t < 38; ++t) {
+  for (size_t t = 0; t < 38; ++t) {
     size_t r = b + 4 + 42 * t;
     ParsedTeam team{};
     team.name = f.substr(r, 18);
@@ -48,7 +49,8 @@ ParsedFile parseFile(const std::string& f) {
     team.goalsFor = u(r + 34);
     team.goalsAgainst = u(r + 36);
     team.points = u(r + 38);
-    team.englishAverage = static_cast<signed char>(u(r + 40));
+    const int average = u(r + 40);  // a signed byte
+    team.englishAverage = average < 128 ? average : average - 256;
     p.teams.push_back(team);
   }
   p.standingsPage = u(b + 1600);
@@ -56,7 +58,7 @@ ParsedFile parseFile(const std::string& f) {
   p.currentMatchday = u(b + 1602);
   for (int m = 1; m <= 38; ++m)
     for (int s = 0; s < 19; ++s)
-      for (int k = 0; k < 4; ++k) p.match[m][s][k] = u(b + 1603 + 76 * (m - 1) + 4 * s + k);
+      for (int k = 0; k < 4; ++k) p.match[m][s][k] = u(b + 1603 + pc::gridIndex(m - 1, 4 * s + k, 76));
   return p;
 }
 

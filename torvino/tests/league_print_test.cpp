@@ -163,6 +163,7 @@ TEST(TablePrint, UpToModeNamesTheMatchday) {
 
 TEST(TablePrint, TwentyTeamsInOneTableInTheViewOrder) {
   std::vector<std::string> names;
+  names.reserve(20);
   for (int i = 0; i < 20; ++i) names.push_back("Squadra " + std::to_string(10 + i));
   LeagueArchive league = leagueOf(names);
   for (int i = 0; i < 20; i += 2) play(league, 1 + i / 2, 0, i + 1, i + 2, i % 3, 1);
@@ -178,8 +179,7 @@ TEST(TablePrint, TwentyTeamsInOneTableInTheViewOrder) {
   ASSERT_EQ(printed.size(), 1u + 5 + 20 + 1);
   for (int k = 0; k < 20; ++k) {
     std::string position = (k + 1 < 10 ? " " : "") + std::to_string(k + 1);
-    std::string name = "Squadra " + std::to_string(order[k]) + std::string(8, ' ');
-    std::string lead = "║ " + position + " │ " + name + " │";
+    std::string lead = "║ " + position + " │ Squadra " + std::to_string(order[k]) + std::string(8, ' ') + " │";
     EXPECT_EQ(printed[6 + k].substr(0, lead.size()), lead) << k;
   }
   EXPECT_EQ(printed.back().substr(0, 3), "╚");

@@ -85,6 +85,7 @@ TEST(MenuBar, MenusWithoutALeagueOpenNoPullDown) {
 TEST(MenuBar, InATableViewAltCTakesTurnsAndPagingGoesToTheView) {
   auto disk = pc::testing::freshDisk();
   std::vector<std::string> names;
+  names.reserve(20);
   for (int i = 0; i < 20; ++i) names.push_back("Squadra " + std::string(1, static_cast<char>('A' + i)));
   torvino_run::writeLeague(disk, "Lega", league_fixtures::leagueOf(names));
   std::string view = menu("A") + "\"a\" Enter \"Lega\" Enter" + menu("V") + "\"c\" Enter ";

@@ -128,6 +128,7 @@ TEST(Print, APrinterNotReadyIsShownAndWaitsForAKey) {
 
 TEST(TablePrint, UpToMatchdaySevenAndTwentyTeamsInOneTable) {
   std::vector<std::string> names;
+  names.reserve(20);
   for (int i = 0; i < 20; ++i) names.push_back("Squadra " + std::to_string(i + 1));
   auto league = league_fixtures::leagueOf(names);
   league.standingsUpTo = 1;

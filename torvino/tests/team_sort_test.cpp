@@ -52,12 +52,14 @@ TEST(TeamSort, SortsWithoutRegardToCaseAndDropsBlankFields) {
 
 TEST(TeamSort, AFullTableKeepsAllThirtyEight) {
   std::vector<std::pair<int, std::string>> fields;
+  fields.reserve(38);
   for (int i = 0; i < 38; ++i) fields.push_back({i, "Team " + std::string(1, static_cast<char>('z' - i % 26)) + std::to_string(i)});
   torvino::LeagueArchive league = typedNames(fields);
   torvino::sortTeamNames(league);
   ASSERT_EQ(league.teamCount, 38);
   // The names differ in one lower-case letter and digits only, so plain byte order is their order.
   std::vector<std::string> expected;
+  expected.reserve(fields.size());
   for (const auto& field : fields) expected.push_back(field.second);
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(namesInUse(league), expected);

@@ -204,6 +204,7 @@ TEST(MatchdayView, AfterLeavingItF1IsTheGeneralHelpAgain) {
 
 torvino::LeagueArchive twentyTeams() {
   std::vector<std::string> names;
+  names.reserve(20);
   for (int i = 0; i < 20; ++i) names.push_back("Squadra " + std::string(1, static_cast<char>('A' + i)));
   auto league = league_fixtures::leagueOf(names);
   league_fixtures::play(league, 1, 0, 20, 1, 1, 0);  // the last one wins at home: first in the table

@@ -59,6 +59,9 @@ const std::string kBianchi = std::string(" ") + " 7   " + "BIANCHI   " + "      
 const std::string kVerdi = std::string("*") + " 3   " + "VERDI     " + "19600101" + "80    " + "?";
 constexpr int kRecordLength = 31;
 constexpr size_t kHeaderLength = 32 * 5 + 33;
+// The length of a file of `records` records, its end mark counted; where record `r` (from 1) starts.
+constexpr size_t fileLength(size_t records) { return kHeaderLength + records * kRecordLength + 1; }
+constexpr size_t recordOffset(size_t r) { return kHeaderLength + (r - 1) * kRecordLength; }
 
 struct OpenedFile : KitFixture {
   int h = 0;
@@ -245,9 +248,9 @@ TEST(KitRecords, AppendRaisesTheCountAndKeepsTheFileWhole) {
   // Already on disk before the close: a reader of the file sees the new record counted.
   auto bytes = fx.bytes("PROVA.DBF");
   EXPECT_EQ(headerCount(bytes), 4u);
-  EXPECT_EQ(bytes.size(), kHeaderLength + 4 * kRecordLength + 1);
+  EXPECT_EQ(bytes.size(), fileLength(4));
   EXPECT_EQ(bytes.back(), '\x1A');
-  EXPECT_EQ(bytes.substr(kHeaderLength + 3 * kRecordLength, kRecordLength), record);
+  EXPECT_EQ(bytes.substr(recordOffset(4), kRecordLength), record);
   // Overwriting in place changes neither count nor length.
   ASSERT_EQ(fx.kit.dbWriteRecord(fx.h, 2, kRossi), 0);
   EXPECT_EQ(fx.bytes("PROVA.DBF").size(), bytes.size());
@@ -292,7 +295,7 @@ TEST(KitRecords, AppendAfterStaleBytesCutsThemOff) {
   ASSERT_EQ(fx.kit.dbOpen(h, "PROVA", 3, 0), 0);
   ASSERT_EQ(fx.kit.dbWriteRecord(h, 2, kBianchi), 0);
   auto bytes = fx.bytes("PROVA.DBF");
-  EXPECT_EQ(bytes.size(), kHeaderLength + 2 * kRecordLength + 1);
+  EXPECT_EQ(bytes.size(), fileLength(2));
   EXPECT_EQ(bytes.back(), '\x1A');
 }
 
@@ -305,7 +308,7 @@ TEST(KitRecords, TruncateCutsTheFile) {
     EXPECT_EQ(info.recordCount, newCount);
     auto bytes = fx.bytes("PROVA.DBF");
     EXPECT_EQ(headerCount(bytes), static_cast<uint32_t>(newCount));
-    EXPECT_EQ(bytes.size(), kHeaderLength + static_cast<size_t>(newCount) * kRecordLength + 1);
+    EXPECT_EQ(bytes.size(), fileLength(static_cast<size_t>(newCount)));
     EXPECT_EQ(bytes.back(), '\x1A');
     std::string record;
     EXPECT_EQ(fx.kit.dbReadRecord(fx.h, newCount + 1, record), 113);
@@ -316,7 +319,7 @@ TEST(KitRecords, TruncateCutsTheFile) {
     // The next append goes right after the kept records.
     ASSERT_EQ(fx.kit.dbWriteRecord(fx.h, newCount + 1, kVerdi), 0);
     ASSERT_EQ(fx.kit.dbClose(fx.h), 0);
-    EXPECT_EQ(fx.bytes("PROVA.DBF").size(), kHeaderLength + static_cast<size_t>(newCount + 1) * kRecordLength + 1);
+    EXPECT_EQ(fx.bytes("PROVA.DBF").size(), fileLength(static_cast<size_t>(newCount) + 1));
   }
 }
 
@@ -377,17 +380,17 @@ TEST(KitKilled, EveryStateAKillLeavesOpensWithItsRecordsAndAnExactSize) {
           std::string record;
           ASSERT_EQ(killed.kit.dbReadRecord(h, r, record), 0);
           auto recordIn = [&](const std::string& file) {
-            const size_t at = kHeaderLength + (r - 1) * kRecordLength;
+            const size_t at = recordOffset(r);
             return at < file.size() ? file.substr(at, kRecordLength) : std::string();
           };
           const bool whole = record == recordIn(before) || record == recordIn(after);
           EXPECT_TRUE(whole) << "record " << r << " is '" << record << "'";
         }
-        EXPECT_EQ(killed.bytes("PROVA.DBF").size(), kHeaderLength + count * kRecordLength + 1) << "opened, the size is exact";
+        EXPECT_EQ(killed.bytes("PROVA.DBF").size(), fileLength(count)) << "opened, the size is exact";
         EXPECT_EQ(killed.bytes("PROVA.DBF").back(), '\x1A');
         EXPECT_EQ(killed.kit.dbWriteRecord(h, count + 1, kVerdi), 0);
         EXPECT_EQ(killed.kit.dbClose(h), 0);
-        EXPECT_EQ(killed.bytes("PROVA.DBF").size(), kHeaderLength + (count + 1) * kRecordLength + 1);
+        EXPECT_EQ(killed.bytes("PROVA.DBF").size(), fileLength(size_t{count} + 1));
       }
     }
   }
@@ -736,7 +739,7 @@ TEST(KitReplace, AScratchFileTakesThePlaceOfTheOldOne) {
   EXPECT_FALSE(std::filesystem::exists(fx.path("SCRATCH.TMP")));
   EXPECT_EQ(contents(fx, "PROVA"), (std::vector<std::string>{"CODICE", "NOME", "NATO", "PESO", "SOCIO", kVerdi, kRossi}));
   auto bytes = fx.bytes("PROVA.DBF");
-  EXPECT_EQ(bytes.size(), kHeaderLength + 2 * kRecordLength + 1);
+  EXPECT_EQ(bytes.size(), fileLength(2));
   EXPECT_EQ(headerCount(bytes), 2u);
   EXPECT_EQ(bytes.back(), '\x1A');
 }

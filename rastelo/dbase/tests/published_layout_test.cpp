@@ -67,8 +67,7 @@ TEST(PublishedLayout, ToleratedVariantsOfOtherWriters) {
     std::string record;
     ASSERT_EQ(fx.kit.dbReadRecord(h, 3, record), 0);
     EXPECT_EQ(record, kRecords[2]);
-    std::string added = kRecords[0];
-    ASSERT_EQ(fx.kit.dbWriteRecord(h, 4, added), 0);
+    ASSERT_EQ(fx.kit.dbWriteRecord(h, 4, kRecords[0]), 0);
     ASSERT_EQ(fx.kit.dbClose(h), 0);
     auto bytes = fx.bytes("VARIANTE.DBF");
     EXPECT_EQ(bytes.size(), variant.size() - (variant.back() == '\x1A' ? 1 : 0) + 41 + 1);

@@ -49,6 +49,7 @@ std::optional<std::string> outputOf(const std::vector<std::string>& args) {
   std::FILE* out = std::tmpfile();
   if (!out) return std::nullopt;
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;

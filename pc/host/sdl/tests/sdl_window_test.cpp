@@ -25,6 +25,7 @@
 #include <X11/keysym.h>
 
 // SDL's system libraries keep a few allocations for the life of the process.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the name the leak checker calls.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\nleak:libX11.so\n"; }
 
 namespace {
@@ -126,7 +127,7 @@ bool windowShows(SDL_Window* window, const pc::Picture& picture, std::string& wh
   if (!s) return why = "no surface", false;
   SDL_Rect area = pc::sdl::pictureArea(s->w, s->h);
   auto pixel = [&](int x, int y) {
-    uint32_t raw = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch)[x];
+    uint32_t raw = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch)[x];
     uint8_t r, g, b;
     SDL_GetRGB(raw, s->format, &r, &g, &b);
     return static_cast<uint32_t>(r) << 16 | g << 8 | b;
@@ -321,6 +322,7 @@ TEST_F(SdlWindowRealKeys, AccentedLettersArriveInCodePage437) {
   XSync(x, False);
   auto keys = received(6);
   std::vector<uint8_t> chars;
+  chars.reserve(keys.size());
   for (const auto& k : keys) chars.push_back(k.ch);
   EXPECT_EQ(chars, (std::vector<uint8_t>{0x85, 0x8A, 0x82, 0x8D, 0x95, 0x97}));
 }
