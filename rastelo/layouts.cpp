@@ -7,11 +7,13 @@ namespace {
 
 using namespace pc::literals;
 
-const FieldLayout kCode{"CODICE", 'N', 5, 0, "", 0, 0, 0};
+// A function, not a global: archiveLayout may be first called while other files' globals are
+// initialised, before a global of this file would be.
+FieldLayout codeField() { return {"CODICE", 'N', 5, 0, "", 0, 0, 0}; }
 
 ArchiveLayout societies() {
   return {"SOCIETA.SPR",
-          {kCode,
+          {codeField(),
            {"SOCIETA", 'C', 20, 0, std::string("Società"_cp437), 4, 12, 3},
            {"SPORT", 'C', 20, 0, "Sport", 4, 40, 34},
            {"ANNO_FONDA", 'C', 4, 0, "Fondata nel", 4, 74, 62},
@@ -30,7 +32,7 @@ ArchiveLayout societies() {
 
 // The fields athletes and officials share, from the code to the telephone.
 std::vector<FieldLayout> personFields() {
-  return {kCode,
+  return {codeField(),
           {"SOCIETA", 'C', 20, 0, std::string("Società"_cp437), 4, 16, 3},
           {"COGNOME", 'C', 20, 0, "Cognome", 6, 16, 3},
           {"NOME", 'C', 20, 0, "Nome", 7, 16, 3},
@@ -73,7 +75,7 @@ const ArchiveLayout& archiveLayout(ArchiveId id) {
   static const ArchiveLayout kSocieties = societies();
   static const ArchiveLayout kAthletes = athletes();
   static const ArchiveLayout kOfficials = officials();
-  static const ArchiveLayout kCounter{"CODICE.SPR", {kCode}};
+  static const ArchiveLayout kCounter{"CODICE.SPR", {codeField()}};
   switch (id) {
     case ArchiveId::Societies: return kSocieties;
     case ArchiveId::Athletes: return kAthletes;
