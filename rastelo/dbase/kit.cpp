@@ -82,11 +82,18 @@ struct Kit::OpenFile {
   // the end byte is left as it is.
   void trimPastTheCountedEnd(uint64_t size) {
     const uint64_t end = header().dataEnd();
-    const uint8_t eof = DbfHeader::kEndOfFile;
     if (size <= end) return;
     uint8_t last = 0;
-    if (size == end + 1 && file.read(end, {&last, 1}) == 1u && last == eof) return;
-    if (file.truncate(end) == pc::DosError::None) file.write(end, {&eof, 1});
+    if (size == end + 1 && file.read(end, {&last, 1}) == 1u && last == DbfHeader::kEndOfFile) return;
+    endAt(end);
+  }
+
+  // The end byte at `end`, then the cut after it: a kill between the two leaves bytes past the end
+  // byte, which the next open cuts, never a file that has lost its end byte.
+  void endAt(uint64_t end) {
+    const uint8_t eof = DbfHeader::kEndOfFile;
+    if (file.write(end, {&eof, 1}) == pc::DosError::None) file.truncate(end + 1);
+    else file.truncate(end);
   }
 };
 
@@ -264,11 +271,7 @@ int Kit::append(OpenFile& f, std::string_view records) {
   // failure the file is put back to its old end, which the header still describes.
   auto& h = f.header();
   uint64_t at = h.dataEnd();
-  auto restoreEnd = [&] {
-    f.file.truncate(at);
-    const uint8_t eof = DbfHeader::kEndOfFile;
-    f.file.write(at, {&eof, 1});
-  };
+  auto restoreEnd = [&] { f.endAt(at); };
   const uint8_t eof = DbfHeader::kEndOfFile;
   auto e = f.file.write(at, {reinterpret_cast<const uint8_t*>(records.data()), records.size()});
   if (e == pc::DosError::None) e = f.file.write(at + records.size(), {&eof, 1});

@@ -341,20 +341,33 @@ std::string afterChanges(std::string file, const std::vector<FileChange>& change
 TEST(KitKilled, EveryStateAKillLeavesOpensWithItsRecordsAndAnExactSize) {
   struct Case {
     const char* what;
-    std::function<void(Kit&, int)> write;
+    std::function<void(OpenedFile&)> write;
+    std::function<void(OpenedFile&)> prepare = nullptr;  // before the file is taken as it was
   };
   const Case cases[] = {
-      {"an append", [](Kit& kit, int h) { EXPECT_EQ(kit.dbWriteRecord(h, 4, kRossi), 0); }},
-      {"an append of two", [](Kit& kit, int h) { EXPECT_EQ(kit.dbAppendRecords(h, kRossi + kBianchi), 0); }},
-      {"a truncate", [](Kit& kit, int h) { EXPECT_EQ(kit.dbTruncate(h, 1), 0); }},
+      {"an append", [](OpenedFile& fx) { EXPECT_EQ(fx.kit.dbWriteRecord(fx.h, 4, kRossi), 0); }},
+      {"an append of two", [](OpenedFile& fx) { EXPECT_EQ(fx.kit.dbAppendRecords(fx.h, kRossi + kBianchi), 0); }},
+      {"a truncate", [](OpenedFile& fx) { EXPECT_EQ(fx.kit.dbTruncate(fx.h, 1), 0); }},
+      {"an append whose records fail to go in, put back",
+       [](OpenedFile& fx) {
+         writesBeforeFault = 0;
+         EXPECT_NE(fx.kit.dbWriteRecord(fx.h, 4, kRossi), 0);
+       }},
+      {"an open that cuts what an earlier kill left past the records",
+       [](OpenedFile& fx) { EXPECT_EQ(fx.kit.dbOpen(fx.h, "PROVA", 3, 0), 0); },
+       [](OpenedFile& fx) {
+         fx.kit.dbClose(fx.h);
+         fx.write("PROVA.DBF", fx.bytes("PROVA.DBF") + kRossi.substr(0, 7));
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     OpenedFile fx;
+    if (c.prepare) c.prepare(fx);
     const std::string before = fx.bytes("PROVA.DBF");
     std::vector<FileChange> changes;
     changesMade = &changes;
-    c.write(fx.kit, fx.h);
+    c.write(fx);
     fx.kit.dbClose(fx.h);
     changesMade = nullptr;
     const std::string after = fx.bytes("PROVA.DBF");
