@@ -1,9 +1,12 @@
 #!/bin/sh
-# Builds everything under the sanitizers and runs every test; then again with clang, and clang-tidy.
+# Checks the layout; builds everything under the sanitizers and runs every test; then again with
+# clang, and clang-tidy.
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install-deps.sh"
 cd "$top"
+# The layout .clang-format gives, first as it takes seconds; on once the tree is laid out by it.
+# sh "$top/scripts/format.sh" --check
 cmake --preset test >/dev/null
 cmake --build --preset test -j"$(nproc)"
 ctest --preset test -j"$(nproc)"

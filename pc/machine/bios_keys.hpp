@@ -12,7 +12,9 @@ struct Key {
   bool operator==(const Key&) const = default;
 };
 
-// The keys of the PC's keyboard, each with the scan code of its place (the one table of them).
+// The keys of the PC's keyboard, each with the scan code of its place (the one table of them),
+// a line for each row of keys.
+// clang-format off
 enum class PcKey : uint8_t {
   Esc = 0x01, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9, Digit0, Minus, Equals,
   Backspace, Tab,
@@ -24,6 +26,7 @@ enum class PcKey : uint8_t {
   Home = 0x47, Up, PgUp, Left = 0x4B, Keypad5, Right, End = 0x4F, Down, PgDn, Ins, Del,
   F11 = 0x57, F12,
 };
+// clang-format on
 
 struct Shifts {
   bool shift = false;
