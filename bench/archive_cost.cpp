@@ -154,6 +154,7 @@ ProgramRun runProgram(const fs::path& dir, const std::string& keys, const std::s
   posix_spawn_file_actions_addclose(&actions, out[0]);
   std::vector<std::string> args = {runner.string(), dir.string(), keys, shown};
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   pid_t pid = 0;

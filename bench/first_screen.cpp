@@ -20,6 +20,7 @@ namespace {
 double runOnce(const std::vector<std::string>& args, const std::filesystem::path& screen) {
   std::filesystem::remove(screen);
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   auto t0 = std::chrono::steady_clock::now();
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
                                   "--keys=" + (work / "keys").string(), "--screen=" + screen.string(), "--idle-limit=0"};
     runOnce(args, screen);  // seeds the disk folder, warms the caches
     std::vector<double> ms;
+    ms.reserve(kRuns);
     for (int r = 0; r < kRuns; ++r) ms.push_back(runOnce(args, screen));
     if (*std::min_element(ms.begin(), ms.end()) < 0) {
       std::printf("first screen, %-8s did not run or drew nothing\n", program.c_str());

@@ -36,6 +36,7 @@ double sinceMs(Clock::time_point t0) { return std::chrono::duration<double, std:
 
 pid_t spawn(const std::vector<std::string>& args) {
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   pid_t pid = 0;

@@ -14,7 +14,7 @@ ctest --preset test -j"$(nproc)"
 cmake --preset clang >/dev/null
 cmake --build --preset clang -j"$(nproc)"
 ctest --preset clang -j"$(nproc)"
-# clang-tidy over the sources the test build compiles.
+# clang-tidy over every source of the tree.
 sh "$top/scripts/tidy.sh"
 # The robustness runs, kept short here: random keys for a minute.
 sh "$top/scripts/soak.sh" 60

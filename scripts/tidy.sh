@@ -1,9 +1,9 @@
 #!/bin/sh
-# Runs clang-tidy with the checks in .clang-tidy over every source of the test build's compile
-# database (build/test, configured first) but the generated ones, in parallel; any
-# finding fails. TIDY_BUILD: another build folder with a compile database; TIDY_JOBS: how many
-# at once (every core unless told). Clang reads GCC's flags there: the ones it does not know are
-# let pass.
+# Runs clang-tidy with the checks in .clang-tidy over every source of the tree but the generated
+# ones (the programs, the tests, the benchmarks and the fuzz targets), one source a job, on every
+# core; any finding fails. The compile database is the `tidy` preset's (build/tidy, configured
+# only, with clang's flags). TIDY_JOBS: how many at once; TIDY_BUILD: another build folder with a
+# compile database (the GCC flags it may hold that clang does not know are let pass).
 #   scripts/tidy.sh [FILE...]
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,9 +13,9 @@ if [ -z "$tidy" ]; then
   echo "tidy: clang-tidy is not installed (scripts/install-deps.sh installs it)" >&2
   exit 1
 fi
-build=${TIDY_BUILD:-"$top/build/test"}
+build=${TIDY_BUILD:-"$top/build/tidy"}
 # Configured again, so the database and the include roots know every source, a new one too.
-[ -n "${TIDY_BUILD:-}" ] || cmake --preset test >/dev/null
+[ -n "${TIDY_BUILD:-}" ] || cmake --preset tidy >/dev/null
 if [ $# -gt 0 ]; then
   files=$(printf '%s\n' "$@")
 else
@@ -23,12 +23,18 @@ else
   files=$(sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' "$build/compile_commands.json" | grep -v "^$build/" | sort -u)
 fi
 count=$(printf '%s\n' "$files" | wc -l)
-log="$build/tidy.log"
-if printf '%s\n' "$files" | xargs -P "${TIDY_JOBS:-$(nproc)}" -n 1 "$tidy" -p "$build" --quiet --warnings-as-errors='*' \
-  --extra-arg=-Wno-unknown-warning-option >"$log" 2>&1; then
+# A log for each source, so that jobs side by side do not mix their lines.
+logs="$build/tidy-logs"
+rm -rf "$logs"
+mkdir -p "$logs"
+# shellcheck disable=SC2016
+if printf '%s\n' "$files" | xargs -P "${TIDY_JOBS:-$(nproc)}" -I{} sh -c \
+  '"$0" -p "$1" --quiet --warnings-as-errors="*" --extra-arg=-Wno-unknown-warning-option "$2" \
+     >"$3/$(printf "%s" "$2" | tr / _).log" 2>&1' "$tidy" "$build" {} "$logs"; then
   echo "tidy: $count sources, no findings"
 else
-  grep -E "(warning|error):" "$log" | sort -u
-  echo "tidy: FAILED, $(grep -cE "(warning|error):" "$log") findings in $count sources; the log is $log"
+  cat "$logs"/*.log >"$build/tidy.log"
+  grep -E "(warning|error):" "$build/tidy.log" | sort -u
+  echo "tidy: FAILED, $(grep -E "(warning|error):" "$build/tidy.log" | sort -u | wc -l) findings in $count sources; the log is $build/tidy.log"
   exit 1
 fi
