@@ -20,6 +20,19 @@ extern char** environ;
 
 namespace {
 
+// Milliseconds from starting a process to its end; negative when it could not start.
+double processMs(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  auto t0 = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
 // Milliseconds of one run; negative when it could not run or drew nothing. `env` replaces the
 // environment when it is not empty.
 double runOnce(const std::vector<std::string>& args, const std::filesystem::path& screen,
@@ -82,6 +95,13 @@ int main(int argc, char** argv) {
   std::ofstream(work / "keys") << "";
   bool ok = argc >= 3;
   if (!ok) std::printf("first screen: no executable given: FAILED\n");
+  // What starting any process costs on this machine now, for scale (no target).
+  std::vector<double> floor;
+  for (int r = 0; r < kRuns; ++r) floor.push_back(processMs({"/bin/true"}));
+  std::sort(floor.begin(), floor.end());
+  if (floor.front() >= 0)
+    std::printf("first screen, for scale: /bin/true %d runs: median %.2f ms, best %.2f ms\n", kRuns, floor[floor.size() / 2],
+                floor.front());
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string exe = argv[i], program = argv[i + 1];
     if (!std::filesystem::exists(exe)) {

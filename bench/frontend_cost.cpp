@@ -203,6 +203,8 @@ bool idleCosts(const std::string& exe, const std::string& program, const std::fi
   }
   ok &= report("terminal, " + program + " waiting for a key", idleCpuPercent(pid, name, seconds), seconds, kIdleTarget);
   run("tmux -L " + socket + " kill-server 2>/dev/null");
+  // The disk folder is the next run's: this quintara lets go of it when it has ended.
+  for (int i = 0; i < 200 && liveState(pid); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   return ok;
 }
 
