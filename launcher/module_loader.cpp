@@ -7,7 +7,13 @@
 
 #include "pc/host/messages.hpp"
 
-#if defined(__SANITIZE_ADDRESS__)
+// GCC says it builds with AddressSanitizer one way, Clang another.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUINTARA_ADDRESS_SANITIZER
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(QUINTARA_ADDRESS_SANITIZER)
 // fontconfig, which the PDF module uses, keeps what it read of the fonts for the life of the
 // process. The leak check takes its suppressions from the executable only, never from a module.
 extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
