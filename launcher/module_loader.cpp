@@ -48,7 +48,8 @@ void* moduleEntry(const std::filesystem::path& folder, const char* file, const c
   void* address = module ? ::dlsym(module, entry) : nullptr;
   if (address) return address;
   // dlerror names the file first: said once is enough.
-  std::string reason = ::dlerror();
+  const char* said = ::dlerror();
+  std::string reason = said ? said : "";
   if (reason.rfind(path + ": ", 0) == 0) reason.erase(0, path.size() + 2);
   error = tr("cannot load {1}, needed for {2}: {3}", {path, what, reason});
   return nullptr;
