@@ -1,6 +1,8 @@
-#include "rastelo/consultation.hpp"
+#include "rastelo/cascade.hpp"
+
 #include "rastelo/entry_form.hpp"
 #include "rastelo/saved_archive.hpp"
+#include "rastelo/search.hpp"
 
 namespace rastelo {
 

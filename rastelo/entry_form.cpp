@@ -4,11 +4,11 @@
 
 #include "pc/runtime/answer_key.hpp"
 #include "pc/machine/cp437.hpp"
+#include "pc/runtime/answer_value.hpp"
 #include "pc/runtime/frame.hpp"
 #include "pc/machine/machine.hpp"
-#include "pc/runtime/number_format.hpp"
 #include "pc/machine/strings.hpp"
-#include "rastelo/consultation.hpp"
+#include "rastelo/cascade.hpp"
 #include "rastelo/field_editor.hpp"
 #include "rastelo/session.hpp"
 #include "rastelo/society_link.hpp"
