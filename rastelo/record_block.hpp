@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "rastelo/archives.hpp"
+#include "rastelo/archive_files.hpp"
 
 namespace rastelo {
 

@@ -8,6 +8,7 @@
 
 #include "pc/machine/disk.hpp"
 #include "rastelo/deletion.hpp"
+#include "rastelo/field_dates.hpp"
 #include "rastelo/record_blocks.hpp"
 #include "rastelo/search.hpp"
 #include "rastelo/shipped_archives.hpp"
