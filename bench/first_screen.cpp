@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -40,9 +41,11 @@ double runOnce(const std::vector<std::string>& args, const std::filesystem::path
                const std::vector<std::string>& env = {}) {
   std::filesystem::remove(screen);
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   std::vector<char*> envp;
+  envp.reserve(env.size() + 1);
   for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
   envp.push_back(nullptr);
   auto t0 = std::chrono::steady_clock::now();
@@ -86,7 +89,7 @@ std::set<std::string> librariesLoaded(const std::vector<std::string>& args, cons
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   // argv: pairs of executable and program name
   constexpr double kTargetMs = 3;
   constexpr size_t kLibraryTarget = 15;
@@ -98,6 +101,7 @@ int main(int argc, char** argv) {
   if (!ok) std::printf("first screen: no executable given: FAILED\n");
   // What starting any process costs on this machine now, for scale (no target).
   std::vector<double> floor;
+  floor.reserve(kRuns);
   for (int r = 0; r < kRuns; ++r) floor.push_back(processMs({"/bin/true"}));
   std::sort(floor.begin(), floor.end());
   if (floor.front() >= 0)
@@ -145,4 +149,8 @@ int main(int argc, char** argv) {
                 libraries.size(), kLibraryTarget, few ? "ok" : "OVER", names.c_str());
   }
   return ok ? 0 : 1;
+} catch (const std::exception& e) {
+  // a folder that cannot be made or read, say: a failure, said as the others are
+  std::printf("first screen: %s: FAILED\n", e.what());
+  return 1;
 }

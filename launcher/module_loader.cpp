@@ -16,8 +16,10 @@
 #if defined(__SANITIZE_ADDRESS__) || defined(QUINTARA_ADDRESS_SANITIZER)
 // fontconfig, which the PDF module uses, keeps what it read of the fonts for the life of the
 // process. The leak check takes its suppressions from the executable only, never from a module.
+// NOLINTBEGIN(bugprone-reserved-identifier): the names the leak checker calls.
 extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 extern "C" __attribute__((visibility("default"))) const char* __lsan_default_options() { return "print_suppressions=0"; }
+// NOLINTEND(bugprone-reserved-identifier)
 #endif
 
 namespace launcher {

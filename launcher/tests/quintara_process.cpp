@@ -59,7 +59,7 @@ std::filesystem::path installAt(const std::filesystem::path& prefix) {
   auto shipped = prefix / "share" / "quintara" / "disk";
   std::filesystem::create_directories(prefix / "bin");
   std::filesystem::create_directories(shipped);
-  const auto quintara = prefix / "bin" / "quintara";
+  auto quintara = prefix / "bin" / "quintara";
   std::error_code ec;
   std::filesystem::create_hard_link(QUINTARA, quintara, ec);
   if (ec) std::filesystem::copy_file(QUINTARA, quintara);
