@@ -67,6 +67,8 @@ int SortOrder::build(dbase::Kit& kit, int handle, int recordLength, double recor
     const size_t fewer = (archiveBytes + passes - 2) / (passes - 1);
     if (fewer <= keyBytes + keyBytes / 20) room = (fewer + sizeof(Key) - 1) / sizeof(Key);
   }
+  // Huge pages come whole: the rest of the last one is room for records too.
+  if (room * sizeof(Key) >= kHugePage) room = wholeHugePages(room * sizeof(Key)) / sizeof(Key);
   keys_.reserve(room);
   tails_.clear();
   size_t offset = 0, width = 0, tailWidth = 0;
