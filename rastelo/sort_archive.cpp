@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "pc/machine/command_interpreter.hpp"
@@ -57,22 +59,44 @@ bool defineSortFile(Archives& a, int& target) {
 }
 
 // The records whose new place is in [from, to), at those places in `window`; the pass reads only
-// the records from `lowest` to `highest` (from 0), the part of the file that holds them.
+// the records from `lowest` to `highest` (from 0), the part of the file that holds them, in up to
+// four parts at once where the machine has the cores, each part's records into places of its own.
 bool fillWindow(Archives& a, int source, const std::vector<uint32_t>& ranks, size_t from, size_t to, size_t lowest,
                 size_t highest, std::span<char> window) {
   const auto length = static_cast<size_t>(a.slot().recordLength);
-  RecordBlocks blocks(a.kit(), source, a.slot().recordLength, static_cast<double>(lowest + 1), static_cast<double>(highest + 1),
-                      RecordBlocks::kBlockBytes);
-  const size_t places = to - from;
-  while (blocks.next()) {
-    const uint32_t* rank = ranks.data() + static_cast<size_t>(blocks.first()) - 1;
-    for (size_t i = 0; i < blocks.count(); ++i) {
-      const size_t place = rank[i] - from;  // wraps round below `from`
-      if (place < places) std::memcpy(window.data() + place * length, blocks.image(i).data(), length);
+  const size_t places = to - from, records = highest - lowest + 1;
+  const size_t parts = std::clamp<size_t>(std::min<size_t>(std::thread::hardware_concurrency(), records / 256), 1, 4);
+  std::vector<int> status(parts, 0);
+  auto fill = [&](size_t part) {
+    const size_t first = lowest + records * part / parts, last = lowest + records * (part + 1) / parts - 1;
+    RecordBlocks blocks(a.kit(), source, a.slot().recordLength, static_cast<double>(first + 1), static_cast<double>(last + 1),
+                        RecordBlocks::kBlockBytes);
+    while (blocks.next()) {
+      const uint32_t* rank = ranks.data() + static_cast<size_t>(blocks.first()) - 1;
+      for (size_t i = 0; i < blocks.count(); ++i) {
+        const size_t place = rank[i] - from;  // wraps round below `from`
+        if (place < places) std::memcpy(window.data() + place * length, blocks.image(i).data(), length);
+      }
     }
+    status[part] = blocks.status();
+  };
+  {
+    std::vector<std::jthread> others;
+    size_t started = 1;
+    try {
+      for (; started < parts; ++started) others.emplace_back(fill, started);
+    } catch (const std::system_error&) {
+      // No thread to be had: the parts left are read here.
+    }
+    for (size_t part = started; part < parts; ++part) fill(part);
+    fill(0);
   }
-  if (blocks.status() != 0) a.showKitError(blocks.status());
-  return blocks.status() == 0;
+  for (int s : status)
+    if (s != 0) {
+      a.showKitError(s);
+      return false;
+    }
+  return true;
 }
 
 // The records in key order, appended in a hundred writes or so, each followed by the progress
