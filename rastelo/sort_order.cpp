@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <new>
 #include <string_view>
+#include <system_error>
+#include <thread>
 
 #include "rastelo/record_blocks.hpp"
 
@@ -34,6 +37,27 @@ void reserveOnHugePages(std::vector<uint32_t>& buffer, size_t size) {
 }
 
 size_t wholeHugePages(size_t bytes) { return (bytes + kHugePage - 1) & ~(kHugePage - 1); }
+
+// Sorted in `parts` parts at once where the machine has the cores: split around the median of a
+// sample, each side sorted by a thread of its own. No two keys are equal (the record's number is
+// part of each), so the order is the one a single sort gives.
+template <typename It, typename Less>
+void sortInParts(It begin, It end, Less less, unsigned parts) {
+  const auto n = static_cast<size_t>(end - begin);
+  if (parts < 2 || n < (size_t{1} << 15)) return std::sort(begin, end, less);
+  std::vector<typename std::iterator_traits<It>::value_type> sample;
+  for (size_t i = 0; i < 255; ++i) sample.push_back(begin[static_cast<std::ptrdiff_t>(i * n / 255)]);
+  std::nth_element(sample.begin(), sample.begin() + 127, sample.end(), less);
+  const auto pivot = sample[127];
+  const It middle = std::partition(begin, end, [&](const auto& key) { return less(key, pivot); });
+  std::jthread other;
+  try {
+    other = std::jthread([=] { sortInParts(middle, end, less, parts / 2); });
+  } catch (const std::system_error&) {
+    sortInParts(middle, end, less, 1);  // no thread to be had: sorted here
+  }
+  sortInParts(begin, middle, less, parts / 2);
+}
 
 }  // namespace
 
@@ -94,20 +118,21 @@ int SortOrder::build(dbase::Kit& kit, int handle, int recordLength, double recor
   if (blocks.status() != 0) return blocks.status();
 
   // Equal keys by their old place: the order of a stable sort.
+  const unsigned parts = std::thread::hardware_concurrency() >= 4 ? 4 : std::thread::hardware_concurrency() >= 2 ? 2 : 1;
   if (tailWidth == 0) {
-    std::sort(keys_.begin(), keys_.end(), [](const Key& x, const Key& y) {
+    sortInParts(keys_.begin(), keys_.end(), [](const Key& x, const Key& y) {
       if (x.head[0] != y.head[0]) return x.head[0] < y.head[0];
       if (x.head[1] != y.head[1]) return x.head[1] < y.head[1];
       return x.lastAndRecord < y.lastAndRecord;
-    });
+    }, parts);
   } else {
-    std::sort(keys_.begin(), keys_.end(), [&](const Key& x, const Key& y) {
+    sortInParts(keys_.begin(), keys_.end(), [&](const Key& x, const Key& y) {
       if (x.head[0] != y.head[0]) return x.head[0] < y.head[0];
       if (x.head[1] != y.head[1]) return x.head[1] < y.head[1];
       if (x.last() != y.last()) return x.last() < y.last();
       const int c = std::memcmp(tails_.data() + x.record() * tailWidth, tails_.data() + y.record() * tailWidth, tailWidth);
       return c != 0 ? c < 0 : x.record() < y.record();
-    });
+    }, parts);
   }
   ranks_.clear();
   reserveOnHugePages(ranks_, count);
