@@ -118,7 +118,8 @@ int SortOrder::build(dbase::Kit& kit, int handle, int recordLength, double recor
   if (blocks.status() != 0) return blocks.status();
 
   // Equal keys by their old place: the order of a stable sort.
-  const unsigned parts = std::thread::hardware_concurrency() >= 4 ? 4 : std::thread::hardware_concurrency() >= 2 ? 2 : 1;
+  const unsigned cores = std::thread::hardware_concurrency();
+  const unsigned parts = cores >= 4 ? 4 : cores >= 2 ? 2 : 1;
   if (tailWidth == 0) {
     sortInParts(keys_.begin(), keys_.end(), [](const Key& x, const Key& y) {
       if (x.head[0] != y.head[0]) return x.head[0] < y.head[0];
