@@ -26,14 +26,21 @@ uint64_t bigEndian(const unsigned char* at) {
 
 constexpr size_t kHugePage = size_t{2} << 20;
 
+// Bytes from `at` to the next huge page's boundary, 0 on one; the places are then reached from the
+// pointer, never made from a number.
+size_t toHugePageBoundary(const void* at) {
+  const size_t offset = reinterpret_cast<uintptr_t>(at) % kHugePage;
+  return offset == 0 ? 0 : kHugePage - offset;
+}
+
 // Room for `size` elements in memory not yet touched, in huge pages where the kernel has them as
 // far as the buffer's own alignment allows.
 void reserveOnHugePages(std::vector<uint32_t>& buffer, size_t size) {
   buffer.reserve(size);
-  const auto at = reinterpret_cast<uintptr_t>(buffer.data());
-  const uintptr_t begin = (at + kHugePage - 1) & ~(kHugePage - 1);
-  const uintptr_t end = (at + buffer.capacity() * sizeof(uint32_t)) & ~(kHugePage - 1);
-  if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+  auto* const first = reinterpret_cast<char*>(buffer.data());
+  const size_t bytes = buffer.capacity() * sizeof(uint32_t), lead = toHugePageBoundary(first);
+  if (bytes <= lead) return;
+  if (const size_t whole = (bytes - lead) & ~(kHugePage - 1); whole > 0) ::madvise(first + lead, whole, MADV_HUGEPAGE);
 }
 
 size_t wholeHugePages(size_t bytes) { return (bytes + kHugePage - 1) & ~(kHugePage - 1); }
@@ -67,12 +74,12 @@ void* SortOrder::takeHugePages(size_t bytes) {
   const size_t size = wholeHugePages(bytes);
   void* mapped = ::mmap(nullptr, size + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (mapped == MAP_FAILED) throw std::bad_alloc();
-  const auto at = reinterpret_cast<uintptr_t>(mapped);
-  const uintptr_t start = (at + kHugePage - 1) & ~(kHugePage - 1);
-  if (start > at) ::munmap(mapped, start - at);
-  if (const uintptr_t end = at + size + kHugePage; end > start + size) ::munmap(reinterpret_cast<void*>(start + size), end - start - size);
-  ::madvise(reinterpret_cast<void*>(start), size, MADV_HUGEPAGE);
-  return reinterpret_cast<void*>(start);
+  const size_t lead = toHugePageBoundary(mapped);
+  char* const start = static_cast<char*>(mapped) + lead;
+  if (lead > 0) ::munmap(mapped, lead);
+  ::munmap(start + size, kHugePage - lead);  // the rest of the extra huge page
+  ::madvise(start, size, MADV_HUGEPAGE);
+  return start;
 }
 
 void SortOrder::giveHugePages(void* at, size_t bytes) {

@@ -233,6 +233,7 @@ TEST(LargeArchive, KeysSortedInPartsAtOnceGiveTheOrderOfOneStableSort) {
   const ArchiveLayout layout{"MOLTI.DBF", {{"CORTA", 'C', 4, 0, "", 0, 0, 0}, {"LUNGA", 'C', 24, 0, "", 0, 0, 0}}};
   constexpr int kMany = 40000;
   std::vector<std::string> images;
+  images.reserve(kMany);
   for (int x = 0; x < kMany; ++x)
     images.push_back(recordImage(layout, {numbered("%d", x * 13 % 17), std::string(20, 'A') + numbered("%d", x * 7 % 5)}));
   auto disk = pc::testing::freshDisk();
