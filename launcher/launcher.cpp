@@ -8,11 +8,11 @@
 #include <memory>
 
 #include "launcher/disk_folder.hpp"
+#include "launcher/disk_session.hpp"
 #include "launcher/exit_prompt.hpp"
 #include "launcher/frontends.hpp"
 #include "launcher/options.hpp"
 #include "launcher/restore.hpp"
-#include "pc/command_interpreter.hpp"
 #include "pc/frontend_port.hpp"
 #include "pc/frontends/headless/headless_host.hpp"
 #include "pc/frontends/headless/screen_dump.hpp"
@@ -48,9 +48,7 @@ std::string soundLog(const std::vector<pc::SoundEvent>& sounds) {
 }  // namespace
 
 int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& programs) {
-  std::vector<std::string> names = diskProgramNames();
-  for (const auto& p : programs)
-    if (std::find(names.begin(), names.end(), p.name) == names.end()) names.push_back(p.name);
+  const std::vector<std::string> names = knownProgramNames(programs);
   Options o;
   if (auto stop = readOptions(argc, argv, names, o, std::cout, std::cerr)) return *stop;
 
@@ -158,54 +156,14 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
   });
   if (!o.soundLog.empty()) port.keepSoundHistory(true);
 
-  std::vector<std::string> reports;  // what programs said as they ended, for after the session
-  auto runProgram = [&](std::string_view name) -> std::optional<pc::CommandInterpreter::ProgramOutcome> {
-    auto known = std::find(names.begin(), names.end(), name);
-    if (known == names.end()) return std::nullopt;
-    auto entry = std::find_if(programs.begin(), programs.end(), [&](const ProgramEntry& p) { return p.name == name; });
-    if (entry == programs.end()) {
-      // Headless, nobody sees the screen: say it on stderr too (a terminal front-end owns stderr's screen).
-      if (headless) std::cerr << "quintara: " << name << " is not built into this quintara\n";
-      machine.dosWrite("Il programma " + std::string(name) + " non e' ancora disponibile su questo disco.\r\n");
-      // A key ends the notice early; headless, the wait counts towards the idle limit.
-      machine.waitForKey(2.0);
-      return pc::CommandInterpreter::ProgramOutcome{1, false};
-    }
-    host->programStarted(entry->name);
-    port.resetSpeaker();  // each program starts with the speaker's defaults, as a new DOS process did
-    int programStatus = 0;
-    try {
-      programStatus = entry->run(machine);
-    } catch (const pc::ProgramExit& e) {
-      if (!e.report.empty()) reports.push_back(e.report);
-      programStatus = e.status;
-    }
-    port.endPrintJob();  // a program's print job ends with it
-    return programStatus;
-  };
-
-  int status = 0;
-  std::string stopReason;
-  try {
-    if (!o.program.empty()) {
-      status = runProgram(o.program)->status;
-    } else {
-      pc::CommandInterpreter shell(machine, runProgram);
-      if (!shell.runBatch("quintara")) {
-        std::cerr << "quintara: the disk folder " << disk.string()
-                  << " has no quintara.bat; 'quintara restore quintara.bat' copies it back\n";
-        return 2;
-      }
-      status = shell.lastStatus();
-    }
-  } catch (const pc::SessionEnd& e) {
-    status = e.status;
-    stopReason = e.reason;
-  } catch (const std::exception& e) {
-    // A fault inside a program: the terminal or window is given back before it is told.
-    status = 1;
-    stopReason = std::string("the program stopped on an internal error: ") + e.what();
+  SessionOutcome outcome = runDisk(machine, *host, programs, o.program, headless);
+  if (outcome.noStartBatch) {
+    std::cerr << "quintara: the disk folder " << disk.string()
+              << " has no quintara.bat; 'quintara restore quintara.bat' copies it back\n";
+    return 2;
   }
+  int status = outcome.status;
+  const std::string& stopReason = outcome.stopReason;
   port.endPrintJob();
   // A window or a terminal would close on the last screen before anyone read it: it waits for a key.
   if (!headless && stopReason.empty()) {
@@ -230,7 +188,7 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
     std::cerr << "quintara: a dump could not be written\n";
     return 2;
   }
-  for (const std::string& report : reports) std::cerr << report << "\n";
+  for (const std::string& report : outcome.reports) std::cerr << report << "\n";
   if ((status == 1 || status == 2) && !stopReason.empty()) std::cerr << "quintara: " << stopReason << "\n";
   return status;
 }

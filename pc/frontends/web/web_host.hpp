@@ -1,0 +1,68 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "pc/frontends/headless/script_feeder.hpp"
+#include "pc/host.hpp"
+#include "pc/render.hpp"
+
+namespace pc::web {
+
+// The browser front-end: the renderer's picture in the page's canvas, keys from the page's key
+// events, the speaker through Web Audio. The program's waits yield to the browser's event loop
+// (the build unwinds and rewinds the stack for them), woken early by the page's events.
+class WebHost : public Host {
+ public:
+  // What the page asks of the disk beside the keys (bring a file in, restore one): a kind and its
+  // argument, for whoever runs the disk.
+  using Request = std::function<void(FrontendPort&, const std::string& kind, const std::string& argument)>;
+
+  // `script`: keys typed as a key script types them, before the person's.
+  WebHost(FrontendPort& port, std::vector<headless::ScriptStep> script, Request request);
+
+  void pump(FrontendPort& port) override;
+  void waitUntil(FrontendPort& port, std::optional<double> deadline) override;
+  void sleepUntil(FrontendPort& port, double deadline) override;
+  void programStarted(const std::string& name) override;
+  void showNotice(FrontendPort& port, const std::string& text) override;
+
+  // A change to the disk's files: a durable one goes to the browser's storage before the program
+  // goes on, the others when the program next waits for a key.
+  void diskChanged(bool durable);
+  // Writes what changed to the browser's storage now.
+  void syncDisk();
+
+ private:
+  void service(FrontendPort& port);
+  void takeEvents(FrontendPort& port);
+  void handle(FrontendPort& port, const std::string& event);
+  void feedHeld(FrontendPort& port);
+  void present(FrontendPort& port, bool force);
+  void sound(FrontendPort& port);
+  double nextWake(FrontendPort& port) const;
+  bool blinkMatters(const FrontendPort& port) const;
+  void reportState(FrontendPort& port, bool waitingForKey);
+
+  headless::ScriptFeeder script_;
+  Request request_;
+  std::deque<Key> held_;  // a paste, fed as the buffer makes room
+  ScreenRenderer renderer_;
+  Picture shown_;
+  std::vector<uint8_t> canvas_;  // 640x480 RGBA, as the canvas takes it
+  uint64_t shownVersion_ = 0;
+  BlinkPhase shownPhase_;
+  bool everShown_ = false;
+  double lastPresent_ = -1;
+  mutable uint64_t blinkCheckedAt_ = UINT64_MAX;
+  mutable bool blinkMatters_ = false;
+  bool leftShift_ = false, rightShift_ = false;
+  bool diskDirty_ = false;
+  double gateShown_ = 0;
+  int reportedState_ = -1;
+};
+
+}  // namespace pc::web
