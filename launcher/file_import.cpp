@@ -38,13 +38,14 @@ int importFile(const std::filesystem::path& folder, const std::filesystem::path&
   }
   pc::Disk disk(folder);
   std::string kept;
-  if (disk.exists(dos.name)) {
+  if (auto existing = disk.find(dos.name)) {
     auto mine = disk.readFile(dos.name);
     if (mine.error == pc::DosError::None && mine.bytes == bytes) {
       out << dos.name << " is already on the disk as it is\n";
       return 0;
     }
-    auto copy = freeCopyName(disk, dos.name);
+    // The copy is named after the file as the folder has it.
+    auto copy = freeCopyName(disk, existing->filename().string());
     if (!copy || disk.copy(dos.name, *copy) != pc::DosError::None) {
       err << "cannot keep a copy of " << dos.name << "; it stays as it is\n";
       return 1;

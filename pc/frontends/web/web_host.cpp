@@ -20,7 +20,7 @@ void quintara_tone(double startsIn, double hz, double seconds);
 void quintara_gate(double hz);
 void quintara_title(const char* text);
 void quintara_notice(const char* text);
-void quintara_state(int waitingForKey, int scriptDone);
+void quintara_state(int scriptDone, double screenVersion);
 void quintara_download(const char* name, const char* bytes, int size, int picture);
 void quintara_sync_disk();
 }
@@ -142,6 +142,7 @@ void WebHost::service(FrontendPort& port) {
   takeEvents(port);
   sound(port);
   present(port, false);
+  reportState(port);
 }
 
 void WebHost::pump(FrontendPort& port) { service(port); }
@@ -206,33 +207,33 @@ double WebHost::nextWake(FrontendPort& port) const {
   return wake;
 }
 
-void WebHost::reportState(FrontendPort&, bool waitingForKey) {
-  int state = (waitingForKey ? 1 : 0) | (script_.done() ? 2 : 0);
-  if (state == reportedState_) return;
-  reportedState_ = state;
-  quintara_state(waitingForKey, script_.done());
+void WebHost::reportState(FrontendPort& port) {
+  const uint64_t version = port.screen().version();
+  if (script_.done() == reportedDone_ && version == reportedVersion_) return;
+  reportedDone_ = script_.done();
+  reportedVersion_ = version;
+  quintara_state(reportedDone_, static_cast<double>(version));
+}
+
+void WebHost::yieldUntil(FrontendPort& port, double until) {
+  // A tab closed is a machine switched off with no kernel to keep what was written: whatever
+  // changed on the disk reaches the browser's storage before the page may go.
+  if (diskDirty_) syncDisk();
+  double left = until - port.now();
+  if (left > 0) quintara_wait(left * 1000);
 }
 
 void WebHost::waitUntil(FrontendPort& port, std::optional<double> deadline) {
   service(port);
   // A shift key alone ends it too: a program polling for ALT held sees it within the frame.
   const uint8_t shifts = port.shiftState();
-  bool reported = false;
   while (port.keyBufferEmpty() && port.shiftState() == shifts) {
     double now = port.now();
     if (deadline && now >= *deadline) break;
-    // Waiting for a key: what changed on the disk goes to the browser's storage first.
-    if (!deadline && diskDirty_) syncDisk();
-    if (!deadline && !reported) {
-      present(port, false);
-      reportState(port, true);
-      reported = true;
-    }
     double until = std::min(deadline.value_or(now + 3600), nextWake(port));
-    if (until > now) quintara_wait((until - now) * 1000);
+    if (until > now) yieldUntil(port, until);
     service(port);
   }
-  if (reported) reportState(port, false);
 }
 
 void WebHost::sleepUntil(FrontendPort& port, double deadline) {
@@ -240,7 +241,7 @@ void WebHost::sleepUntil(FrontendPort& port, double deadline) {
   while (port.now() < deadline) {
     double now = port.now();
     double until = std::min(deadline, nextWake(port));
-    if (until > now) quintara_wait((until - now) * 1000);
+    if (until > now) yieldUntil(port, until);
     service(port);
   }
 }

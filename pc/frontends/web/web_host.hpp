@@ -31,7 +31,7 @@ class WebHost : public Host {
   void showNotice(FrontendPort& port, const std::string& text) override;
 
   // A change to the disk's files: a durable one goes to the browser's storage before the program
-  // goes on, the others when the program next waits for a key.
+  // goes on, the others before the program next gives the browser its turn.
   void diskChanged(bool durable);
   // Writes what changed to the browser's storage now.
   void syncDisk();
@@ -44,8 +44,11 @@ class WebHost : public Host {
   void present(FrontendPort& port, bool force);
   void sound(FrontendPort& port);
   double nextWake(FrontendPort& port) const;
+  // Gives the browser its turn until machine time `until` or the page's next event.
+  void yieldUntil(FrontendPort& port, double until);
   bool blinkMatters(const FrontendPort& port) const;
-  void reportState(FrontendPort& port, bool waitingForKey);
+  // Tells the page where the script is and which screen it shows, for tests and demonstrations.
+  void reportState(FrontendPort& port);
 
   headless::ScriptFeeder script_;
   Request request_;
@@ -62,7 +65,8 @@ class WebHost : public Host {
   bool leftShift_ = false, rightShift_ = false;
   bool diskDirty_ = false;
   double gateShown_ = 0;
-  int reportedState_ = -1;
+  bool reportedDone_ = false;
+  uint64_t reportedVersion_ = UINT64_MAX;
 };
 
 }  // namespace pc::web

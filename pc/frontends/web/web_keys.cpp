@@ -55,13 +55,18 @@ std::optional<PcKey> keyAt(std::string_view code) {
   return std::nullopt;
 }
 
-// The one code page 437 character a key's text is, if it is one.
-std::optional<uint8_t> singleCharacter(std::string_view utf8) {
+// The one character a key's text is, if it is one (not a name: "Enter", "Dead").
+std::optional<char32_t> singleCharacter(std::string_view utf8) {
   if (utf8.empty()) return std::nullopt;
   size_t pos = 0;
   char32_t ch = utf8Decode(utf8, pos);
-  if (pos != utf8.size()) return std::nullopt;  // a name ("Enter", "Dead"), not a character
-  return unicodeToCp437(ch);
+  if (pos != utf8.size()) return std::nullopt;
+  return ch;
+}
+
+std::optional<Key> typed(char32_t ch) {
+  if (auto code = unicodeToCp437(ch)) return charKey(*code);
+  return std::nullopt;  // a character the PC has not
 }
 
 }  // namespace
@@ -74,12 +79,14 @@ std::optional<Key> keyFromBrowser(const BrowserKey& press) {
     if (k.key == PcKey::Keypad5) return std::nullopt;
     return biosKey(k.key, {.ctrl = press.ctrl});
   }
+  // A dead key types nothing yet: its accent comes with the next key's character.
+  if (press.key == "Dead") return std::nullopt;
   const auto place = keyAt(press.code);
   const auto character = singleCharacter(press.key);
   // AltGr comes as Ctrl+Alt with the character it types: the character it is.
-  if (press.ctrl && press.alt && character) return charKey(*character);
+  if (press.ctrl && press.alt && character) return typed(*character);
   if (place && (press.alt || press.ctrl)) return biosKey(*place, {.shift = press.shift, .ctrl = press.ctrl, .alt = press.alt});
-  if (character) return charKey(*character);
+  if (character) return typed(*character);
   if (place) return biosKey(*place, {.shift = press.shift});
   return std::nullopt;
 }

@@ -17,7 +17,7 @@ mergeInto(LibraryManager.library, {
   quintara_title: function (text) { Module.page.title(UTF8ToString(text)); },
   quintara_notice: function (text) { Module.page.notice(UTF8ToString(text)); },
   quintara_reply: function (ok, text) { Module.page.reply(!!ok, UTF8ToString(text)); },
-  quintara_state: function (waitingForKey, scriptDone) { Module.page.state(!!waitingForKey, !!scriptDone); },
+  quintara_state: function (scriptDone, screenVersion) { Module.page.state(!!scriptDone, screenVersion); },
   quintara_download: function (name, bytes, size, picture) {
     Module.page.download(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size), !!picture);
   },

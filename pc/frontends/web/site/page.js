@@ -11,7 +11,7 @@ const started = performance.now();
 
 // What a test or a demonstration can read of the page.
 const quintara = window.quintara = {
-  waitingForKey: false, scriptDone: false, firstPicture: null, prints: [], notices: [], storageError: null,
+  scriptDone: false, screenVersion: 0, screenChangedAt: 0, firstPicture: null, prints: [], notices: [], storageError: null,
   syncs: 0, running: false,
 };
 
@@ -334,7 +334,11 @@ const page = {
   title: (text) => { document.title = text; },
   notice: notice,
   reply: reply,
-  state: (waiting, done) => { quintara.waitingForKey = waiting; quintara.scriptDone = done; },
+  state: (done, version) => {
+    quintara.scriptDone = done;
+    if (version !== quintara.screenVersion) quintara.screenChangedAt = performance.now();
+    quintara.screenVersion = version;
+  },
   download: download,
   print: print,
   storageFailed: (error) => {
