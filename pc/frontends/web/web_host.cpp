@@ -29,6 +29,9 @@ namespace pc::web {
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
+// A polling program pumps thousands of times a second: the page's events are asked for at most
+// this often then, and at once after a wait.
+constexpr double kEventCheck = 0.010;
 constexpr size_t kHeldKeys = 4096;  // a paste larger than this is cut
 constexpr int kLines = Picture::kDisplayHeight;
 
@@ -138,14 +141,21 @@ void WebHost::sound(FrontendPort& port) {
   }
 }
 
-void WebHost::service(FrontendPort& port) {
-  takeEvents(port);
+void WebHost::service(FrontendPort& port, bool eventsNow) {
+  const double now = port.now();
+  if (eventsNow || now - lastEventCheck_ >= kEventCheck) {
+    lastEventCheck_ = now;
+    takeEvents(port);
+  } else {
+    script_.advance(port);
+    if (script_.done()) feedHeld(port);
+  }
   sound(port);
   present(port, false);
   reportState(port);
 }
 
-void WebHost::pump(FrontendPort& port) { service(port); }
+void WebHost::pump(FrontendPort& port) { service(port, false); }
 
 bool WebHost::blinkMatters(const FrontendPort& port) const {
   const Video& v = port.screen();
@@ -224,7 +234,7 @@ void WebHost::yieldUntil(FrontendPort& port, double until) {
 }
 
 void WebHost::waitUntil(FrontendPort& port, std::optional<double> deadline) {
-  service(port);
+  service(port, false);
   // A shift key alone ends it too: a program polling for ALT held sees it within the frame.
   const uint8_t shifts = port.shiftState();
   while (port.keyBufferEmpty() && port.shiftState() == shifts) {
@@ -232,17 +242,17 @@ void WebHost::waitUntil(FrontendPort& port, std::optional<double> deadline) {
     if (deadline && now >= *deadline) break;
     double until = std::min(deadline.value_or(now + 3600), nextWake(port));
     if (until > now) yieldUntil(port, until);
-    service(port);
+    service(port, true);
   }
 }
 
 void WebHost::sleepUntil(FrontendPort& port, double deadline) {
-  service(port);
+  service(port, false);
   while (port.now() < deadline) {
     double now = port.now();
     double until = std::min(deadline, nextWake(port));
     if (until > now) yieldUntil(port, until);
-    service(port);
+    service(port, true);
   }
 }
 

@@ -37,7 +37,8 @@ class WebHost : public Host {
   void syncDisk();
 
  private:
-  void service(FrontendPort& port);
+  // Takes in the page's events (`eventsNow`, or when they are due), sounds, shows changes.
+  void service(FrontendPort& port, bool eventsNow);
   void takeEvents(FrontendPort& port);
   void handle(FrontendPort& port, const std::string& event);
   void feedHeld(FrontendPort& port);
@@ -60,6 +61,7 @@ class WebHost : public Host {
   BlinkPhase shownPhase_;
   bool everShown_ = false;
   double lastPresent_ = -1;
+  double lastEventCheck_ = -1;
   mutable uint64_t blinkCheckedAt_ = UINT64_MAX;
   mutable bool blinkMatters_ = false;
   bool leftShift_ = false, rightShift_ = false;

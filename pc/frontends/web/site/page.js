@@ -7,12 +7,12 @@ const canvas = document.getElementById('canvas');
 const context = canvas.getContext('2d', { alpha: false });
 const picture = context.createImageData(640, 480);
 const events = [];
-const started = performance.now();
 
 // What a test or a demonstration can read of the page.
 const quintara = window.quintara = {
   scriptDone: false, screenVersion: 0, screenChangedAt: 0, firstPicture: null, prints: [], notices: [], storageError: null,
   syncs: 0, running: false,
+  frames: [],  // when the canvas last changed, the latest few thousand (for the benchmarks)
 };
 
 // ---- the screen: whole multiples of 640x480 where they fit, else the largest 4:3 area
@@ -327,7 +327,10 @@ const page = {
   show: (rgba, first, lines) => {
     picture.data.set(rgba, first * 640 * 4);
     context.putImageData(picture, 0, 0, 0, first, 640, lines);
-    if (quintara.firstPicture === null) quintara.firstPicture = performance.now() - started;
+    const now = performance.now();
+    if (quintara.firstPicture === null) quintara.firstPicture = now;  // since the page was asked for
+    quintara.frames.push(now);
+    if (quintara.frames.length > 4000) quintara.frames.splice(0, 2000);
   },
   tone: tone,
   gate: gate,
