@@ -21,9 +21,9 @@
 #include "pastuga/pacing.hpp"
 #include "pastuga/play.hpp"
 #include "pastuga/screens.hpp"
-#include "pc/frontend_port.hpp"
-#include "pc/frontends/sdl/sdl_host.hpp"
-#include "pc/machine.hpp"
+#include "pc/host/frontend_port.hpp"
+#include "pc/host/sdl/sdl_host.hpp"
+#include "pc/machine/machine.hpp"
 #include "pc/testing/xvfb.hpp"
 
 namespace {

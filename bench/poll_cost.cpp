@@ -9,8 +9,8 @@
 #include <string>
 
 #include "bench/real_time_host.hpp"
-#include "pc/frontend_port.hpp"
-#include "pc/machine.hpp"
+#include "pc/host/frontend_port.hpp"
+#include "pc/machine/machine.hpp"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The quintara command with one test program, "prova", that draws a first screen and waits for a key.
 #include "launcher/launcher.hpp"
-#include "pc/text_writer.hpp"
+#include "pc/runtime/text_writer.hpp"
 
 namespace {
 

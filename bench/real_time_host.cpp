@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include "pc/frontend_port.hpp"
+#include "pc/host/frontend_port.hpp"
 
 namespace bench {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "pc/host.hpp"
+#include "pc/host/host.hpp"
 
 namespace bench {
 

@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "pc/command_interpreter.hpp"
-#include "pc/machine.hpp"
+#include "pc/machine/command_interpreter.hpp"
+#include "pc/machine/machine.hpp"
 #include "pc/testing/headless_run.hpp"
 #include "rastelo/dbase/dbase.hpp"
 #include "rastelo/layouts.hpp"

@@ -20,9 +20,9 @@
 
 #include "pastuga/game.hpp"
 #include "pastuga/play.hpp"
-#include "pc/frontend_port.hpp"
-#include "pc/frontends/terminal/terminal_host.hpp"
-#include "pc/machine.hpp"
+#include "pc/host/frontend_port.hpp"
+#include "pc/host/terminal/terminal_host.hpp"
+#include "pc/machine/machine.hpp"
 
 namespace {
 

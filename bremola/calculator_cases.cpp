@@ -12,10 +12,10 @@
 #include "bremola/screen.hpp"
 #include "bremola/session.hpp"
 #include "bremola/wait_for_key.hpp"
-#include "pc/answer_key.hpp"
-#include "pc/cp437.hpp"
-#include "pc/machine.hpp"
-#include "pc/strings.hpp"
+#include "pc/runtime/answer_key.hpp"
+#include "pc/machine/cp437.hpp"
+#include "pc/machine/machine.hpp"
+#include "pc/machine/strings.hpp"
 
 namespace bremola {
 
@@ -162,7 +162,11 @@ std::optional<Amount> askFormula(Session& s, float& molarMass, bool weak) {
   }
 }
 
-Amount strongDialogue(Session& s, Unit unit, bool base) {
+// An amount beyond single precision gives no concentration a pH could be worked out from.
+bool usableConcentration(float c) { return std::isfinite(c); }
+
+// One pass through the prompts of the unit; the concentration may still be unusable.
+Amount strongAmount(Session& s, Unit unit, bool base) {
   setColour(s, colour::kRed);
   switch (unit) {
     case Unit::Normality:
@@ -191,6 +195,13 @@ Amount strongDialogue(Session& s, Unit unit, bool base) {
     n = base ? oxidationNumber(ask(s, 13, kOxidation)) : askOxidation(s, 13);
   } while (n == 0);
   return {Amount::Next::Calculate, grams / (volume * (molarMass / n)) * 1000};
+}
+
+Amount strongDialogue(Session& s, Unit unit, bool base) {
+  for (;;) {
+    const Amount amount = strongAmount(s, unit, base);
+    if (amount.next != Amount::Next::Calculate || usableConcentration(amount.concentration)) return amount;
+  }
 }
 
 struct WeakPrompts {
@@ -231,7 +242,7 @@ Amount weakDialogue(Session& s, Unit unit, bool base) {
         const float moles = askNumber(s, 7, p.moles, atLeastThousandth);
         const float volume = askNumber(s, 9, kWeakVolume, volumeUpTo2000);
         c = moles * 1000 / volume;
-      } while (!std::isfinite(c));
+      } while (!usableConcentration(c));
       return {Amount::Next::Calculate, c, askConstant(s, 12, p.molesConstant, colour::kCyan, c)};
     }
     case Unit::Molarity:
@@ -246,7 +257,7 @@ Amount weakDialogue(Session& s, Unit unit, bool base) {
     setColour(s, colour::kRed);
     const float volume = askNumber(s, 11, kWeakVolume, volumeUpTo2000);
     c = grams / (volume * molarMass) * 1000;
-  } while (!std::isfinite(c));
+  } while (!usableConcentration(c));
   return {Amount::Next::Calculate, c, askConstant(s, 13, p.gramsConstant, colour::kRed, c)};
 }
 

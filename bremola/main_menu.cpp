@@ -7,11 +7,11 @@
 #include "bremola/screen.hpp"
 #include "bremola/session.hpp"
 #include "bremola/theory_pages.hpp"
-#include "pc/answer_key.hpp"
-#include "pc/cp437.hpp"
-#include "pc/machine.hpp"
-#include "pc/pause.hpp"
-#include "pc/strings.hpp"
+#include "pc/runtime/answer_key.hpp"
+#include "pc/machine/cp437.hpp"
+#include "pc/machine/machine.hpp"
+#include "pc/runtime/pause.hpp"
+#include "pc/machine/strings.hpp"
 
 namespace bremola {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "pc/number_format.hpp"
+#include "pc/runtime/number_format.hpp"
 
 namespace bremola {
 

@@ -3,8 +3,8 @@
 #include "bremola/colours.hpp"
 #include "bremola/school.hpp"
 #include "bremola/session.hpp"
-#include "pc/cp437.hpp"
-#include "pc/machine.hpp"
+#include "pc/machine/cp437.hpp"
+#include "pc/machine/machine.hpp"
 
 namespace bremola {
 

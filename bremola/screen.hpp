@@ -8,8 +8,8 @@ namespace bremola {
 struct Session;
 
 // The screen conventions of the program: rows 1-25 and columns 1-80, texts in code page 437
-// (program texts written as "..."_cp437, pc/cp437.hpp), colours by number (bremola/colours.hpp),
-// background 0 unless given.
+// (program texts written as "..."_cp437, pc/machine/cp437.hpp), colours by number
+// (bremola/colours.hpp), background 0 unless given.
 
 void setColour(Session& session, int foreground, int background = 0);
 // Text at a place in the current colours; the cursor stays after it.

@@ -1,6 +1,6 @@
 #include "bremola/session.hpp"
 
-#include "pc/machine.hpp"
+#include "pc/machine/machine.hpp"
 
 namespace bremola {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "bremola/element_table.hpp"
 #include "bremola/titration_memory.hpp"
-#include "pc/text_writer.hpp"
+#include "pc/runtime/text_writer.hpp"
 
 namespace pc {
 class Machine;

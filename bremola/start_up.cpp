@@ -7,8 +7,8 @@
 #include "bremola/screen.hpp"
 #include "bremola/session.hpp"
 #include "bremola/wait_for_key.hpp"
-#include "pc/cp437.hpp"
-#include "pc/machine.hpp"
+#include "pc/machine/cp437.hpp"
+#include "pc/machine/machine.hpp"
 
 namespace bremola {
 

@@ -1,5 +1,5 @@
 #include "bremola/theory_pages.hpp"
-#include "pc/cp437.hpp"
+#include "pc/machine/cp437.hpp"
 
 namespace bremola {
 
@@ -18,10 +18,10 @@ constexpr std::array<TheoryPage, kTheoryPages> kPages{{
          ""_cp437,
          "Percio': pH = -log [H+] = -log Ca"_cp437,
          ""_cp437,
-         "Per  le  basi forti si calcola prima"_cp437,
-         "il pOH = -log Cb; poiche' in acqua"_cp437,
+         "Per  le basi forti, poiche' in acqua"_cp437,
+         ""_cp437,
          "         [H+] * [OH-] = 1E-14"_cp437,
-         "e  quindi  pH  +  pOH  = 14, dal pOH"_cp437,
+         ""_cp437,
          "il pH si ottiene facendo:"_cp437,
          ""_cp437,
          "         pH = 14 - pOH"_cp437,

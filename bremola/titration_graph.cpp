@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "pc/cp437.hpp"
-#include "pc/graphics/graphics.hpp"
-#include "pc/number_format.hpp"
+#include "pc/machine/cp437.hpp"
+#include "pc/runtime/graphics/graphics.hpp"
+#include "pc/runtime/number_format.hpp"
 
 namespace bremola {
 

@@ -8,11 +8,11 @@
 #include "bremola/session.hpp"
 #include "bremola/titration_graph.hpp"
 #include "bremola/wait_for_key.hpp"
-#include "pc/answer_key.hpp"
-#include "pc/cp437.hpp"
-#include "pc/graphics/graphics.hpp"
-#include "pc/machine.hpp"
-#include "pc/number_format.hpp"
+#include "pc/runtime/answer_key.hpp"
+#include "pc/machine/cp437.hpp"
+#include "pc/runtime/graphics/graphics.hpp"
+#include "pc/machine/machine.hpp"
+#include "pc/runtime/number_format.hpp"
 
 namespace bremola {
 

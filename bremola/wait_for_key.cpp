@@ -5,7 +5,7 @@
 
 #include "bremola/screen.hpp"
 #include "bremola/session.hpp"
-#include "pc/machine.hpp"
+#include "pc/machine/machine.hpp"
 
 namespace bremola {
 

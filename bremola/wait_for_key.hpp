@@ -2,7 +2,7 @@
 #include <functional>
 #include <string_view>
 
-#include "pc/keyboard.hpp"
+#include "pc/machine/keyboard.hpp"
 
 namespace bremola {
 

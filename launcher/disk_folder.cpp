@@ -1,6 +1,6 @@
 #include "launcher/disk_folder.hpp"
 
-#include "pc/disk.hpp"
+#include "pc/machine/disk.hpp"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -4,8 +4,8 @@
 #include <iostream>
 #include <optional>
 
-#include "pc/command_interpreter.hpp"
-#include "pc/frontend_port.hpp"
+#include "pc/machine/command_interpreter.hpp"
+#include "pc/host/frontend_port.hpp"
 
 namespace launcher {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "launcher/programs.hpp"
-#include "pc/host.hpp"
-#include "pc/machine.hpp"
+#include "pc/host/host.hpp"
+#include "pc/machine/machine.hpp"
 
 namespace launcher {
 

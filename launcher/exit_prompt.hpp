@@ -1,5 +1,5 @@
 #pragma once
-#include "pc/video.hpp"
+#include "pc/machine/video.hpp"
 
 namespace launcher {
 

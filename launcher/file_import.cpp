@@ -5,7 +5,7 @@
 #include <iterator>
 #include <optional>
 
-#include "pc/disk.hpp"
+#include "pc/machine/disk.hpp"
 
 namespace launcher {
 namespace {

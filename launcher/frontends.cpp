@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 
-#include "pc/frontends/png/png_picture.hpp"
-#include "pc/frontends/terminal/terminal_host.hpp"
-#include "pc/render.hpp"
+#include "pc/host/png/png_picture.hpp"
+#include "pc/host/terminal/terminal_host.hpp"
+#include "pc/host/render.hpp"
 #ifdef QUINTARA_HAS_SDL
-#include "pc/frontends/sdl/sdl_host.hpp"
+#include "pc/host/sdl/sdl_host.hpp"
 #endif
 
 namespace launcher {

@@ -2,8 +2,8 @@
 #include <memory>
 #include <string>
 
-#include "pc/host.hpp"
-#include "pc/frontend_port.hpp"
+#include "pc/host/host.hpp"
+#include "pc/host/frontend_port.hpp"
 
 namespace launcher {
 

@@ -13,11 +13,11 @@
 #include "launcher/frontends.hpp"
 #include "launcher/options.hpp"
 #include "launcher/restore.hpp"
-#include "pc/frontend_port.hpp"
-#include "pc/frontends/headless/headless_host.hpp"
-#include "pc/frontends/headless/screen_dump.hpp"
-#include "pc/machine.hpp"
-#include "pc/printing/routes.hpp"
+#include "pc/host/frontend_port.hpp"
+#include "pc/host/headless/headless_host.hpp"
+#include "pc/host/headless/screen_dump.hpp"
+#include "pc/machine/machine.hpp"
+#include "pc/host/printing/routes.hpp"
 
 namespace launcher {
 namespace {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <sstream>
 
-#include "pc/printing/routes.hpp"
+#include "pc/host/printing/routes.hpp"
 
 namespace launcher {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "pc/frontends/headless/headless_host.hpp"
+#include "pc/host/headless/headless_host.hpp"
 
 namespace launcher {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "pc/machine.hpp"
+#include "pc/machine/machine.hpp"
 
 namespace launcher {
 

@@ -5,8 +5,8 @@
 #include <iterator>
 #include <system_error>
 
-#include "pc/disk.hpp"
-#include "pc/strings.hpp"
+#include "pc/machine/disk.hpp"
+#include "pc/machine/strings.hpp"
 
 namespace launcher {
 namespace {

@@ -1,6 +1,6 @@
 #include "mamma/answer_fields.hpp"
 #include "mamma/screens.hpp"
-#include "pc/cp437.hpp"
+#include "pc/machine/cp437.hpp"
 
 namespace mamma {
 

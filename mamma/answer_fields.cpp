@@ -1,7 +1,7 @@
 #include "mamma/answer_fields.hpp"
 
-#include "pc/cp437.hpp"
-#include "pc/machine.hpp"
+#include "pc/machine/cp437.hpp"
+#include "pc/machine/machine.hpp"
 
 namespace mamma {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "pc/cp437.hpp"
+#include "pc/machine/cp437.hpp"
 
 namespace mamma {
 

@@ -1,6 +1,6 @@
 #include "mamma/screens.hpp"
 #include "mamma/year_field.hpp"
-#include "pc/cp437.hpp"
+#include "pc/machine/cp437.hpp"
 
 namespace mamma {
 

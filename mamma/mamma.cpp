@@ -2,7 +2,7 @@
 
 #include "mamma/screens.hpp"
 #include "mamma/session.hpp"
-#include "pc/machine.hpp"
+#include "pc/machine/machine.hpp"
 
 namespace mamma {
 

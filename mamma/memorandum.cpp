@@ -1,5 +1,5 @@
 #include "mamma/screens.hpp"
-#include "pc/cp437.hpp"
+#include "pc/machine/cp437.hpp"
 
 namespace mamma {
 

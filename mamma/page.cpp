@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "pc/cp437.hpp"
-#include "pc/machine.hpp"
+#include "pc/machine/cp437.hpp"
+#include "pc/machine/machine.hpp"
 
 namespace mamma {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "pc/text_writer.hpp"
+#include "pc/runtime/text_writer.hpp"
 
 namespace pc {
 class Machine;

@@ -3,7 +3,7 @@
 #include "mamma/answer_fields.hpp"
 #include "mamma/block_letters.hpp"
 #include "mamma/screens.hpp"
-#include "pc/cp437.hpp"
+#include "pc/machine/cp437.hpp"
 
 namespace mamma {
 

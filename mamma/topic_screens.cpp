@@ -1,7 +1,7 @@
 #include <array>
 
 #include "mamma/screens.hpp"
-#include "pc/cp437.hpp"
+#include "pc/machine/cp437.hpp"
 
 namespace mamma {
 

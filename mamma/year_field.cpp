@@ -1,7 +1,7 @@
 #include "mamma/year_field.hpp"
 
 #include "mamma/page.hpp"
-#include "pc/machine.hpp"
+#include "pc/machine/machine.hpp"
 
 namespace mamma {
 

@@ -5,7 +5,7 @@
 
 #include "menu/session.hpp"
 #include "menu/state_file.hpp"
-#include "pc/number_format.hpp"
+#include "pc/runtime/number_format.hpp"
 
 namespace menu {
 

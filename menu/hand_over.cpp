@@ -8,9 +8,9 @@
 #include "menu/protection_message.hpp"
 #include "menu/session.hpp"
 #include "menu/state_file.hpp"
-#include "pc/machine.hpp"
-#include "pc/number_format.hpp"
-#include "pc/pause.hpp"
+#include "pc/machine/machine.hpp"
+#include "pc/runtime/number_format.hpp"
+#include "pc/runtime/pause.hpp"
 
 namespace menu {
 namespace {

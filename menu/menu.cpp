@@ -9,7 +9,7 @@
 #include "menu/state_file.hpp"
 #include "menu/subscription_letter.hpp"
 #include "menu/subscription_screens.hpp"
-#include "pc/machine.hpp"
+#include "pc/machine/machine.hpp"
 
 namespace menu {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "menu/box.hpp"
 #include "menu/session.hpp"
-#include "pc/machine.hpp"
+#include "pc/machine/machine.hpp"
 
 namespace menu {
 

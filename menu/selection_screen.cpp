@@ -7,11 +7,11 @@
 #include "menu/magazine_settings.hpp"
 #include "menu/session.hpp"
 #include "menu/version_box.hpp"
-#include "pc/answer_key.hpp"
-#include "pc/cp437.hpp"
-#include "pc/machine.hpp"
-#include "pc/number_format.hpp"
-#include "pc/pause.hpp"
+#include "pc/runtime/answer_key.hpp"
+#include "pc/machine/cp437.hpp"
+#include "pc/machine/machine.hpp"
+#include "pc/runtime/number_format.hpp"
+#include "pc/runtime/pause.hpp"
 
 namespace menu {
 

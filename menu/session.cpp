@@ -1,6 +1,6 @@
 #include "menu/session.hpp"
 
-#include "pc/machine.hpp"
+#include "pc/machine/machine.hpp"
 
 namespace menu {
 

@@ -2,7 +2,7 @@
 #include <string_view>
 
 #include "menu/colour_set.hpp"
-#include "pc/text_writer.hpp"
+#include "pc/runtime/text_writer.hpp"
 
 namespace pc {
 class Machine;

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "menu/session.hpp"
-#include "pc/machine.hpp"
-#include "pc/number_format.hpp"
+#include "pc/machine/machine.hpp"
+#include "pc/runtime/number_format.hpp"
 
 namespace menu {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "pc/disk.hpp"
+#include "pc/machine/disk.hpp"
 
 namespace menu {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "menu/magazine_settings.hpp"
-#include "pc/printer.hpp"
+#include "pc/machine/printer.hpp"
 
 namespace menu {
 namespace {

@@ -6,9 +6,9 @@
 
 #include "menu/magazine_settings.hpp"
 #include "menu/session.hpp"
-#include "pc/answer_key.hpp"
-#include "pc/cp437.hpp"
-#include "pc/machine.hpp"
+#include "pc/runtime/answer_key.hpp"
+#include "pc/machine/cp437.hpp"
+#include "pc/machine/machine.hpp"
 
 namespace menu {
 

@@ -3,7 +3,7 @@
 #include "menu/box.hpp"
 #include "menu/magazine_settings.hpp"
 #include "menu/session.hpp"
-#include "pc/machine.hpp"
+#include "pc/machine/machine.hpp"
 
 namespace menu {
 

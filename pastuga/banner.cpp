@@ -2,7 +2,7 @@
 #include <string_view>
 
 #include "pastuga/screens.hpp"
-#include "pc/cp437.hpp"
+#include "pc/machine/cp437.hpp"
 
 namespace pastuga {
 

@@ -1,6 +1,6 @@
 #include "pastuga/frame_clock.hpp"
 
-#include "pc/machine.hpp"
+#include "pc/machine/machine.hpp"
 
 namespace pastuga {
 

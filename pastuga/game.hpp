@@ -7,7 +7,7 @@
 #include "pastuga/level_data.hpp"
 #include "pastuga/random.hpp"
 #include "pastuga/records.hpp"
-#include "pc/graphics/graphics.hpp"
+#include "pc/runtime/graphics/graphics.hpp"
 
 namespace pc {
 class Machine;

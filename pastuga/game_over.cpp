@@ -4,9 +4,9 @@
 #include "pastuga/pacing.hpp"
 #include "pastuga/screen_layout.hpp"
 #include "pastuga/screens.hpp"
-#include "pc/cp437.hpp"
-#include "pc/machine.hpp"
-#include "pc/number_format.hpp"
+#include "pc/machine/cp437.hpp"
+#include "pc/machine/machine.hpp"
+#include "pc/runtime/number_format.hpp"
 
 namespace pastuga {
 

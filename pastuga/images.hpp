@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "pc/graphics/graphics.hpp"
+#include "pc/runtime/graphics/graphics.hpp"
 
 namespace pastuga {
 

@@ -1,8 +1,8 @@
 #include "pastuga/game.hpp"
 #include "pastuga/play.hpp"
 #include "pastuga/screen_layout.hpp"
-#include "pc/answer_key.hpp"
-#include "pc/machine.hpp"
+#include "pc/runtime/answer_key.hpp"
+#include "pc/machine/machine.hpp"
 
 namespace pastuga {
 

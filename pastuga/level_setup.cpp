@@ -4,7 +4,7 @@
 #include "pastuga/game.hpp"
 #include "pastuga/play.hpp"
 #include "pastuga/screen_layout.hpp"
-#include "pc/cp437.hpp"
+#include "pc/machine/cp437.hpp"
 
 namespace pastuga {
 

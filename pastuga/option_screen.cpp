@@ -4,10 +4,10 @@
 #include "pastuga/game.hpp"
 #include "pastuga/pacing.hpp"
 #include "pastuga/screens.hpp"
-#include "pc/cp437.hpp"
-#include "pc/machine.hpp"
-#include "pc/number_format.hpp"
-#include "pc/text_writer.hpp"
+#include "pc/machine/cp437.hpp"
+#include "pc/machine/machine.hpp"
+#include "pc/runtime/number_format.hpp"
+#include "pc/runtime/text_writer.hpp"
 
 namespace pastuga {
 

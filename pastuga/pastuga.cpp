@@ -5,9 +5,9 @@
 #include "pastuga/records.hpp"
 #include "pastuga/screen_layout.hpp"
 #include "pastuga/screens.hpp"
-#include "pc/cp437.hpp"
-#include "pc/machine.hpp"
-#include "pc/text_writer.hpp"
+#include "pc/machine/cp437.hpp"
+#include "pc/machine/machine.hpp"
+#include "pc/runtime/text_writer.hpp"
 
 namespace pastuga {
 

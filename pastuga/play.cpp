@@ -6,8 +6,8 @@
 #include "pastuga/pacing.hpp"
 #include "pastuga/screen_layout.hpp"
 #include "pastuga/sound_effects.hpp"
-#include "pc/answer_key.hpp"
-#include "pc/machine.hpp"
+#include "pc/runtime/answer_key.hpp"
+#include "pc/machine/machine.hpp"
 
 namespace pastuga {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "pc/keyboard.hpp"
+#include "pc/machine/keyboard.hpp"
 
 namespace pastuga {
 

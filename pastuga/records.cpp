@@ -3,9 +3,9 @@
 #include <utility>
 #include <vector>
 
-#include "pc/disk.hpp"
-#include "pc/number_format.hpp"
-#include "pc/strings.hpp"
+#include "pc/machine/disk.hpp"
+#include "pc/runtime/number_format.hpp"
+#include "pc/machine/strings.hpp"
 
 namespace pastuga {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "pastuga/game.hpp"
-#include "pc/cp437.hpp"
+#include "pc/machine/cp437.hpp"
 
 namespace pastuga {
 

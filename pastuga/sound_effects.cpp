@@ -1,7 +1,7 @@
 #include "pastuga/sound_effects.hpp"
 
 #include "pastuga/game.hpp"
-#include "pc/machine.hpp"
+#include "pc/machine/machine.hpp"
 
 namespace pastuga {
 

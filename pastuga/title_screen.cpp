@@ -2,11 +2,11 @@
 #include "pastuga/pacing.hpp"
 #include "pastuga/screen_layout.hpp"
 #include "pastuga/screens.hpp"
-#include "pc/cp437.hpp"
-#include "pc/machine.hpp"
-#include "pc/number_format.hpp"
-#include "pc/pause.hpp"
-#include "pc/text_writer.hpp"
+#include "pc/machine/cp437.hpp"
+#include "pc/machine/machine.hpp"
+#include "pc/runtime/number_format.hpp"
+#include "pc/runtime/pause.hpp"
+#include "pc/runtime/text_writer.hpp"
 
 namespace pastuga {
 

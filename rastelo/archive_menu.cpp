@@ -1,6 +1,6 @@
 #include "rastelo/archive_menu.hpp"
 
-#include "pc/cp437.hpp"
+#include "pc/machine/cp437.hpp"
 #include "rastelo/menu_panel.hpp"
 #include "rastelo/notices.hpp"
 #include "rastelo/session.hpp"

@@ -1,7 +1,7 @@
 #include "rastelo/archives.hpp"
 
-#include "pc/number_format.hpp"
-#include "pc/strings.hpp"
+#include "pc/runtime/number_format.hpp"
+#include "pc/machine/strings.hpp"
 #include "rastelo/screen_painter.hpp"
 
 namespace rastelo {

@@ -1,5 +1,5 @@
 #include "rastelo/block_letters.hpp"
-#include "pc/cp437.hpp"
+#include "pc/machine/cp437.hpp"
 
 #include <array>
 

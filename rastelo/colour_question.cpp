@@ -1,5 +1,5 @@
-#include "pc/answer_key.hpp"
-#include "pc/text_writer.hpp"
+#include "pc/runtime/answer_key.hpp"
+#include "pc/runtime/text_writer.hpp"
 #include "rastelo/session.hpp"
 
 namespace rastelo {

@@ -1,9 +1,9 @@
 #include "rastelo/consultation.hpp"
 
-#include "pc/answer_key.hpp"
-#include "pc/cp437.hpp"
-#include "pc/keyboard.hpp"
-#include "pc/machine.hpp"
+#include "pc/runtime/answer_key.hpp"
+#include "pc/machine/cp437.hpp"
+#include "pc/machine/keyboard.hpp"
+#include "pc/machine/machine.hpp"
 #include "rastelo/entry_form.hpp"
 #include "rastelo/notices.hpp"
 #include "rastelo/printing.hpp"

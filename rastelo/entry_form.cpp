@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "pc/answer_key.hpp"
-#include "pc/cp437.hpp"
-#include "pc/frame.hpp"
-#include "pc/machine.hpp"
-#include "pc/number_format.hpp"
-#include "pc/strings.hpp"
+#include "pc/runtime/answer_key.hpp"
+#include "pc/machine/cp437.hpp"
+#include "pc/runtime/frame.hpp"
+#include "pc/machine/machine.hpp"
+#include "pc/runtime/number_format.hpp"
+#include "pc/machine/strings.hpp"
 #include "rastelo/consultation.hpp"
 #include "rastelo/field_editor.hpp"
 #include "rastelo/session.hpp"
@@ -236,19 +236,19 @@ bool saveRecord(Session& s, bool newRecord) {
   for (int n = 1; n <= std::min(slot.fieldCount, ArchiveSlot::kMaxFields); ++n) {
     const auto i = static_cast<size_t>(n);
     int width = slot.fieldWidths[i];
-    char type = slot.fieldTypes[i];
-    if (width == 0) {
-      // A field after the ones the program knows: written back as it was read.
+    const bool known = width != 0;
+    if (!known) {
+      // A field after the ones the program knows: readRecord left its bytes as they are, and
+      // they go back so, whatever its type.
       dbase::FieldInfo info;
       if (int status = a.kit().dbFieldInfo(handle, n, info); status != 0) {
         a.showKitError(status);
         return false;
       }
       width = info.width;
-      type = info.type;
     }
     std::string value = slot.fieldValues[i];
-    if (type == 'D' && !pc::blank(value)) {
+    if (known && slot.fieldTypes[i] == 'D' && !pc::blank(value)) {
       const std::string& stored = slot.storedDates[i];
       value = !stored.empty() && dateFromFile(stored) == value ? stored : storedDate(value, thisYear);
     }

@@ -1,6 +1,6 @@
 #include "rastelo/field_editor.hpp"
 
-#include "pc/strings.hpp"
+#include "pc/machine/strings.hpp"
 #include "rastelo/screen_painter.hpp"
 
 namespace rastelo {

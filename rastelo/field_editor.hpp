@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "pc/keyboard.hpp"
+#include "pc/machine/keyboard.hpp"
 
 namespace rastelo {
 

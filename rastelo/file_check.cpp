@@ -1,4 +1,4 @@
-#include "pc/text_writer.hpp"
+#include "pc/runtime/text_writer.hpp"
 #include "rastelo/session.hpp"
 
 namespace rastelo {

@@ -1,9 +1,9 @@
 #include "rastelo/key_entry.hpp"
 
-#include "pc/cp437.hpp"
-#include "pc/frame.hpp"
-#include "pc/strings.hpp"
-#include "pc/text_writer.hpp"
+#include "pc/machine/cp437.hpp"
+#include "pc/runtime/frame.hpp"
+#include "pc/machine/strings.hpp"
+#include "pc/runtime/text_writer.hpp"
 #include "rastelo/entry_form.hpp"
 #include "rastelo/session.hpp"
 

@@ -1,6 +1,6 @@
 #include "rastelo/layouts.hpp"
 
-#include "pc/cp437.hpp"
+#include "pc/machine/cp437.hpp"
 
 namespace rastelo {
 namespace {

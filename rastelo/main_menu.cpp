@@ -7,7 +7,7 @@
 #include "rastelo/session.hpp"
 #include "rastelo/printing.hpp"
 #include "rastelo/sorting.hpp"
-#include "pc/cp437.hpp"
+#include "pc/machine/cp437.hpp"
 
 namespace rastelo {
 

@@ -2,7 +2,7 @@
 #include <filesystem>
 #include <iostream>
 
-#include "pc/disk.hpp"
+#include "pc/machine/disk.hpp"
 #include "rastelo/dbase/dbase.hpp"
 #include "rastelo/shipped_archives.hpp"
 

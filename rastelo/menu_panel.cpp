@@ -1,7 +1,7 @@
 #include "rastelo/menu_panel.hpp"
 
-#include "pc/cp437.hpp"
-#include "pc/keyboard.hpp"
+#include "pc/machine/cp437.hpp"
+#include "pc/machine/keyboard.hpp"
 #include "rastelo/screen_painter.hpp"
 
 namespace rastelo {

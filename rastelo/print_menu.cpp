@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "pc/cp437.hpp"
+#include "pc/machine/cp437.hpp"
 #include "rastelo/key_entry.hpp"
 #include "rastelo/archive_menu.hpp"
 #include "rastelo/notices.hpp"

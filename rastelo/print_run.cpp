@@ -1,7 +1,7 @@
 #include <vector>
 
-#include "pc/machine.hpp"
-#include "pc/text_cells.hpp"
+#include "pc/machine/machine.hpp"
+#include "pc/runtime/text_cells.hpp"
 #include "rastelo/notices.hpp"
 #include "rastelo/printing.hpp"
 #include "rastelo/session.hpp"

@@ -1,4 +1,4 @@
-#include "pc/answer_key.hpp"
+#include "pc/runtime/answer_key.hpp"
 #include "rastelo/printing.hpp"
 #include "rastelo/session.hpp"
 

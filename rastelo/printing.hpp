@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "pc/bios_keys.hpp"
+#include "pc/machine/bios_keys.hpp"
 #include "rastelo/archives.hpp"
 
 namespace rastelo {

@@ -1,6 +1,6 @@
 #include "rastelo/rastelo.hpp"
 
-#include "pc/machine.hpp"
+#include "pc/machine/machine.hpp"
 #include "rastelo/session.hpp"
 
 namespace rastelo {

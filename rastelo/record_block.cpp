@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "pc/cp437.hpp"
-#include "pc/number_format.hpp"
+#include "pc/machine/cp437.hpp"
+#include "pc/runtime/number_format.hpp"
 #include "rastelo/printing.hpp"
 #include "rastelo/session.hpp"
 

@@ -1,7 +1,7 @@
 #include "rastelo/screen_painter.hpp"
 
-#include "pc/machine.hpp"
-#include "pc/pause.hpp"
+#include "pc/machine/machine.hpp"
+#include "pc/runtime/pause.hpp"
 
 namespace rastelo {
 

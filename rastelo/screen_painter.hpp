@@ -3,8 +3,8 @@
 #include <optional>
 #include <string_view>
 
-#include "pc/keyboard.hpp"
-#include "pc/text_writer.hpp"
+#include "pc/machine/keyboard.hpp"
+#include "pc/runtime/text_writer.hpp"
 
 namespace pc {
 class Machine;

@@ -1,6 +1,6 @@
 #include "rastelo/search.hpp"
 
-#include "pc/strings.hpp"
+#include "pc/machine/strings.hpp"
 #include "rastelo/session.hpp"
 
 namespace rastelo {

@@ -1,7 +1,7 @@
 #include <optional>
 #include <vector>
 
-#include "pc/cp437.hpp"
+#include "pc/machine/cp437.hpp"
 #include "rastelo/consultation.hpp"
 #include "rastelo/key_entry.hpp"
 #include "rastelo/menu_panel.hpp"

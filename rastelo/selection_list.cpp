@@ -1,9 +1,9 @@
 #include <array>
 #include <vector>
 
-#include "pc/cp437.hpp"
-#include "pc/frame.hpp"
-#include "pc/keyboard.hpp"
+#include "pc/machine/cp437.hpp"
+#include "pc/runtime/frame.hpp"
+#include "pc/machine/keyboard.hpp"
 #include "rastelo/search.hpp"
 #include "rastelo/session.hpp"
 

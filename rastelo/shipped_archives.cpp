@@ -1,7 +1,7 @@
 #include "rastelo/shipped_archives.hpp"
 
-#include "pc/disk.hpp"
-#include "pc/number_format.hpp"
+#include "pc/machine/disk.hpp"
+#include "pc/runtime/number_format.hpp"
 #include "rastelo/layouts.hpp"
 
 namespace rastelo {

@@ -1,8 +1,8 @@
 #include "rastelo/society_link.hpp"
 
-#include "pc/cp437.hpp"
-#include "pc/number_format.hpp"
-#include "pc/strings.hpp"
+#include "pc/machine/cp437.hpp"
+#include "pc/runtime/number_format.hpp"
+#include "pc/machine/strings.hpp"
 #include "rastelo/search.hpp"
 #include "rastelo/saved_archive.hpp"
 #include "rastelo/shipped_archives.hpp"

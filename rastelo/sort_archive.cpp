@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "pc/command_interpreter.hpp"
-#include "pc/machine.hpp"
-#include "pc/number_format.hpp"
+#include "pc/machine/command_interpreter.hpp"
+#include "pc/machine/machine.hpp"
+#include "pc/runtime/number_format.hpp"
 #include "rastelo/notices.hpp"
 #include "rastelo/session.hpp"
 #include "rastelo/sorting.hpp"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "pc/disk.hpp"
+#include "pc/machine/disk.hpp"
 #include "pastuga/records.hpp"
 #include "rastelo/dbase/dbf_header.hpp"
 #include "torvino/league/archive_file.hpp"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "pc/cp437.hpp"
+#include "pc/machine/cp437.hpp"
 #include "torvino/ui/help.hpp"
 
 namespace torvino {

@@ -5,7 +5,7 @@
 
 #include "torvino/league/league_print.hpp"
 #include "torvino/ui/toolkit.hpp"
-#include "pc/cp437.hpp"
+#include "pc/machine/cp437.hpp"
 
 namespace torvino {
 

@@ -1,6 +1,6 @@
 #include "torvino/table_view.hpp"
 
-#include "pc/cp437.hpp"
+#include "pc/machine/cp437.hpp"
 #include "torvino/commands.hpp"
 #include "torvino/league/standings.hpp"
 #include "torvino/matchday_dialog.hpp"

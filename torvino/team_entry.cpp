@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "pc/cp437.hpp"
+#include "pc/machine/cp437.hpp"
 #include "torvino/league/team_sort.hpp"
 #include "torvino/ui/help.hpp"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "pc/machine.hpp"
+#include "pc/machine/machine.hpp"
 
 namespace torvino {
 

@@ -52,6 +52,8 @@ TEST(Calculator, ResultsOfTheCases) {
       {calculation("2", "n", {"0.001"}), "pH = 11.000", "pH = 11.000"},
       {calculation("3", "n", {"0.1", "1.8E-5"}), "pH =  2.872", "pH =  2.875"},
       {calculation("3", "o", {"0.1", "1000", "1.8E-5"}), "pH =  2.872", "pH =  2.875"},
+      // far from the simple pH: the second approximation shows (the first alone gives 3.583)
+      {calculation("3", "n", {"0.001", "1E-4"}), "pH =  3.500", "pH =  3.566"},
       {calculation("4", "n", {"0.1", "1.8E-5"}), "pH = 11.128", "pH = 11.125"},
       // 5 g of H2SO4 (98.07) in a litre, two hydrogens: 0.10197 eq/l
       {calculation("1", "g", {"5", "H2SO4", "1000", "2"}), "pH =  0.992", "pH =  0.992"},
@@ -115,17 +117,27 @@ TEST(Calculator, AnswersOutOfRangeAreAskedAgain) {
   }
 }
 
-// Moles or grams beyond single precision give no concentration any constant could go with: the
-// amount is asked again rather than the constant for ever.
-TEST(Calculator, WeakAmountBeyondSinglePrecisionIsAskedAgain) {
-  const std::string cases[] = {
-      calculation("3", "o", {"1E36", "1", "0.1", "1000", "1.8E-5"}),
-      calculation("3", "g", {"1E38", "H2O", "1", "6", "C2H4O2", "1000", "1.8E-5"}),
+// An amount whose concentration goes beyond single precision is asked again: a weak case would
+// otherwise ask for a constant no answer could satisfy, a strong one would show no number.
+TEST(Calculator, AmountBeyondSinglePrecisionIsAskedAgain) {
+  struct Case {
+    std::string keys;
+    const char* full;
   };
-  for (const auto& keys : cases) {
-    SCOPED_TRACE(keys);
-    auto r = runBremola(keys);
-    EXPECT_EQ(phAt(r, 57), "pH =  2.875");
+  const Case cases[] = {
+      {calculation("3", "o", {"1E36", "1", "0.1", "1000", "1.8E-5"}), "pH =  2.875"},
+      {calculation("3", "g", {"1E38", "H2O", "1", "6", "C2H4O2", "1000", "1.8E-5"}), "pH =  2.875"},
+      {calculation("1", "M", {"1E38", "10", "0.01", "1"}), "pH =  2.000"},
+      {calculation("2", "m", {"3E38", "-2", "0.001", "1"}), "pH = 11.000"},
+      {calculation("1", "o", {"1E36", "1", "1000", "0.01", "1000", "1"}), "pH =  2.000"},
+      {calculation("2", "o", {"1E38", "0.5", "1", "0.001", "1000", "1"}), "pH = 11.000"},
+      {calculation("1", "g", {"1E38", "H2O", "1", "1", "5", "H2SO4", "1000", "2"}), "pH =  0.992"},
+      {calculation("2", "g", {"1E38", "H2O", "1", "1", "40", "NaOH", "1000", "1"}), "pH = 14.000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    auto r = runBremola(c.keys);
+    EXPECT_EQ(phAt(r, 57), c.full);
   }
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "bremola_fixture.hpp"
 #include "pc/testing/golden_screen.hpp"
 
@@ -16,6 +19,11 @@ TEST(MainMenu, FrameAndRightPane) {
   EXPECT_EQ(r.text(23, 1, 1) + r.text(23, 40, 1) + r.text(23, 80, 1), "╚╩╝");
   EXPECT_EQ(r.text(12, 1, 1) + r.text(12, 40, 1) + r.text(12, 80, 1), "║║║");
   EXPECT_EQ(r.at(1, 2).attr, attributeOf(4, 0));
+  // the credit lines in the small box, each within it
+  EXPECT_EQ(r.text(2, 41, 39), "           Redazione Quintara          ");
+  EXPECT_EQ(r.text(3, 41, 39), "         Squadra Quintara              ");
+  EXPECT_EQ(r.text(4, 41, 39), "          Disco Quintara 1989          ");
+  EXPECT_EQ(r.at(3, 50).attr, attributeOf(3, 0));
   EXPECT_EQ(r.text(7, 45, 27), " Curve di titolazione e pH ");
   EXPECT_EQ(r.at(7, 45).attr, attributeOf(0, 7));
   EXPECT_EQ(r.text(10, 42, 14), "1 - Calcolo pH");
@@ -59,6 +67,23 @@ TEST(MainMenu, EveryPageFillsItsPaneWithinTheFrame) {
   for (int page = 1; page <= 4; ++page) {
     auto r = runBremola("wait:" + std::to_string(5 * page - 2) + " \"4\"");
     for (int row = 2; row <= 22; ++row) EXPECT_EQ(r.text(row, 40, 1), row == 5 ? "╠" : "║") << "page " << page << " row " << row;
+  }
+}
+
+// Each page leaves its own rows blank and writes every other row of the pane.
+TEST(MainMenu, EachPageHasItsBlankRows) {
+  const std::vector<int> blankRows[] = {
+      {9, 11, 13, 15, 17, 19, 21},
+      {21},
+      {4, 15, 21},
+      {4, 13, 15, 19, 20, 21},
+  };
+  for (int page = 1; page <= 4; ++page) {
+    auto r = runBremola("wait:" + std::to_string(5 * page - 2) + " \"4\"");
+    const auto& blank = blankRows[page - 1];
+    for (int row = 4; row <= 21; ++row)
+      EXPECT_EQ(r.text(row, 3, 36) == std::string(36, ' '), std::find(blank.begin(), blank.end(), row) != blank.end())
+          << "page " << page << " row " << row << ": " << r.text(row, 3, 36);
   }
 }
 

@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
-#include "pc/graphics/graphics.hpp"
-#include "pc/machine.hpp"
+#include "pc/runtime/graphics/graphics.hpp"
+#include "pc/machine/machine.hpp"
 
 namespace {
 
@@ -31,6 +32,19 @@ TEST(TitrationGraph, VolumeTicksAccumulateInSinglePrecision) {
     GraphScreen s;
     bremola::drawAxes(s.g, bremola::Titration::Strong, {25, 0.1f, 0, c.vb, 0.1f}, 1);
     EXPECT_EQ(s.ticks(), c.ticks) << c.vb;
+  }
+}
+
+// Fourteen pH ticks, 8 pixels apart, each with its number at text row 15 - i, column 1.
+TEST(TitrationGraph, PhScaleFromOneToFourteen) {
+  GraphScreen s;
+  bremola::drawAxes(s.g, bremola::Titration::Strong, {25, 0.1f, 0, 50, 0.1f}, 1);
+  for (int i = 1; i <= 14; ++i) {
+    for (int x = 35; x < 40; ++x) EXPECT_NE(s.machine.video().pixel(x, 115 - 8 * i), 0) << "tick " << i << " at " << x;
+    EXPECT_EQ(s.machine.video().pixel(35, 115 - 8 * i + 4), 0) << "between ticks " << i;
+    std::string label;
+    for (int col = 0; col < 3; ++col) label += static_cast<char>(s.machine.video().cell(14 - i, col).ch);
+    EXPECT_EQ(label, " " + std::to_string(i) + (i < 10 ? " " : "")) << "label " << i;
   }
 }
 

@@ -9,10 +9,10 @@
 #include "bremola/bremola.hpp"
 #include "bremola/titration_curve.hpp"
 #include "bremola_fixture.hpp"
-#include "pc/cp437.hpp"
-#include "pc/frontends/png/png_picture.hpp"
-#include "pc/number_format.hpp"
-#include "pc/render.hpp"
+#include "pc/machine/cp437.hpp"
+#include "pc/host/png/png_picture.hpp"
+#include "pc/runtime/number_format.hpp"
+#include "pc/host/render.hpp"
 
 namespace bremola::testing {
 namespace {
@@ -262,10 +262,30 @@ TEST(TitrationRun, CurvesAcrossModuleEntries) {
   EXPECT_EQ(run.result.text(5, 1, 13), "  0.50   1.02");
 }
 
-std::vector<TitrationPoint> pointsOf(const TitrationData& d) {
+std::vector<TitrationPoint> pointsOf(const TitrationData& d, Titration titration = Titration::Strong) {
   std::vector<TitrationPoint> points;
-  computeCurve(Titration::Strong, d, [&](const TitrationPoint& p) { points.push_back(p); });
+  computeCurve(titration, d, [&](const TitrationPoint& p) { points.push_back(p); });
   return points;
+}
+
+// The comparison leaves out the first point of each stored curve; in the weak module it lies off
+// the axis, where leaving it out shows.
+TEST(TitrationRun, WeakComparisonDrawsEachCurveFromItsSecondPoint) {
+  const auto points = pointsOf({25, 0.1f, 1.8E-5f, 50, 0.1f}, Titration::Weak);
+  ASSERT_GT(points.size(), 2u);
+  auto pixelOf = [](const TitrationPoint& p) {
+    return std::pair{static_cast<int>(std::nearbyint(40 + p.x)), static_cast<int>(std::nearbyint(115 - p.y))};
+  };
+  const auto [firstX, firstY] = pixelOf(points[0]);
+  ASSERT_GT(firstX, 41) << "off the axis";
+  ScriptedRun run;
+  run.start(kWeak + data({"25", ".1", "1.8E-5", "50", ".1"}) + "Space Space \"9\" \"2\" \"s\"" + run.picture("compare"));
+  auto compare = run.shot("compare");
+  EXPECT_FALSE(compare.lit(firstX, firstY));
+  for (size_t k = 1; k < points.size(); ++k) {
+    const auto [x, y] = pixelOf(points[k]);
+    EXPECT_TRUE(compare.lit(x, y)) << k;
+  }
 }
 
 std::string tableEntry(const TitrationPoint& p) { return pc::formatMask("###.##  ##.##", std::vector<double>{p.ml, p.ph}); }

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "launcher/disk_folder.hpp"
-#include "pc/disk.hpp"
+#include "pc/machine/disk.hpp"
 #include "pc/testing/file_size_limit.hpp"
 #include "pc/testing/headless_run.hpp"
 

@@ -6,10 +6,10 @@
 #include <stdexcept>
 
 #include "launcher/launcher.hpp"
-#include "pc/frontends/png/png_picture.hpp"
+#include "pc/host/png/png_picture.hpp"
 #include "pc/testing/file_bytes.hpp"
 #include "pc/testing/headless_run.hpp"
-#include "pc/text_writer.hpp"
+#include "pc/runtime/text_writer.hpp"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "launcher/launcher.hpp"
-#include "pc/printing/tests/stand_in_lp.hpp"
+#include "pc/host/printing/tests/stand_in_lp.hpp"
 #include "pc/testing/file_bytes.hpp"
 
 namespace {

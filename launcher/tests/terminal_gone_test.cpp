@@ -11,6 +11,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -43,37 +46,59 @@ TEST(TerminalGone, TheSessionEndsWhenItsTerminalCloses) {
     execl(QUINTARA_PROBE, QUINTARA_PROBE, "run", "sonda", "--frontend=terminal", diskOption.c_str(), static_cast<char*>(nullptr));
     _exit(91);
   }
-  // The screen is drawn: the front-end is waiting for a key.
+  // The screen is drawn: the front-end is waiting for a key. Nothing here is bounded by how long
+  // a loaded machine takes; only the probe ending first, or a give-up far beyond any load, stops
+  // the wait.
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
   std::string shown;
-  for (int i = 0; i < 200 && shown.find("Sonda pronta") == std::string::npos; ++i) {
+  while (shown.find("Sonda pronta") == std::string::npos && std::chrono::steady_clock::now() < giveUp) {
     pollfd p{master, POLLIN, 0};
     if (poll(&p, 1, 50) > 0) {
       char buf[4096];
       ssize_t n = read(master, buf, sizeof buf);
       if (n > 0) shown.append(buf, static_cast<size_t>(n));
+      if (n <= 0) {
+        // the terminal's other side is closed: the probe may have ended (left to be reaped below)
+        siginfo_t info{};
+        if (waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == child) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      }
     }
   }
-  EXPECT_NE(shown.find("Sonda pronta"), std::string::npos);
+  EXPECT_NE(shown.find("Sonda pronta"), std::string::npos) << "the probe never showed its screen";
   close(master);
 
+  // Ended, or spinning: the processor time the probe has used, which load does not stretch.
+  auto cpuOf = [](pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    double ticks = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i)
+      if (i == 14 || i == 15) ticks += std::stod(field);  // utime, stime
+    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+  };
+  constexpr double kSpinning = 2.0;
+  const auto endBy = std::chrono::steady_clock::now() + std::chrono::minutes(2);
   int status = 0;
   rusage usage{};
   pid_t done = 0;
-  for (int i = 0; i < 100 && done == 0; ++i) {
-    done = wait4(child, &status, WNOHANG, &usage);
-    if (done == 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  while ((done = wait4(child, &status, WNOHANG, &usage)) == 0) {
+    if (cpuOf(child) > kSpinning || std::chrono::steady_clock::now() > endBy) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   if (done == 0) {
     kill(child, SIGKILL);
     wait4(child, &status, 0, &usage);
-    ADD_FAILURE() << "still running 5 s after its terminal closed";
+    ADD_FAILURE() << "still running after its terminal closed";
   } else {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 128 + SIGHUP);
   }
   double cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-  EXPECT_LT(cpu, 2.0) << "the front-end spun on the closed terminal";
+  EXPECT_LT(cpu, kSpinning) << "the front-end spun on the closed terminal";
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "launcher/launcher.hpp"
-#include "pc/machine.hpp"
-#include "pc/text_writer.hpp"
+#include "pc/machine/machine.hpp"
+#include "pc/runtime/text_writer.hpp"
 
 namespace {
 

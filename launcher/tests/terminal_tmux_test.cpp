@@ -7,6 +7,8 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -40,22 +42,22 @@ class TerminalInTmux : public ::testing::Test {
 
   std::string tmux(const std::string& args) const { return "tmux -L " + socket + " " + args; }
   std::string screen() const { return run(tmux("capture-pane -p")); }
-  // Waits for the text to show, up to ten seconds.
+  // Waits for the text to show; gives up only after a minute, far beyond a loaded machine.
   bool shows(const std::string& text) const {
-    for (int i = 0; i < 200; ++i) {
-      if (screen().find(text) != std::string::npos) return true;
+    return waitFor([&] { return screen().find(text) != std::string::npos; });
+  }
+  static bool waitFor(const std::function<bool()>& done) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > giveUp) return false;
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    return false;
+    return true;
   }
   std::string status() const {
-    for (int i = 0; i < 200; ++i) {
-      std::ifstream in(disk / "status");
-      std::string s;
-      if (in >> s) return s;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return "";
+    std::string s;
+    waitFor([&] { return static_cast<bool>(std::ifstream(disk / "status") >> s); });
+    return s;
   }
   // The probe's own process, under the pane's shell.
   pid_t probePid() const {
@@ -118,16 +120,23 @@ TEST_F(TerminalInTmux, APasteLongerThanTheBiosBufferArrivesWhole) {
 
 TEST_F(TerminalInTmux, CtrlF11AndCtrlF12FlipTheSwitchesAndTheTitleSaysSo) {
   ASSERT_TRUE(shows("Sonda pronta")) << screen();
-  auto title = [&] { return run(tmux("display -p '#{pane_title}'")); };
-  run(tmux("send-keys C-F11"));
-  for (int i = 0; i < 200 && title().find("disk write-protected") == std::string::npos; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  EXPECT_NE(title().find("disk write-protected"), std::string::npos) << title();
-  run(tmux("send-keys a"));
+  // What the front-end tells the terminal, kept as it comes: each title is there however late the
+  // test looks, where the pane's own title goes back after a few seconds.
+  const auto sent = pc::testing::freshDisk() / "sent";
+  run(tmux("pipe-pane -o 'cat >> " + sent.string() + "'"));
+  run(tmux("send-keys C-F11 a"));
   EXPECT_TRUE(shows("tasto 97 30 - protetto\n")) << screen();
   run(tmux("send-keys C-F12 C-F11 b"));
   EXPECT_TRUE(shows("tasto 98 48 - senza stampante")) << screen();
-  EXPECT_NE(title().find("disk not write-protected"), std::string::npos) << title();
+  auto titleSent = [&](const std::string& state) {
+    std::ifstream in(sent, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return bytes.find("\x1b]2;Quintara: " + state + "\x07");
+  };
+  // the recording may lag the screen a little
+  EXPECT_TRUE(waitFor([&] { return titleSent("disk not write-protected") != std::string::npos; }));
+  EXPECT_LT(titleSent("disk write-protected"), titleSent("printer not ready"));
+  EXPECT_LT(titleSent("printer not ready"), titleSent("disk not write-protected"));
   // no key reached the program for them
   EXPECT_EQ(screen().find("tasto 0 "), std::string::npos) << screen();
 }

@@ -15,9 +15,9 @@
 #include <thread>
 #include <vector>
 
-#include "pc/frontends/png/png_picture.hpp"
-#include "pc/frontends/terminal/picture_writer.hpp"
-#include "pc/render.hpp"
+#include "pc/host/png/png_picture.hpp"
+#include "pc/host/terminal/picture_writer.hpp"
+#include "pc/host/render.hpp"
 #include "pc/testing/headless_run.hpp"
 #include "pc/testing/outside_tool.hpp"
 #include "pc/testing/xvfb.hpp"
@@ -87,21 +87,39 @@ TEST(TerminalInXterm, BremolasTitrationCurveShowsAsASixelPicture) {
   ASSERT_NE(d, nullptr);
   auto disk = diskWithElements();
   std::string geometry = std::to_string(kCols) + "x" + std::to_string(kRows), diskArg = "--disk=" + disk.string();
+  // A window read before it is mapped is an X error, not the end of the test.
+  XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
   pid_t xterm = fork();
   if (xterm == 0) {
     execlp("xterm", "xterm", "-ti", "vt340", "-geometry", geometry.c_str(), "-xrm", "XTerm*internalBorder: 0", "-e", QUINTARA,
            "--frontend=terminal", diskArg.c_str(), "run", "bremola", static_cast<char*>(nullptr));
     _exit(127);
   }
+  // Ended however the test ends, so no xterm outlives it.
+  struct Ended {
+    pid_t pid;
+    ~Ended() {
+      kill(pid, SIGTERM);
+      waitpid(pid, nullptr, 0);
+    }
+  } ended{xterm};
+  // Each wait is for what the test expects to see; its bound only says when to give up.
+  auto waitFor = [](const auto& done) {
+    const auto deadline = std::chrono::steady_clock::now() + 120s;
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      std::this_thread::sleep_for(50ms);
+    }
+    return true;
+  };
   Window w = 0;
-  for (int i = 0; i < 100 && !w; ++i) std::this_thread::sleep_for(100ms), w = findXterm(d);
-  ASSERT_NE(w, 0u) << "no xterm window";
-  // quintara asks the terminal, then shows its first screen: wait for it to show, not a
-  // fixed time, so a loaded machine does not type into a terminal not yet raw
+  ASSERT_TRUE(waitFor([&] { return (w = findXterm(d)) != 0; })) << "no xterm window";
+  // quintara asks the terminal, then shows its first screen: once it shows, the terminal is raw
+  // and keys typed are held for the program
   auto snapshot = [&] {
     std::vector<unsigned long> pixels;
     XWindowAttributes wa{};
-    XGetWindowAttributes(d, w, &wa);
+    if (!XGetWindowAttributes(d, w, &wa) || wa.map_state != IsViewable) return pixels;
     if (XImage* image = XGetImage(d, w, 0, 0, static_cast<unsigned>(wa.width), static_cast<unsigned>(wa.height), AllPlanes, ZPixmap)) {
       for (int y = 0; y < wa.height; y += 4)
         for (int x = 0; x < wa.width; x += 4) pixels.push_back(XGetPixel(image, x, y));
@@ -110,28 +128,21 @@ TEST(TerminalInXterm, BremolasTitrationCurveShowsAsASixelPicture) {
     return pixels;
   };
   // an empty xterm is one colour; bremola's menu has its frame, text and background colours
-  bool drawn = false;
-  for (int i = 0; i < 200 && !drawn; ++i) {
-    std::this_thread::sleep_for(100ms);
+  ASSERT_TRUE(waitFor([&] {
     auto now = snapshot();
     std::sort(now.begin(), now.end());
-    drawn = std::unique(now.begin(), now.end()) - now.begin() >= 3;
-  }
-  ASSERT_TRUE(drawn) << "bremola's first screen never showed in the xterm";
-  std::this_thread::sleep_for(300ms);
+    return std::unique(now.begin(), now.end()) - now.begin() >= 3;
+  })) << "bremola's first screen never showed in the xterm";
   XSetInputFocus(d, w, RevertToParent, CurrentTime);
-  auto type = [&](KeySym sym) {
+  // The whole titration typed at once: the front-end holds keys typed ahead, and bremola drops
+  // none of these, so each arrives when the program looks for it.
+  for (KeySym sym : {XK_2, XK_1, XK_2, XK_5, XK_Return, XK_period, XK_1, XK_Return, XK_5, XK_0, XK_Return, XK_period, XK_1,
+                     XK_Return, XK_space, XK_space}) {
     KeyCode code = XKeysymToKeycode(d, sym);
     XTestFakeKeyEvent(d, code, True, 0);
     XTestFakeKeyEvent(d, code, False, 0);
-    XFlush(d);
-    std::this_thread::sleep_for(300ms);
-  };
-  for (KeySym k : {XK_2, XK_1, XK_2, XK_5, XK_Return, XK_period, XK_1, XK_Return, XK_5, XK_0, XK_Return, XK_period, XK_1,
-                   XK_Return, XK_space})
-    type(k);
-  std::this_thread::sleep_for(1s);
-  type(XK_space);
+  }
+  XSync(d, False);
 
   XWindowAttributes a{};
   XGetWindowAttributes(d, w, &a);
@@ -139,21 +150,19 @@ TEST(TerminalInXterm, BremolasTitrationCurveShowsAsASixelPicture) {
   pc::terminal::PictureLayout l = pc::terminal::layoutPicture(area, 1);
   // The curve and its axes (the clock, on the right, shows real time in xterm).
   int width = l.width * 400 / 640, height = l.height * 320 / 400, wrong = width * height;
-  for (int tries = 0; tries < 50 && wrong > 0; ++tries) {
-    std::this_thread::sleep_for(200ms);
+  waitFor([&] {
     XImage* image = XGetImage(d, w, l.col * area.cellWidth, l.row * area.cellHeight, static_cast<unsigned>(width),
                               static_cast<unsigned>(height), AllPlanes, ZPixmap);
-    if (!image) continue;
+    if (!image) return false;
     wrong = 0;
     for (int y = 0; y < height; ++y)
       for (int x = 0; x < width; ++x)
         wrong += nearestTextColour(XGetPixel(image, x, y)) != expected->at(x * 640 / l.width, y * 400 / l.height);
     XDestroyImage(image);
-  }
+    return wrong == 0;
+  });
   EXPECT_EQ(wrong, 0) << "pixels unlike the headless picture, of " << width * height;
 
-  kill(xterm, SIGTERM);
-  waitpid(xterm, nullptr, 0);
   XCloseDisplay(d);
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "launcher/disk_folder.hpp"
@@ -12,18 +13,17 @@
 #include "launcher/exit_prompt.hpp"
 #include "launcher/restore.hpp"
 #include "launcher/file_import.hpp"
-#include "pc/frontend_port.hpp"
-#include "pc/frontends/headless/key_script.hpp"
-#include "pc/frontends/web/web_host.hpp"
-#include "pc/frontends/web/web_print_route.hpp"
-#include "pc/machine.hpp"
+#include "pc/host/frontend_port.hpp"
+#include "pc/host/headless/key_script.hpp"
+#include "pc/host/web/web_host.hpp"
+#include "pc/host/web/web_print_route.hpp"
+#include "pc/machine/machine.hpp"
 
 extern "C" {
 // The page's address parameter of that name ("" when none).
 int quintara_param(const char* name, char* buffer, int size);
 // Mounts the browser's storage as the disk folder and reads it in.
 void quintara_mount_disk();
-void quintara_sync_disk();
 void quintara_notice(const char* text);
 // The answer to a request of the page's file panel.
 void quintara_reply(int ok, const char* text);
@@ -61,8 +61,8 @@ void answer(pc::web::WebHost& host, const std::string& kind, const std::string& 
 int main() {
   quintara_mount_disk();
   std::string problem = launcher::prepareDiskFolder(kDisk, kShipped);
-  quintara_sync_disk();
   if (!problem.empty()) quintara_notice(problem.c_str());
+  bool seedingUnstored = true;  // the seeding reaches the browser's storage at the first turn the disk gives it
 
   const auto& programs = launcher::builtPrograms();
   std::string program = param("run");
@@ -87,6 +87,7 @@ int main() {
                           });
     script.clear();
     port.attach(&host);
+    if (std::exchange(seedingUnstored, false)) host.diskChanged(false);
     port.setDiskChangeHook([&](bool durable) { host.diskChanged(durable); });
     port.setPrintRoute(std::make_unique<pc::web::WebPrintRoute>());
     port.setPrintReporter([&](const pc::PrintReport& report) {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "mamma/mamma.hpp"
-#include "pc/frontend_port.hpp"
-#include "pc/machine.hpp"
+#include "pc/host/frontend_port.hpp"
+#include "pc/machine/machine.hpp"
 #include "screen_fixture.hpp"
 
 namespace {

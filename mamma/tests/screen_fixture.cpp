@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "mamma/mamma.hpp"
-#include "pc/machine.hpp"
+#include "pc/machine/machine.hpp"
 #include "pc/testing/golden_screen.hpp"
 
 namespace mamma::testing {

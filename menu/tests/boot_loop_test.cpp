@@ -4,8 +4,8 @@
 
 #include "menu/menu.hpp"
 #include "menu/tests/menu_test_support.hpp"
-#include "pc/command_interpreter.hpp"
-#include "pc/machine.hpp"
+#include "pc/machine/command_interpreter.hpp"
+#include "pc/machine/machine.hpp"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <fstream>
 
 #include "menu/menu.hpp"
-#include "pc/cp437.hpp"
-#include "pc/machine.hpp"
+#include "pc/machine/cp437.hpp"
+#include "pc/machine/machine.hpp"
 
 namespace menu_test {
 

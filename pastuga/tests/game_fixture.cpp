@@ -5,9 +5,9 @@
 
 #include "pastuga/play.hpp"
 #include "pastuga/screen_layout.hpp"
-#include "pc/frontend_port.hpp"
-#include "pc/frontends/png/png_picture.hpp"
-#include "pc/render.hpp"
+#include "pc/host/frontend_port.hpp"
+#include "pc/host/png/png_picture.hpp"
+#include "pc/host/render.hpp"
 
 namespace pastuga_test {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "pastuga/game.hpp"
-#include "pc/machine.hpp"
+#include "pc/machine/machine.hpp"
 
 namespace pastuga_test {
 

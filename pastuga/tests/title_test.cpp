@@ -9,8 +9,8 @@
 #include "pastuga/screens.hpp"
 #include "pastuga/tests/game_fixture.hpp"
 #include "pastuga/tests/records_disk.hpp"
-#include "pc/cp437.hpp"
-#include "pc/frontend_port.hpp"
+#include "pc/machine/cp437.hpp"
+#include "pc/host/frontend_port.hpp"
 #include "pc/testing/file_bytes.hpp"
 #include "pc/testing/headless_run.hpp"
 

@@ -10,10 +10,10 @@
 #include <regex>
 #include <sstream>
 
-#include "pc/cp437.hpp"
-#include "pc/frontend_port.hpp"
-#include "pc/frontends/headless/headless_host.hpp"
-#include "pc/frontends/headless/screen_dump.hpp"
+#include "pc/machine/cp437.hpp"
+#include "pc/host/frontend_port.hpp"
+#include "pc/host/headless/headless_host.hpp"
+#include "pc/host/headless/screen_dump.hpp"
 #include "pc/testing/file_bytes.hpp"
 
 namespace pc::testing {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "pc/machine.hpp"
-#include "pc/profile.hpp"
+#include "pc/machine/machine.hpp"
+#include "pc/machine/profile.hpp"
 
 namespace pc::testing {
 
@@ -18,7 +18,7 @@ struct RunOptions {
   double idleLimit = 2.0;  // machine seconds after the script is used up
   double startTime = 10 * 3600.0;  // time of day at start, seconds
   std::filesystem::path disk;      // empty: a fresh empty directory
-  // What the key script's picture: steps write with (pc/frontends/png); without it they write nothing.
+  // What the key script's picture: steps write with (pc/host/png); without it they write nothing.
   std::function<bool(const Machine&, const std::filesystem::path&)> writePicture;
 };
 

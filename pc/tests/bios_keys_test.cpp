@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "pc/bios_keys.hpp"
-#include "pc/key_names.hpp"
+#include "pc/machine/bios_keys.hpp"
+#include "pc/host/key_names.hpp"
 
 namespace {
 

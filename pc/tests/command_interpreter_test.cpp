@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "pc/command_interpreter.hpp"
-#include "pc/frontend_port.hpp"
-#include "pc/frontends/headless/screen_dump.hpp"
-#include "pc/machine.hpp"
+#include "pc/machine/command_interpreter.hpp"
+#include "pc/host/frontend_port.hpp"
+#include "pc/host/headless/screen_dump.hpp"
+#include "pc/machine/machine.hpp"
 #include "pc/testing/headless_run.hpp"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "pc/cp437.hpp"
+#include "pc/machine/cp437.hpp"
 
 namespace {
 

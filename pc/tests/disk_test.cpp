@@ -5,7 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "pc/disk.hpp"
+#include "pc/machine/disk.hpp"
+#include "pc/testing/file_size_limit.hpp"
 #include "pc/testing/headless_run.hpp"
 
 namespace {
@@ -109,6 +110,25 @@ TEST(Disk, AFullDiskRefusesWritesThatNeedMoreRoomAndDeletionGivesItBack) {
   EXPECT_EQ(d.roomLeft(), 3u);
   EXPECT_EQ(d.remove("b.txt"), pc::DosError::None);
   EXPECT_EQ(d.roomLeft(), 6u);
+}
+
+// A write or a copy that fails half-way (the disk fills up under it) leaves the old file as it
+// was and no temporary beside it.
+TEST(Disk, AWriteThatFailsHalfWayLeavesNoTemporary) {
+  auto root = pc::testing::freshDisk();
+  pc::Disk d(root);
+  ASSERT_EQ(d.writeFile("a.txt", "vecchio"), pc::DosError::None);
+  ASSERT_EQ(d.writeFile("big.txt", std::string(4000, 'x')), pc::DosError::None);
+  {
+    pc::testing::FileSizeLimit limit(1000);
+    EXPECT_NE(d.writeFile("a.txt", std::string(4000, 'y')), pc::DosError::None);
+    EXPECT_NE(d.copy("big.txt", "b.txt"), pc::DosError::None);
+  }
+  EXPECT_EQ(d.readFile("a.txt").bytes, "vecchio");
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(root)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"a.txt", "big.txt"}));
 }
 
 // Files of megabytes go whole, byte for byte, through a read, a copy and a copy over an older,

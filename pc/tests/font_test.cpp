@@ -3,7 +3,7 @@
 #include <map>
 #include <set>
 
-#include "pc/font.hpp"
+#include "pc/machine/font.hpp"
 
 namespace {
 

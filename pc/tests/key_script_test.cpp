@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "pc/frontends/headless/key_script.hpp"
+#include "pc/host/headless/key_script.hpp"
 
 namespace {
 
@@ -27,6 +27,7 @@ TEST(KeyScript, ParsesTextNamesAndModifiers) {
       {"F1 F10 Alt+F10 Shift+F1 Ctrl+F10", {{0, 59}, {0, 68}, {0, 113}, {0, 84}, {0, 103}}},
       {"Alt+A alt+x Alt+1 Ctrl+End Ctrl+Home Shift+Tab Ctrl+C", {{0, 30}, {0, 45}, {0, 120}, {0, 117}, {0, 119}, {0, 15}, {3, 46}}},
       {"# a comment\n  Enter # another\n", {{13, 28}}},
+      {"Enter# right after a name\nEsc#\n\"a\"# and a text", {{13, 28}, {27, 1}, {'a', 30}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.script);

@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 
-#include "pc/frontend_port.hpp"
-#include "pc/machine.hpp"
+#include "pc/host/frontend_port.hpp"
+#include "pc/machine/machine.hpp"
 #include "pc/testing/headless_run.hpp"
 
 namespace {

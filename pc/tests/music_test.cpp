@@ -4,9 +4,9 @@
 #include <random>
 #include <string>
 
-#include "pc/frontend_port.hpp"
-#include "pc/machine.hpp"
-#include "pc/music.hpp"
+#include "pc/host/frontend_port.hpp"
+#include "pc/machine/machine.hpp"
+#include "pc/machine/music.hpp"
 #include "pc/testing/headless_run.hpp"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "pc/number_format.hpp"
+#include "pc/runtime/number_format.hpp"
 
 namespace {
 

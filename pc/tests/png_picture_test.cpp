@@ -4,7 +4,7 @@
 #include <fstream>
 #include <vector>
 
-#include "pc/frontends/png/png_picture.hpp"
+#include "pc/host/png/png_picture.hpp"
 #include "pc/testing/headless_run.hpp"
 
 namespace {

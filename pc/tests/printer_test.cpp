@@ -3,9 +3,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "pc/frontend_port.hpp"
-#include "pc/machine.hpp"
-#include "pc/printer.hpp"
+#include "pc/host/frontend_port.hpp"
+#include "pc/machine/machine.hpp"
+#include "pc/machine/printer.hpp"
 #include "pc/testing/file_bytes.hpp"
 #include "pc/testing/headless_run.hpp"
 

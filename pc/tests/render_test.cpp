@@ -3,8 +3,8 @@
 #include <functional>
 #include <set>
 
-#include "pc/font.hpp"
-#include "pc/render.hpp"
+#include "pc/machine/font.hpp"
+#include "pc/host/render.hpp"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "pc/cp437.hpp"
-#include "pc/machine.hpp"
+#include "pc/machine/cp437.hpp"
+#include "pc/machine/machine.hpp"
 #include "pc/testing/golden_screen.hpp"
 #include "pc/testing/outside_tool.hpp"
-#include "pc/text_writer.hpp"
+#include "pc/runtime/text_writer.hpp"
 
 namespace {
 

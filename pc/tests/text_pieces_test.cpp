@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "pc/answer_key.hpp"
-#include "pc/machine.hpp"
-#include "pc/pause.hpp"
-#include "pc/strings.hpp"
+#include "pc/runtime/answer_key.hpp"
+#include "pc/machine/machine.hpp"
+#include "pc/runtime/pause.hpp"
+#include "pc/machine/strings.hpp"
 #include "pc/testing/headless_run.hpp"
-#include "pc/text_writer.hpp"
+#include "pc/runtime/text_writer.hpp"
 
 namespace {
 

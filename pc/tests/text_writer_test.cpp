@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "pc/frontend_port.hpp"
+#include "pc/host/frontend_port.hpp"
 #include "pc/testing/headless_run.hpp"
-#include "pc/text_writer.hpp"
+#include "pc/runtime/text_writer.hpp"
 
 namespace {
 

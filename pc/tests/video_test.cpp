@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "pc/video.hpp"
+#include "pc/machine/video.hpp"
 
 namespace {
 

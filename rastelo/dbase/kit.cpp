@@ -3,8 +3,8 @@
 #include <cmath>
 #include <filesystem>
 
-#include "pc/disk.hpp"
-#include "pc/strings.hpp"
+#include "pc/machine/disk.hpp"
+#include "pc/machine/strings.hpp"
 #include "rastelo/dbase/dbase.hpp"
 
 namespace rastelo::dbase {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "pc/disk.hpp"
-#include "pc/frontend_port.hpp"
-#include "pc/machine.hpp"
+#include "pc/machine/disk.hpp"
+#include "pc/host/frontend_port.hpp"
+#include "pc/machine/machine.hpp"
 #include "rastelo/session.hpp"
 #include "rastelo/shipped_archives.hpp"
 #include "rastelo_fixture.hpp"

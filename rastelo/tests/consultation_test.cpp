@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "pc/machine.hpp"
+#include "pc/machine/machine.hpp"
 #include "rastelo/session.hpp"
 #include "rastelo/shipped_archives.hpp"
 #include "pc/testing/file_size_limit.hpp"
@@ -249,6 +249,43 @@ TEST(Consultation, CorrectingASocietysNameReachesItsAthletesAndOfficials) {
             (std::vector<std::string>{"count 2 2", " 1|NUOVA ARNO|NERI|EVA|19500101|D1", " 2|VELOX|GIALLI|LUCA||D2"}));
   auto societies = dbfread(disk / "SOCIETA.SPR");
   EXPECT_NE(societies.find(" 1   |NUOVA ARNO          |CALCIO"), std::string::npos) << societies;
+}
+
+// An athletes archive with a date field after the ones the program knows: a correction, a second
+// save of it and the cascade of a society's new name write that field back as it was.
+TEST(Consultation, AFieldAfterTheKnownOnesIsWrittenBackAsItWas) {
+  ArchiveLayout longer = archiveLayout(ArchiveId::Athletes);
+  longer.fields.push_back({"DATA_EXTRA", 'D', 8, 0, "", 0, 0, 0});
+  auto athlete = [&](const char* code, const char* society, const char* surname, const char* extra) {
+    std::vector<std::string> values = {code, society, surname, "UGO", "19750512"};
+    values.resize(longer.fields.size());
+    values.back() = extra;
+    return recordImage(longer, values);
+  };
+  const std::vector<std::string> before = {athlete(" 1", "POLISPORTIVA ARNO", "ROSSI", "19890101"),
+                                           athlete(" 2", "VELOX", "ROSSINI", "19890202"),
+                                           athlete(" 1", "POLISPORTIVA ARNO", "VERDI", "19890303")};
+  const size_t extraAt = static_cast<size_t>(longer.recordLength() - 8);
+  auto extras = [&](const pc::testing::RunResult& r) {
+    std::vector<std::string> out;
+    for (const auto& image : recordsOf(r.file("ATLETI.SPR"))) out.push_back(image.substr(extraAt, 8));
+    return out;
+  };
+  const std::vector<std::string> kept = {"19890101", "19890202", "19890303"};
+
+  auto disk = registerDisk();
+  writeArchive(disk, longer, before);
+  auto corrected = runRastelo(disk, kAthletes + "Enter \"ross\" Enter Enter F1 F2 \"i\" wait:3 F2 \"i\" wait:3 F10");
+  EXPECT_EQ(extras(corrected), kept);
+  EXPECT_EQ(recordsOf(corrected.file("ATLETI.SPR")), before) << "saved as it was read";
+
+  disk = registerDisk();
+  writeArchive(disk, longer, before);
+  auto cascaded = runRastelo(disk, kSocieties + "Enter \"poli\" Enter F1 F3 \"nuova arno\" F2 \"i\" wait:3 F10");
+  EXPECT_EQ(extras(cascaded), kept);
+  const auto records = recordsOf(cascaded.file("ATLETI.SPR"));
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(records[0].substr(6, 20), "NUOVA ARNO          ") << "the cascade did reach it";
 }
 
 TEST(Consultation, TheAthletesOfASocietyInTheList) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "pc/disk.hpp"
+#include "pc/machine/disk.hpp"
 #include "rastelo/dbase/dbase.hpp"
 #include "rastelo/entry_form.hpp"
 #include "rastelo/shipped_archives.hpp"
@@ -212,6 +212,15 @@ TEST(EntryForm, MissingDataAsksCorrectOrInsert) {
   EXPECT_EQ(inserted.file("ATLETI.SPR").size(), 32u * 17 + 1 + 242 + 1);
 }
 
+TEST(EntryForm, ABlankNoteAloneIsMissingData) {
+  auto disk = diskWithSocieties({"ARNO"});
+  std::vector<std::string> values = athlete("arno", "rossi");
+  values.back() = "";
+  auto r = runRastelo(disk, kAthleteForm + fieldKeys(values) + "F2");
+  expectText(r, 23, 1, "MANCANO UNO O PIU' DATI");
+  EXPECT_EQ(r.file("ATLETI.SPR").size(), 32u * 17 + 1 + 1) << "nothing written yet";
+}
+
 TEST(EntryForm, DatesOfTheFormAreChecked) {
   auto disk = diskWithSocieties({"ARNO"});
   struct Case {
@@ -304,6 +313,8 @@ TEST(EntryForm, FieldEditorKeys) {
                                 {"Enter Enter \"12\" Right Right", 4, 74, "12  ", 1},
                                 {"Enter Enter \"1\" Ins Home \"2345\"", 4, 74, "2345", 1},
                                 {"F5 PgDn Tab \"a\"", 4, 12, "A ", 3},
+                                // a full field: the cursor past the end deletes the last character
+                                {"\"abcdefghijklmnopqrst\" Del", 4, 12, "ABCDEFGHIJKLMNOPQRS  ", 1},
                             });
 }
 
@@ -321,6 +332,8 @@ TEST(EntryForm, NumberAndDateCharacterRules) {
                                 {(toWeight + "\"12.50\" Enter Up Right Right").c_str(), 14, 16, "12    ", 0},
                                 {(toWeight + "\"12.50\" Enter Up End").c_str(), 14, 16, "12.50 ", 0},
                                 {(toWeight + "\"123.45\" Enter Up End").c_str(), 14, 16, "123.45", 1},
+                                // typed over a full number up to its last place: nothing of the old one stays
+                                {(toWeight + "\"123.45\" Enter Up \"99.99\"").c_str(), 14, 16, "99.99 ", 1},
                             });
 }
 

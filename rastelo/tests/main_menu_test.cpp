@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "pc/machine.hpp"
+#include "pc/machine/machine.hpp"
 #include "rastelo/rastelo.hpp"
 #include "rastelo/session.hpp"
 #include "rastelo_fixture.hpp"

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "pc/disk.hpp"
+#include "pc/machine/disk.hpp"
 #include "rastelo/dbase/dbase.hpp"
 #include "rastelo/rastelo.hpp"
 #include "rastelo/shipped_archives.hpp"

@@ -113,11 +113,19 @@ TEST(SelectionList, ScrollsOnPastTheEighthAndBackPastTheFirst) {
   EXPECT_EQ(athletes.substr(32 * 17 + 1 + 1, 25), " 10  SOC 10              ");
 }
 
-TEST(SelectionList, EightMatchesDoNotScroll) {
-  auto r = listAfter(8, repeat("Down", 8));
-  EXPECT_EQ(selectedRow(r), 21);
-  EXPECT_EQ(r.text(21, 2, 6), "SOC 08");
-  EXPECT_EQ(r.sounds.size(), kTypingBeeps + 1);
+TEST(SelectionList, DownOnTheLastMatchBeepsAndStays) {
+  // Eight matches fill the list; three leave its lower lines empty.
+  for (int count : {8, 3}) {
+    SCOPED_TRACE(count);
+    auto r = listAfter(count, repeat("Down", count));
+    EXPECT_EQ(selectedRow(r), 13 + count);
+    EXPECT_EQ(r.text(13 + count, 2, 6), "SOC 0" + std::to_string(count));
+    EXPECT_EQ(r.sounds.size(), kTypingBeeps + 1);
+  }
+  auto chosen = listAfter(3, repeat("Down", 3) + "Enter wait:3 F10 F10");
+  auto athletes = chosen.file("ATLETI.SPR");
+  ASSERT_EQ(athletes.size(), 32u * 17 + 1 + 242 + 1);
+  EXPECT_EQ(athletes.substr(32 * 17 + 1 + 1, 25), " 3   SOC 03              ") << "the last match chosen";
   auto up = listAfter(8, "Up");
   EXPECT_EQ(up.sounds.size(), kTypingBeeps + 1) << "nothing above the first";
 }

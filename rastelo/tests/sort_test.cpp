@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <optional>
 
-#include "pc/disk.hpp"
+#include "pc/machine/disk.hpp"
 #include "rastelo/sorting.hpp"
 #include "rastelo_fixture.hpp"
 
@@ -91,6 +92,24 @@ TEST(Sort, AthletesBySurnameInKeyOrderEqualKeysInTheirOldOrderTheOldFileKeptAsBa
   EXPECT_EQ(r.file("ATLETI.BAK"), before);
   const auto files = pc::Disk(disk).list();
   EXPECT_EQ(files, (std::vector<std::string>{"ATLETI.BAK", "ATLETI.SPR", "CODICE.SPR", "DIRIGENT.SPR", "SOCIETA.SPR"}));
+}
+
+// Enough records with few keys that a sort which does not keep equal keys in order shows it.
+TEST(Sort, EqualKeysKeepTheirOrderInALongArchive) {
+  const char* surnames[] = {"VERDI", "ROSSI", "BIANCHI", "ROSSI", "NERI", "BIANCHI", "ROSSI"};
+  std::vector<std::string> typed;
+  for (int i = 0; i < 60; ++i) {
+    char name[8];
+    std::snprintf(name, sizeof name, "N%02d", i);
+    typed.push_back(recordImage(kAthletes, {" 1", "ARNO", surnames[(i * 5) % 7], name}));
+  }
+  auto r = runRastelo(diskWithAthletes(typed), toSortItem(kAthletesBySurname));
+  std::vector<std::string> got, expected;
+  for (const auto& image : recordsOf(r.file("ATLETI.SPR"))) got.push_back(field(kAthletes, image, 3) + " " + field(kAthletes, image, 4));
+  for (const char* surname : {"BIANCHI", "NERI", "ROSSI", "VERDI"})
+    for (const auto& image : typed)
+      if (field(kAthletes, image, 3) == surname) expected.push_back(std::string(surname) + " " + field(kAthletes, image, 4));
+  EXPECT_EQ(got, expected);
 }
 
 TEST(Sort, EachItemSortsItsArchiveByItsField) {

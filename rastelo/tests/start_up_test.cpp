@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "pc/disk.hpp"
+#include "pc/machine/disk.hpp"
 #include "rastelo_fixture.hpp"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "fuzz_disk.hpp"
-#include "pc/command_interpreter.hpp"
-#include "pc/machine.hpp"
+#include "pc/machine/command_interpreter.hpp"
+#include "pc/machine/machine.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto& folder = fuzz::scratchFolder();

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "fuzz_disk.hpp"
-#include "pc/disk.hpp"
+#include "pc/machine/disk.hpp"
 #include "rastelo/dbase/dbase.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

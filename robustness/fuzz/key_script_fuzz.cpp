@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "pc/frontends/headless/key_script.hpp"
+#include "pc/host/headless/key_script.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {

@@ -5,7 +5,7 @@
 
 #include "fuzz_disk.hpp"
 #include "pastuga/records.hpp"
-#include "pc/disk.hpp"
+#include "pc/machine/disk.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto& folder = fuzz::scratchFolder();

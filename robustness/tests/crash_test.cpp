@@ -17,7 +17,7 @@
 #include "menu/hand_over.hpp"
 #include "menu/state_file.hpp"
 #include "pastuga/records.hpp"
-#include "pc/disk.hpp"
+#include "pc/machine/disk.hpp"
 #include "pc/testing/headless_run.hpp"
 #include "rastelo/dbase/dbase.hpp"
 #include "torvino/league/archive_file.hpp"

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "pc/disk.hpp"
+#include "pc/machine/disk.hpp"
 #include "torvino/league/league_archive.hpp"
 
 // The archive file: the colour word (16 bits, little-endian) and then the league block.

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "pc/cp437.hpp"
+#include "pc/machine/cp437.hpp"
 #include "torvino/league/standings.hpp"
 
 namespace torvino {

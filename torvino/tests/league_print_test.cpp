@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "pc/cp437.hpp"
+#include "pc/machine/cp437.hpp"
 #include "torvino/league/league_print.hpp"
 #include "torvino/league/standings.hpp"
 #include "league_fixtures.hpp"

@@ -1,7 +1,7 @@
 // The "Stampa" dialogs: ranges, buttons, the paper prompt, ESC, and the bytes the printer gets.
 #include <gtest/gtest.h>
 
-#include "pc/cp437.hpp"
+#include "pc/machine/cp437.hpp"
 #include "torvino/league/league_print.hpp"
 #include "torvino/tests/league_fixtures.hpp"
 #include "torvino/tests/torvino_run.hpp"

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "pc/cp437.hpp"
+#include "pc/machine/cp437.hpp"
 #include "torvino/tests/torvino_run.hpp"
 
 namespace {

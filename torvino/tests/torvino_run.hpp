@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string>
 
-#include "pc/cp437.hpp"
-#include "pc/disk.hpp"
+#include "pc/machine/cp437.hpp"
+#include "pc/machine/disk.hpp"
 #include "pc/testing/headless_run.hpp"
 #include "torvino/league/archive_file.hpp"
 #include "torvino/torvino.hpp"

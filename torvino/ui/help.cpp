@@ -4,7 +4,7 @@
 
 #include "torvino/ui/title_screen.hpp"
 #include "torvino/ui/toolkit.hpp"
-#include "pc/cp437.hpp"
+#include "pc/machine/cp437.hpp"
 
 namespace torvino::ui {
 

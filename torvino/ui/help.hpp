@@ -1,5 +1,5 @@
 #pragma once
-#include "pc/cp437.hpp"
+#include "pc/machine/cp437.hpp"
 
 namespace torvino::ui {
 

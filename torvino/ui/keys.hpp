@@ -2,7 +2,7 @@
 #include <functional>
 #include <optional>
 
-#include "pc/machine.hpp"
+#include "pc/machine/machine.hpp"
 
 namespace torvino::ui {
 

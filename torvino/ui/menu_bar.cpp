@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "torvino/ui/toolkit.hpp"
-#include "pc/cp437.hpp"
+#include "pc/machine/cp437.hpp"
 
 namespace torvino::ui {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "pc/bios_keys.hpp"
+#include "pc/machine/bios_keys.hpp"
 #include "torvino/ui/command.hpp"
 
 namespace torvino::ui {

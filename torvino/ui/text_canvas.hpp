@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "pc/machine.hpp"
-#include "pc/text_cells.hpp"
+#include "pc/machine/machine.hpp"
+#include "pc/runtime/text_cells.hpp"
 
 namespace torvino::ui {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "pc/cp437.hpp"
+#include "pc/machine/cp437.hpp"
 #include "torvino/ui/toolkit.hpp"
 
 namespace torvino::ui {

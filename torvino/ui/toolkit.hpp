@@ -1,5 +1,5 @@
 #pragma once
-#include "pc/machine.hpp"
+#include "pc/machine/machine.hpp"
 #include "torvino/ui/field_editor.hpp"
 #include "torvino/ui/keys.hpp"
 #include "torvino/ui/menu_bar.hpp"

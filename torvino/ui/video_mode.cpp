@@ -1,6 +1,6 @@
 #include "torvino/ui/video_mode.hpp"
 
-#include "pc/machine.hpp"
+#include "pc/machine/machine.hpp"
 
 namespace torvino::ui {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "pc/disk.hpp"
+#include "pc/machine/disk.hpp"
 #include "rastelo/dbase/dbase.hpp"
 
 namespace rastelo::dbase::testing {

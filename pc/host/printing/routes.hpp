@@ -1,0 +1,52 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "pc/machine/printer.hpp"
+#include "pc/host/printing/pdf_pages.hpp"
+
+namespace pc::printing {
+
+// A --printer route: "FILE" or "raw:FILE" (the bytes appended), "pdf:DIR" (a PDF per job),
+// "lp" or "lp:QUEUE" (each job to the system's print service). An empty target is the default:
+// the disk folder, stampante.prn in it, the service's default printer.
+struct RouteChoice {
+  enum class Kind { Raw, Pdf, Lp } kind = Kind::Raw;
+  std::string target;
+};
+// Nothing when the text is not a route (a queue name the print service cannot have).
+std::optional<RouteChoice> parseRoute(std::string_view text);
+
+std::unique_ptr<PrintRoute> makeRoute(const RouteChoice& choice, PaperSize paper, const std::filesystem::path& diskFolder);
+
+// Each job becomes stampa0001.pdf, stampa0002.pdf, ... in a folder, after the highest number there;
+// a file there is never written over.
+class PdfFolderRoute : public PrintRoute {
+ public:
+  PdfFolderRoute(std::filesystem::path folder, PaperSize paper) : folder_(std::move(folder)), paper_(paper) {}
+  std::string begin() override;
+  PrintReport finish(std::string_view job) override;
+
+ private:
+  std::filesystem::path folder_;
+  PaperSize paper_;
+};
+
+// Each job, as a PDF, to the print service's lp, run directly (no shell) with the PDF on its
+// standard input. An lp that is missing or refuses the job is a printer not ready.
+class LpRoute : public PrintRoute {
+ public:
+  static constexpr double kPatience = 30.0;  // seconds lp may take before it counts as refusing
+  LpRoute(std::string queue, PaperSize paper) : queue_(std::move(queue)), paper_(paper) {}
+  std::string begin() override;
+  PrintReport finish(std::string_view job) override;
+
+ private:
+  std::string queue_;
+  PaperSize paper_;
+};
+
+}  // namespace pc::printing
