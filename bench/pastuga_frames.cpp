@@ -18,9 +18,10 @@
 #include <vector>
 
 #include "pastuga/game.hpp"
+#include "pastuga/level_setup.hpp"
+#include "pastuga/option_screen.hpp"
 #include "pastuga/pacing.hpp"
 #include "pastuga/play.hpp"
-#include "pastuga/screens.hpp"
 #include "pc/host/frontend_port.hpp"
 #include "pc/host/sdl/sdl_host.hpp"
 #include "pc/machine/machine.hpp"

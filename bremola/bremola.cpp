@@ -4,7 +4,7 @@
 #include "bremola/ph_calculator.hpp"
 #include "bremola/session.hpp"
 #include "bremola/start_up.hpp"
-#include "bremola/titration_modules.hpp"
+#include "bremola/titration_module.hpp"
 
 namespace bremola {
 
@@ -14,8 +14,8 @@ int run(pc::Machine& machine) {
   for (;;) {
     switch (runMainMenu(session)) {
       case MainChoice::Calculator: runCalculator(session); break;
-      case MainChoice::StrongTitration: runStrongTitration(session); break;
-      case MainChoice::WeakTitration: runWeakTitration(session); break;
+      case MainChoice::StrongTitration: runTitrationModule(session, Titration::Strong); break;
+      case MainChoice::WeakTitration: runTitrationModule(session, Titration::Weak); break;
       case MainChoice::End: return 0;  // the screen stays as it is
     }
   }

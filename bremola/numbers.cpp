@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "pc/runtime/answer_value.hpp"
 #include "pc/runtime/number_format.hpp"
+#include "pc/runtime/number_mask.hpp"
 
 namespace bremola {
 

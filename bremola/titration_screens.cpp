@@ -8,11 +8,12 @@
 #include "bremola/session.hpp"
 #include "bremola/titration_graph.hpp"
 #include "bremola/wait_for_key.hpp"
-#include "pc/runtime/answer_key.hpp"
 #include "pc/machine/cp437.hpp"
-#include "pc/runtime/graphics/graphics.hpp"
 #include "pc/machine/machine.hpp"
+#include "pc/runtime/answer_key.hpp"
+#include "pc/runtime/graphics/graphics.hpp"
 #include "pc/runtime/number_format.hpp"
+#include "pc/runtime/number_mask.hpp"
 
 namespace bremola {
 

@@ -1,5 +1,7 @@
+#include "mamma/allowance_screens.hpp"
+
 #include "mamma/answer_fields.hpp"
-#include "mamma/screens.hpp"
+#include "mamma/page.hpp"
 #include "pc/machine/cp437.hpp"
 
 namespace mamma {

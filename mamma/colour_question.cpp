@@ -1,5 +1,7 @@
+#include "mamma/colour_question.hpp"
+
 #include "mamma/answer_fields.hpp"
-#include "mamma/screens.hpp"
+#include "mamma/page.hpp"
 #include "pc/machine/cp437.hpp"
 #include "pc/machine/machine.hpp"
 

@@ -1,4 +1,6 @@
-#include "mamma/screens.hpp"
+#include "mamma/documents_screen.hpp"
+
+#include "mamma/page.hpp"
 #include "mamma/year_field.hpp"
 #include "pc/machine/cp437.hpp"
 

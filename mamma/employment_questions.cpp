@@ -1,5 +1,10 @@
+#include "mamma/employment_questions.hpp"
+
+#include "mamma/allowance_screens.hpp"
 #include "mamma/answer_fields.hpp"
-#include "mamma/screens.hpp"
+#include "mamma/page.hpp"
+#include "mamma/topic_chain.hpp"
+#include "mamma/topic_menu.hpp"
 #include "pc/machine/cp437.hpp"
 
 namespace mamma {

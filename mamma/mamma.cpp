@@ -1,7 +1,9 @@
 #include "mamma/mamma.hpp"
 
-#include "mamma/screens.hpp"
+#include "mamma/colour_question.hpp"
+#include "mamma/employment_questions.hpp"
 #include "mamma/session.hpp"
+#include "mamma/title_screen.hpp"
 #include "pc/machine/machine.hpp"
 
 namespace mamma {
@@ -28,8 +30,6 @@ void useColours(Session& session, ColourChoice choice) {
 }
 
 }  // namespace
-
-Session::Session(pc::Machine& m) : machine(m), writer(m) {}
 
 int run(pc::Machine& machine) {
   Session session(machine);

@@ -1,4 +1,6 @@
-#include "mamma/screens.hpp"
+#include "mamma/memorandum.hpp"
+
+#include "mamma/page.hpp"
 #include "pc/machine/cp437.hpp"
 
 namespace mamma {

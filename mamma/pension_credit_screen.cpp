@@ -1,4 +1,6 @@
-#include "mamma/screens.hpp"
+#include "mamma/pension_credit_screen.hpp"
+
+#include "mamma/page.hpp"
 #include "pc/machine/cp437.hpp"
 
 namespace mamma {

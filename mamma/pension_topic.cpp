@@ -1,5 +1,10 @@
+#include "mamma/pension_topic.hpp"
+
 #include "mamma/answer_fields.hpp"
-#include "mamma/screens.hpp"
+#include "mamma/documents_screen.hpp"
+#include "mamma/memorandum.hpp"
+#include "mamma/page.hpp"
+#include "mamma/pension_credit_screen.hpp"
 #include "pc/machine/cp437.hpp"
 
 namespace mamma {

@@ -1,8 +1,10 @@
+#include "mamma/title_screen.hpp"
+
 #include <string>
 
 #include "mamma/answer_fields.hpp"
 #include "mamma/block_letters.hpp"
-#include "mamma/screens.hpp"
+#include "mamma/page.hpp"
 #include "pc/machine/cp437.hpp"
 
 namespace mamma {

@@ -1,5 +1,11 @@
+#include "mamma/topic_chain.hpp"
+
 #include "mamma/answer_fields.hpp"
-#include "mamma/screens.hpp"
+#include "mamma/memorandum.hpp"
+#include "mamma/page.hpp"
+#include "mamma/pension_credit_screen.hpp"
+#include "mamma/pension_topic.hpp"
+#include "mamma/topic_screens.hpp"
 #include "pc/machine/cp437.hpp"
 
 namespace mamma {

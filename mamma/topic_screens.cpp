@@ -1,6 +1,8 @@
+#include "mamma/topic_screens.hpp"
+
 #include <array>
 
-#include "mamma/screens.hpp"
+#include "mamma/page.hpp"
 #include "pc/machine/cp437.hpp"
 
 namespace mamma {

@@ -1,7 +1,7 @@
 #include "menu/catalogue.hpp"
 
 
-#include "pc/runtime/number_format.hpp"
+#include "pc/runtime/answer_value.hpp"
 
 namespace menu {
 

@@ -5,7 +5,9 @@
 
 #include "menu/session.hpp"
 #include "pc/machine/machine.hpp"
+#include "pc/runtime/answer_value.hpp"
 #include "pc/runtime/number_format.hpp"
+#include "pc/runtime/sequential_file.hpp"
 
 namespace menu {
 namespace {
@@ -34,21 +36,12 @@ std::optional<double> lineNumber(std::string_view line) {
   return pc::answerValue(number);
 }
 
-// The next line of the text, without its line end.
-std::string_view nextLine(std::string_view& text) {
-  size_t end = text.find('\n');
-  std::string_view line = text.substr(0, end);
-  text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  return line;
-}
-
 }  // namespace
 
 std::optional<MenuState> parseStateFile(std::string_view text) {
-  if (auto eof = text.find('\x1a'); eof != std::string_view::npos) text = text.substr(0, eof);
-  auto first = lineNumber(nextLine(text));
-  auto second = lineNumber(nextLine(text));
+  pc::SequentialReader file(text);
+  auto first = lineNumber(file.line().value_or(""));
+  auto second = lineNumber(file.line().value_or(""));
   if (!first || !second) return std::nullopt;
   // Far outside any range the value needs no rounding (and must not overflow an integer).
   auto whole = [](double v) { return std::abs(v) > 1e9 ? v : static_cast<double>(pc::roundHalfEven(v)); };
@@ -61,8 +54,7 @@ std::optional<MenuState> parseStateFile(std::string_view text) {
 }
 
 std::string formatStateFile(const MenuState& state) {
-  return pc::printedNumber(state.monochrome ? 1 : 0) + "\r\n" + pc::printedNumber(state.advertIndex) + "\r\n" +
-         pc::printedNumber(0) + "\r\n";
+  return pc::SequentialWriter().number(state.monochrome ? 1 : 0).number(state.advertIndex).number(0).bytes();
 }
 
 void loadState(Session& session) {

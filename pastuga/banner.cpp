@@ -1,7 +1,8 @@
+#include "pastuga/banner.hpp"
+
 #include <array>
 #include <string_view>
 
-#include "pastuga/screens.hpp"
 #include "pc/machine/cp437.hpp"
 
 namespace pastuga {

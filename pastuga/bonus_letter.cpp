@@ -1,6 +1,7 @@
+#include "pastuga/bonus_letter.hpp"
+
 #include <cmath>
 
-#include "pastuga/enemies.hpp"
 #include "pastuga/game.hpp"
 #include "pastuga/screen_layout.hpp"
 #include "pastuga/sound_effects.hpp"

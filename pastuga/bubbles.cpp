@@ -1,7 +1,9 @@
+#include "pastuga/bubbles.hpp"
+
 #include <array>
 #include <cmath>
 
-#include "pastuga/enemies.hpp"
+#include "pastuga/energy_loss.hpp"
 #include "pastuga/game.hpp"
 #include "pastuga/screen_layout.hpp"
 

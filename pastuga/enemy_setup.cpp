@@ -1,6 +1,7 @@
+#include "pastuga/enemy_setup.hpp"
+
 #include <array>
 
-#include "pastuga/enemies.hpp"
 #include "pastuga/game.hpp"
 #include "pastuga/screen_layout.hpp"
 

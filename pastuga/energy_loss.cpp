@@ -1,4 +1,5 @@
-#include "pastuga/enemies.hpp"
+#include "pastuga/energy_loss.hpp"
+
 #include "pastuga/game.hpp"
 #include "pastuga/sound_effects.hpp"
 

@@ -1,9 +1,10 @@
+#include "pastuga/game_over.hpp"
+
 #include <string>
 
 #include "pastuga/game.hpp"
 #include "pastuga/pacing.hpp"
 #include "pastuga/screen_layout.hpp"
-#include "pastuga/screens.hpp"
 #include "pc/machine/cp437.hpp"
 #include "pc/machine/machine.hpp"
 #include "pc/runtime/number_format.hpp"

@@ -1,5 +1,6 @@
+#include "pastuga/kick.hpp"
+
 #include "pastuga/game.hpp"
-#include "pastuga/play.hpp"
 #include "pastuga/screen_layout.hpp"
 #include "pastuga/sound_effects.hpp"
 

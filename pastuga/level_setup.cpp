@@ -1,8 +1,9 @@
+#include "pastuga/level_setup.hpp"
+
 #include <cmath>
 
-#include "pastuga/enemies.hpp"
+#include "pastuga/enemy_setup.hpp"
 #include "pastuga/game.hpp"
-#include "pastuga/play.hpp"
 #include "pastuga/screen_layout.hpp"
 #include "pc/machine/cp437.hpp"
 

@@ -1,7 +1,9 @@
+#include "pastuga/man.hpp"
+
 #include <cmath>
 
 #include "pastuga/game.hpp"
-#include "pastuga/play.hpp"
+#include "pastuga/kick.hpp"
 #include "pastuga/screen_layout.hpp"
 
 namespace pastuga {

@@ -1,9 +1,10 @@
+#include "pastuga/option_screen.hpp"
+
 #include <optional>
 #include <string>
 
 #include "pastuga/game.hpp"
 #include "pastuga/pacing.hpp"
-#include "pastuga/screens.hpp"
 #include "pc/machine/cp437.hpp"
 #include "pc/machine/machine.hpp"
 #include "pc/runtime/number_format.hpp"

@@ -1,10 +1,12 @@
 #include "pastuga/pastuga.hpp"
 
 #include "pastuga/game.hpp"
+#include "pastuga/game_over.hpp"
+#include "pastuga/option_screen.hpp"
 #include "pastuga/play.hpp"
 #include "pastuga/records.hpp"
 #include "pastuga/screen_layout.hpp"
-#include "pastuga/screens.hpp"
+#include "pastuga/title_screen.hpp"
 #include "pc/machine/cp437.hpp"
 #include "pc/machine/machine.hpp"
 #include "pc/runtime/text_writer.hpp"

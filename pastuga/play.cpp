@@ -1,13 +1,19 @@
 #include "pastuga/play.hpp"
 
-#include "pastuga/enemies.hpp"
+#include "pastuga/bonus_letter.hpp"
+#include "pastuga/bubbles.hpp"
+#include "pastuga/controls.hpp"
 #include "pastuga/frame_clock.hpp"
 #include "pastuga/game.hpp"
+#include "pastuga/kick.hpp"
+#include "pastuga/level_setup.hpp"
+#include "pastuga/man.hpp"
 #include "pastuga/pacing.hpp"
 #include "pastuga/screen_layout.hpp"
 #include "pastuga/sound_effects.hpp"
-#include "pc/runtime/answer_key.hpp"
+#include "pastuga/walker.hpp"
 #include "pc/machine/machine.hpp"
+#include "pc/runtime/answer_key.hpp"
 
 namespace pastuga {
 

@@ -1,7 +1,4 @@
 #pragma once
-#include <optional>
-
-#include "pc/machine/keyboard.hpp"
 
 namespace pastuga {
 
@@ -18,10 +15,6 @@ enum class GameEnd {
 // the demonstration starts a real game here.
 GameEnd startGame(Game& game);
 
-// Screen, enemies, man and eggs of the current level.
-void setUpLevel(Game& game);
-void placeEggs(Game& game);
-
 // What one frame leads to.
 enum class FrameEnd { Continue, Quit, DemoOver, DemoInterrupted };
 // One frame of the loop, without its wait.
@@ -30,17 +23,6 @@ FrameEnd playFrame(Game& game);
 // in the frame that destroys the last egg, and that egg's slide never scores its 2000: the game's
 // own condition, kept as it is.
 bool levelGoesOn(const Game& game);
-
-// The man's state for one frame, the view changes and the keys.
-void moveMan(Game& game);
-void changeView(Game& game, int direction);  // +1 right, -1 left
-// False when the key quits the game.
-bool handleKey(Game& game, std::optional<pc::Key> key);
-
-// Kicks and the sliding egg.
-void kick(Game& game);
-void slideEgg(Game& game);
-void finishFlight(Game& game);
 
 // After the frame loop: a life lost (false when it was the last) or the next level set up.
 bool endOfLoop(Game& game);

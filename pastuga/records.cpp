@@ -1,28 +1,15 @@
 #include "pastuga/records.hpp"
 
 #include <utility>
-#include <vector>
 
 #include "pc/machine/disk.hpp"
-#include "pc/runtime/number_format.hpp"
 #include "pc/machine/strings.hpp"
+#include "pc/runtime/answer_value.hpp"
+#include "pc/runtime/sequential_file.hpp"
 
 namespace pastuga {
 
 namespace {
-
-std::vector<std::string_view> lines(std::string_view text) {
-  std::vector<std::string_view> out;
-  while (!text.empty()) {
-    size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    out.push_back(line);
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
-  }
-  return out;
-}
 
 std::string failure(pc::DosError error) {
   switch (error) {
@@ -40,20 +27,23 @@ RecordsRead readRecords(const pc::Disk& disk) {
   if (file.error == pc::DosError::FileNotFound) return {std::nullopt, "pastuga: manca il file pastuga.rec, il gioco non può partire"};
   if (file.error != pc::DosError::None)
     return {std::nullopt, "pastuga: il file pastuga.rec non si legge (" + failure(file.error) + "), il gioco non può partire"};
-  std::vector<std::string_view> all = lines(file.bytes);
-  if (all.size() < 20) return {std::nullopt, "pastuga: il file pastuga.rec ha meno di 20 righe, il gioco non può partire"};
+  // The game's lines hold their name and score whole; a Ctrl-Z is only a byte of them.
+  pc::SequentialReader lines(file.bytes, pc::TextEnd::AtLastByte);
   Records r;
   for (size_t i = 0; i < 10; ++i) {
-    r.recordNames[i] = std::string(pc::trim(all[2 * i], " "));
-    r.recordScores[i] = static_cast<float>(pc::answerValue(all[2 * i + 1]));
+    auto name = lines.line();
+    auto score = lines.line();
+    if (!name || !score) return {std::nullopt, "pastuga: il file pastuga.rec ha meno di 20 righe, il gioco non può partire"};
+    r.recordNames[i] = std::string(pc::trim(*name, " "));
+    r.recordScores[i] = static_cast<float>(pc::answerValue(*score));
   }
   return {r, ""};
 }
 
 std::string recordFileText(const Records& records) {
-  std::string text;
-  for (size_t i = 0; i < 10; ++i) text += records.recordNames[i] + "\r\n" + pc::printedNumber(records.recordScores[i]) + "\r\n";
-  return text;
+  pc::SequentialWriter file;
+  for (size_t i = 0; i < 10; ++i) file.line(records.recordNames[i]).number(records.recordScores[i]);
+  return file.bytes();
 }
 
 std::string writeRecords(pc::Disk& disk, const Records& records) {

@@ -1,7 +1,9 @@
+#include "pastuga/title_screen.hpp"
+
+#include "pastuga/banner.hpp"
 #include "pastuga/game.hpp"
 #include "pastuga/pacing.hpp"
 #include "pastuga/screen_layout.hpp"
-#include "pastuga/screens.hpp"
 #include "pc/machine/cp437.hpp"
 #include "pc/machine/machine.hpp"
 #include "pc/runtime/number_format.hpp"

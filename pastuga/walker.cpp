@@ -1,6 +1,8 @@
+#include "pastuga/walker.hpp"
+
 #include <cmath>
 
-#include "pastuga/enemies.hpp"
+#include "pastuga/energy_loss.hpp"
 #include "pastuga/game.hpp"
 #include "pastuga/screen_layout.hpp"
 

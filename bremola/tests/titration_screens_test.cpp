@@ -9,10 +9,10 @@
 #include "bremola/bremola.hpp"
 #include "bremola/titration_curve.hpp"
 #include "bremola_fixture.hpp"
-#include "pc/machine/cp437.hpp"
 #include "pc/host/png/png_picture.hpp"
-#include "pc/runtime/number_format.hpp"
 #include "pc/host/render.hpp"
+#include "pc/machine/cp437.hpp"
+#include "pc/runtime/number_mask.hpp"
 
 namespace bremola::testing {
 namespace {

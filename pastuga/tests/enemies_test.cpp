@@ -3,10 +3,12 @@
 #include <cmath>
 #include <vector>
 
-#include "pastuga/enemies.hpp"
+#include "pastuga/bonus_letter.hpp"
+#include "pastuga/bubbles.hpp"
 #include "pastuga/play.hpp"
 #include "pastuga/screen_layout.hpp"
 #include "pastuga/tests/game_fixture.hpp"
+#include "pastuga/walker.hpp"
 
 namespace {
 

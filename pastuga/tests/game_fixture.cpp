@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "pastuga/level_setup.hpp"
 #include "pastuga/play.hpp"
 #include "pastuga/screen_layout.hpp"
 #include "pc/host/frontend_port.hpp"

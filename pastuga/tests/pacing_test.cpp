@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "pastuga/kick.hpp"
 #include "pastuga/play.hpp"
 #include "pastuga/screen_layout.hpp"
 #include "pastuga/tests/game_fixture.hpp"

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "pastuga/kick.hpp"
 #include "pastuga/play.hpp"
 #include "pastuga/screen_layout.hpp"
 #include "pastuga/tests/game_fixture.hpp"

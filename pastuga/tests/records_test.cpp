@@ -6,16 +6,17 @@
 #include <sstream>
 #include <string>
 
+#include "pastuga/game_over.hpp"
+#include "pastuga/option_screen.hpp"
 #include "pastuga/pastuga.hpp"
 #include "pastuga/records.hpp"
-#include "pastuga/screens.hpp"
 #include "pastuga/tests/game_fixture.hpp"
 #include "pastuga/tests/records_disk.hpp"
 #include "pc/host/frontend_port.hpp"
 #include "pc/host/headless/headless_host.hpp"
 #include "pc/host/headless/key_script.hpp"
-#include "pc/host/png/png_picture.hpp"
 #include "pc/host/host.hpp"
+#include "pc/host/png/png_picture.hpp"
 #include "pc/host/render.hpp"
 #include "pc/testing/file_bytes.hpp"
 #include "pc/testing/headless_run.hpp"

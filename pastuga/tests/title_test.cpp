@@ -5,12 +5,13 @@
 #include <sstream>
 #include <string>
 
+#include "pastuga/option_screen.hpp"
 #include "pastuga/pastuga.hpp"
-#include "pastuga/screens.hpp"
 #include "pastuga/tests/game_fixture.hpp"
 #include "pastuga/tests/records_disk.hpp"
-#include "pc/machine/cp437.hpp"
+#include "pastuga/title_screen.hpp"
 #include "pc/host/frontend_port.hpp"
+#include "pc/machine/cp437.hpp"
 #include "pc/testing/file_bytes.hpp"
 #include "pc/testing/headless_run.hpp"
 

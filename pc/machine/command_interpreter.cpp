@@ -5,6 +5,7 @@
 
 #include "pc/machine/machine.hpp"
 #include "pc/machine/strings.hpp"
+#include "pc/machine/text_file.hpp"
 
 namespace pc {
 namespace {
@@ -86,14 +87,11 @@ int CommandInterpreter::run(std::string_view line) {
     programRan_ = false;
     auto file = machine_.disk().readFile(*batch);
     batch.reset();
-    std::string_view text = file.bytes;
-    if (auto eof = text.find('\x1a'); eof != std::string_view::npos) text = text.substr(0, eof);
-    size_t pos = 0;
-    while (pos < text.size() && !batch) {
-      size_t end = text.find('\n', pos);
-      std::string_view l = text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
-      pos = end == std::string_view::npos ? text.size() : end + 1;
-      batch = execute(l);
+    std::string_view text = textBeforeEnd(file.bytes);
+    while (!batch) {
+      auto line = takeLine(text);
+      if (!line) break;
+      batch = execute(*line);
       if (refused_) return status_;
     }
     batchesWithoutProgram = programRan_ ? 0 : batchesWithoutProgram + 1;
@@ -177,9 +175,7 @@ void CommandInterpreter::type(const std::vector<std::string>& args) {
     out(std::string(dosMessage(r.error)) + "\r\n");
     return;
   }
-  std::string_view text = r.bytes;
-  if (auto eof = text.find('\x1a'); eof != std::string_view::npos) text = text.substr(0, eof);
-  out(text);
+  out(textBeforeEnd(r.bytes));
 }
 
 void CommandInterpreter::copy(const std::vector<std::string>& args) {

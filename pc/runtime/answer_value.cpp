@@ -1,10 +1,11 @@
+#include "pc/runtime/answer_value.hpp"
+
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
-#include "pc/runtime/number_format.hpp"
 
 namespace pc {
 

@@ -1,7 +1,10 @@
 #pragma once
-#include <span>
 #include <string>
 #include <string_view>
+
+// Kept here for the users that include only this header; new code includes the one it needs.
+#include "pc/runtime/answer_value.hpp"
+#include "pc/runtime/number_mask.hpp"
 
 namespace pc {
 
@@ -11,16 +14,6 @@ namespace pc {
 std::string formatNumber(double value);
 // A number as printed on the screen or into a file: formatNumber followed by one blank.
 std::string printedNumber(double value);
-
-// A number mask such as "##.###", "pH = ##.##" or "###.##  ##.##": each run of "#" (with its
-// "."), takes the next value, rounded half away from zero and right-aligned; other characters
-// are copied; a value that does not fit is printed whole after "%".
-std::string formatMask(std::string_view mask, double value);
-std::string formatMask(std::string_view mask, std::span<const double> values);
-
-// The leading numeric value of a typed answer: blanks ignored, optional sign, digits, one point,
-// an exponent with E or D; 0 when there is none.
-double answerValue(std::string_view text);
 
 // To an integer with halves going to the even neighbour.
 long roundHalfEven(double value);

@@ -1,3 +1,5 @@
+#include "pc/runtime/number_mask.hpp"
+
 #include <cmath>
 #include <cstdio>
 #include <string>

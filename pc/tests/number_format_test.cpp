@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "pc/runtime/answer_value.hpp"
 #include "pc/runtime/number_format.hpp"
+#include "pc/runtime/number_mask.hpp"
 
 namespace {
 

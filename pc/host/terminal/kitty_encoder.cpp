@@ -1,6 +1,8 @@
+#include "pc/host/terminal/kitty_encoder.hpp"
+
 #include <zlib.h>
 
-#include "pc/host/terminal/picture_writer.hpp"
+#include "pc/host/render.hpp"
 
 namespace pc::terminal {
 namespace {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "pc/host/terminal/kitty_encoder.hpp"
+#include "pc/host/terminal/sixel_encoder.hpp"
+
 namespace pc::terminal {
 namespace {
 

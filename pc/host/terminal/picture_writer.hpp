@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "pc/host/terminal/band_encoder.hpp"
 #include "pc/host/terminal/terminal_probe.hpp"
 #include "pc/host/render.hpp"
 #include "pc/machine/video.hpp"
@@ -16,33 +17,12 @@ struct PixelArea {
   int cellWidth = 0, cellHeight = 0;
 };
 
-// Where the picture goes: its top-left cell (0-based) and its size in the terminal's pixels, 4:3.
-struct PictureLayout {
-  int col = 0, row = 0;
-  int width = 0, height = 0;
-  int cellHeight = 0;
-  bool operator==(const PictureLayout&) const = default;
-};
 // The largest 4:3 picture in the area, centred on cells; `spareRows` at the bottom stay free.
 PictureLayout layoutPicture(const PixelArea& area, int spareRows);
 
 // Rows `first`..`last`-1 of the picture scaled to `layout` (nearest pixel), each pixel the index of
 // its colour among the 16 text colours, which hold every graphics colour.
 std::vector<uint8_t> scaledRows(const Picture& picture, const PictureLayout& layout, int first, int last);
-
-// Turns a band of scaled rows, which starts on a cell row of the picture, into a protocol's bytes.
-class BandEncoder {
- public:
-  virtual ~BandEncoder() = default;
-  // `indices` holds layout.width x `height` pixels, starting at picture cell row `cellRow`.
-  virtual std::string band(const std::vector<uint8_t>& indices, int height, int cellRow, const PictureLayout& layout) = 0;
-  // Takes every picture off the terminal.
-  virtual std::string clear() = 0;
-  // Rows of cells to leave free below the picture.
-  virtual int spareRows() const { return 0; }
-};
-std::unique_ptr<BandEncoder> makeSixelEncoder();
-std::unique_ptr<BandEncoder> makeKittyEncoder();
 
 // Shows the graphics screen in a terminal that takes pictures: the 640x400 picture of the shared
 // renderer, scaled to the terminal at 4:3; after the first, each update sends only the bands of

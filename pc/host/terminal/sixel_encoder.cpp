@@ -1,6 +1,8 @@
+#include "pc/host/terminal/sixel_encoder.hpp"
+
 #include <sixel/sixel.h>
 
-#include "pc/host/terminal/picture_writer.hpp"
+#include "pc/host/render.hpp"
 
 namespace pc::terminal {
 namespace {

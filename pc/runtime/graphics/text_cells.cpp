@@ -1,8 +1,9 @@
 // Text on the graphics screen. The video draws each character written into a cell as its 8 x 8
 // glyph, so this is the text writer with the graphics screen's conventions.
-#include "pc/runtime/graphics/graphics.hpp"
 #include "pc/machine/machine.hpp"
+#include "pc/runtime/graphics/graphics.hpp"
 #include "pc/runtime/number_format.hpp"
+#include "pc/runtime/number_mask.hpp"
 
 namespace pc {
 

@@ -1,8 +1,10 @@
+#include "pastuga/controls.hpp"
+
 #include "pastuga/game.hpp"
-#include "pastuga/play.hpp"
+#include "pastuga/kick.hpp"
 #include "pastuga/screen_layout.hpp"
-#include "pc/runtime/answer_key.hpp"
 #include "pc/machine/machine.hpp"
+#include "pc/runtime/answer_key.hpp"
 
 namespace pastuga {
 

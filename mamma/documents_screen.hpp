@@ -1,0 +1,8 @@
+#pragma once
+namespace mamma {
+
+struct Session;
+
+void documentsScreen(Session& session);
+
+}  // namespace mamma

@@ -1,0 +1,8 @@
+#pragma once
+namespace mamma {
+
+struct Session;
+
+void pensionCreditScreen(Session& session);
+
+}  // namespace mamma
