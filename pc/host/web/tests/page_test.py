@@ -191,7 +191,9 @@ class Boot(PageTest):
         self.page()
         self.until('the menu', 'document.title === "Quintara - menu"')
         picture, _, _ = headless(None, '', self.work)
-        self.expect_picture(picture)
+        # The menu's right-hand panel turns over by the clock: the canvas shows the headless
+        # run's panel when its turn comes round again.
+        self.expect_picture(picture, seconds=90)
 
 
 class Pictures(PageTest):
