@@ -1,5 +1,6 @@
 #include "launcher/disk_folder.hpp"
 
+#include "launcher/input_file.hpp"
 #include "pc/machine/disk.hpp"
 
 #include <fcntl.h>
@@ -35,13 +36,7 @@ std::filesystem::path shippedDataFolder(const char* argv0) {
 
 namespace {
 
-std::optional<std::string> slurp(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
-}
+std::optional<std::string> slurp(const std::filesystem::path& file) { return readInputFile(file).bytes; }
 
 // A copy cut short by a full disk or a kill, by an earlier version that copied straight onto the
 // target: the first part of the shipped file and nothing more.

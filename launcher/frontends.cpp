@@ -6,6 +6,7 @@
 #include "pc/host/terminal/terminal_host.hpp"
 #include "pc/host/render.hpp"
 #ifdef QUINTARA_HAS_SDL
+#include "packaging/icon_drawing.hpp"
 #include "pc/host/sdl/sdl_host.hpp"
 #endif
 
@@ -30,7 +31,12 @@ std::string defaultFrontend() {
 std::unique_ptr<pc::Host> makeInteractiveHost(const std::string& name, pc::FrontendPort& port, std::string& error,
                                               const std::string& terminalGraphics) {
 #ifdef QUINTARA_HAS_SDL
-  if (name == "sdl") return pc::sdl::SdlHost::open(port, error);
+  if (name == "sdl") {
+    // The class of the desktop entry and the icon of the package, so docks put the window with
+    // its launcher.
+    constexpr int kIconSize = 64;
+    return pc::sdl::SdlHost::open(port, error, {QUINTARA_APP_ID, kIconSize, quintara::drawIcon(kIconSize)});
+  }
 #endif
   if (name == "terminal")
     return pc::terminal::TerminalHost::open(

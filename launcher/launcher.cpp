@@ -4,15 +4,19 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <memory>
+#include <optional>
+#include <system_error>
 
 #include "launcher/disk_folder.hpp"
+#include "launcher/disk_lock.hpp"
 #include "launcher/disk_session.hpp"
 #include "launcher/exit_prompt.hpp"
 #include "launcher/frontends.hpp"
+#include "launcher/input_file.hpp"
 #include "launcher/options.hpp"
 #include "launcher/restore.hpp"
+#include "launcher/shipped_files.hpp"
 #include "pc/host/frontend_port.hpp"
 #include "pc/host/headless/headless_host.hpp"
 #include "pc/host/headless/screen_dump.hpp"
@@ -45,6 +49,24 @@ std::string soundLog(const std::vector<pc::SoundEvent>& sounds) {
   return out;
 }
 
+// Takes the disk folder for this session, making it when it is missing. Nullopt, after one line,
+// when it cannot be made or another session has it; a file system that cannot lock is said once.
+std::optional<DiskLock> lockDiskFolder(const std::filesystem::path& folder) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (!std::filesystem::is_directory(folder, ec)) {
+    std::cerr << "quintara: cannot create the disk folder " << folder.string() << "\n";
+    return std::nullopt;
+  }
+  DiskLock lock = DiskLock::take(folder);
+  if (lock.state() == DiskLock::State::InUse) {
+    std::cerr << "quintara: " << lock.message() << "\n";
+    return std::nullopt;
+  }
+  if (lock.state() == DiskLock::State::Unlocked) std::cerr << "quintara: " << lock.message() << "\n";
+  return lock;
+}
+
 }  // namespace
 
 int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& programs) {
@@ -52,9 +74,18 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
   Options o;
   if (auto stop = readOptions(argc, argv, names, o, std::cout, std::cerr)) return *stop;
 
+  // Seeding from a folder that lacks some of the disk's files would start a disk without them.
+  const std::filesystem::path shipped = shippedDataFolder(argv[0]);
+  if (auto problem = shippedFolderProblem(shipped, shippedFileNames()); !problem.empty()) {
+    std::cerr << "quintara: " << problem << "\n";
+    return 2;
+  }
+  const std::filesystem::path disk = o.disk.empty() ? defaultDiskFolder() : std::filesystem::path(o.disk);
+
   if (o.restore) {
-    std::filesystem::path folder = o.disk.empty() ? defaultDiskFolder() : std::filesystem::path(o.disk);
-    return restoreShipped(folder, shippedDataFolder(argv[0]), o.restoreFiles, o.force, std::cout, std::cerr);
+    auto lock = lockDiskFolder(disk);
+    if (!lock) return 2;
+    return restoreShipped(disk, shipped, o.restoreFiles, o.force, std::cout, std::cerr);
   }
 
   if (o.frontend.empty()) o.frontend = o.keys.empty() ? defaultFrontend() : "headless";
@@ -67,6 +98,9 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
     std::cerr << "quintara: --keys needs the headless front-end, not " << o.frontend << "\n";
     return 2;
   }
+  // From here on the session may write the folder, the seeding first: nothing before the lock.
+  auto lock = lockDiskFolder(disk);
+  if (!lock) return 2;
   bool headless = o.frontend == "headless";
   // The window and the terminal print to PDF files in the disk folder; a headless run keeps the bytes.
   auto route = *pc::printing::parseRoute(o.printer.empty() ? (headless ? "raw:" : "pdf:") : o.printer);
@@ -79,15 +113,13 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
 
   std::string keyText;
   if (o.frontend == "headless") {
-    if (o.keys == "-") {
-      keyText.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    } else if (!o.keys.empty()) {
-      std::ifstream in(o.keys, std::ios::binary);
-      if (!in) {
-        std::cerr << "quintara: cannot read the key script " << o.keys << "\n";
+    if (!o.keys.empty()) {
+      auto read = o.keys == "-" ? readStandardInput() : readInputFile(o.keys);
+      if (!read.bytes) {
+        std::cerr << "quintara: cannot read the key script " << o.keys << ": " << read.problem << "\n";
         return 2;
       }
-      keyText.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+      keyText = std::move(*read.bytes);
     }
   }
   std::vector<pc::headless::ScriptStep> script;
@@ -98,8 +130,7 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
     return 2;
   }
 
-  std::filesystem::path disk = o.disk.empty() ? defaultDiskFolder() : std::filesystem::path(o.disk);
-  if (auto err = prepareDiskFolder(disk, shippedDataFolder(argv[0])); !err.empty()) {
+  if (auto err = prepareDiskFolder(disk, shipped); !err.empty()) {
     std::cerr << "quintara: " << err << "\n";
     return 2;
   }

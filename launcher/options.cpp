@@ -1,10 +1,12 @@
 #include "launcher/options.hpp"
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
 
+#include "launcher/input_file.hpp"
 #include "pc/host/printing/routes.hpp"
 
 namespace launcher {
@@ -75,6 +77,10 @@ Commands describe(CLI::App& app, Options& o, const std::vector<std::string>& nam
                  "Pictures in the terminal: auto (ask the terminal), sixel, kitty or off")
       ->check(CLI::IsMember({"auto", "sixel", "kitty", "off"}));
   app.add_option("--idle-limit", o.idleLimit, "Headless: machine seconds to go on after the key script")
+      ->check(CLI::Validator(
+          // a NaN passes every range and would keep a finished run polling for ever
+          [](std::string& text) { return std::isnan(std::strtod(text.c_str(), nullptr)) ? "not a number: " + text : std::string(); },
+          "SECONDS"))
       ->check(CLI::Range(0.0, 86400.0));
   if (!settings.empty()) {
     app.set_config("--config", settings, "The settings file");
@@ -132,6 +138,16 @@ std::filesystem::path defaultSettingsFile() {
 
 std::optional<int> readOptions(int argc, const char* const* argv, const std::vector<std::string>& names, Options& o,
                                std::ostream& out, std::ostream& err) {
+  // A settings file that is there but gives no text (a folder, a device, no permission) is said
+  // here, in one line: it is no file to be read as empty.
+  if (std::string file = settingsFileOf(argc, argv); !file.empty()) {
+    std::error_code ec;
+    if (std::filesystem::status(file, ec).type() != std::filesystem::file_type::not_found)
+      if (auto read = readInputFile(file); !read.bytes) {
+        err << "quintara: cannot read the settings file " << file << ": " << read.problem << "\n";
+        return 2;
+      }
+  }
   CLI::App app{"quintara: the programs of the Quintara disk on a virtual PC", "quintara"};
   std::string settings = defaultSettingsFile().string();
   // Without a home there is no settings file, but --config still names one.

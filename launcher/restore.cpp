@@ -1,10 +1,11 @@
 #include "launcher/restore.hpp"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <cstdio>
+#include <optional>
 #include <system_error>
 
+#include "launcher/input_file.hpp"
 #include "pc/machine/disk.hpp"
 #include "pc/machine/strings.hpp"
 
@@ -23,10 +24,26 @@ std::vector<std::string> shippedNames(const std::filesystem::path& shipped) {
   return names;
 }
 
-std::string joined(const std::vector<std::string>& names) {
+std::string joined(const std::vector<std::string>& names, const char* between = ", ") {
   std::string out;
-  for (const auto& n : names) out += (out.empty() ? "" : ", ") + n;
+  for (const auto& n : names) out += (out.empty() ? "" : between) + n;
   return out;
+}
+
+// The first free of NAME.001 ... NAME.999 for the file of that name in the folder, cut as DOS cuts
+// names: an extension no program of the disk writes, and a file the user sees and can copy back.
+std::optional<std::string> freeCopyName(const pc::Disk& disk, const std::string& name) {
+  auto present = disk.find(name);
+  const std::string inFolder = present ? present->filename().string() : name;
+  const std::string base = inFolder.substr(0, inFolder.find('.'));
+  for (int n = 1; n <= 999; ++n) {
+    char ext[8];
+    std::snprintf(ext, sizeof ext, ".%03d", n);
+    auto dos = pc::Disk::dosName(base + ext, true);
+    if (dos.error != pc::DosError::None) return std::nullopt;
+    if (!disk.exists(dos.name)) return dos.name;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -54,33 +71,59 @@ int restoreShipped(const std::filesystem::path& folder, const std::filesystem::p
   std::filesystem::create_directories(folder, ec);
   pc::Disk disk(folder);
   int status = 0;
-  std::vector<std::string> kept;
+  std::vector<std::string> kept, changed;  // left as they are; of those, the ones unlike the shipped file
   for (const auto& name : chosen) {
-    if (disk.exists(name) && !force) {
-      kept.push_back(name);
+    auto source = readInputFile(shipped / name);
+    if (!source.bytes) {
+      err << "quintara restore: cannot read " << (shipped / name).string() << ": " << source.problem << "\n";
+      status = 1;
       continue;
     }
-    std::ifstream in(shipped / name, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const bool present = disk.exists(name);
+    auto mine = present ? disk.readFile(name) : pc::Disk::ReadResult{};
+    const bool differs = present && (mine.error != pc::DosError::None || mine.bytes != *source.bytes);
+    if (present && !force) {
+      kept.push_back(name);
+      if (differs) changed.push_back(name);
+      continue;
+    }
+    // The user's file is copied aside first: --force must not be the end of a season's records.
+    std::string aside;
+    if (differs) {
+      auto copyName = freeCopyName(disk, name);
+      if (!copyName || disk.copy(name, *copyName) != pc::DosError::None) {
+        err << "quintara restore: cannot keep a copy of " << name << " in " << folder.string() << "; it stays as it is\n";
+        status = 1;
+        continue;
+      }
+      aside = *copyName;
+    }
     // written whole and renamed over, so a failed copy leaves the user's file as it was
-    if (!in.good() && !in.eof()) {
-      err << "quintara restore: cannot read " << (shipped / name).string() << "\n";
+    if (disk.writeFile(name, *source.bytes) != pc::DosError::None) {
+      err << "quintara restore: cannot copy " << name << " into " << folder.string()
+          << (aside.empty() ? "" : "; a copy of yours is also in " + aside) << "\n";
       status = 1;
-    } else if (disk.writeFile(name, bytes) != pc::DosError::None) {
-      err << "quintara restore: cannot copy " << name << " into " << folder.string() << "\n";
-      status = 1;
+    } else if (!aside.empty()) {
+      out << "quintara restore: copied " << name << " into " << folder.string() << ", yours kept as " << aside << "\n";
     } else {
       out << "quintara restore: copied " << name << " into " << folder.string() << "\n";
     }
   }
   if (!kept.empty()) {
     if (all) {
-      err << "quintara restore: kept the files already in " << folder.string() << " (" << joined(kept)
-          << "); 'quintara restore --force' copies the shipped ones over them\n";
+      err << "quintara restore: kept the files already in " << folder.string() << " (" << joined(kept) << ")";
+      if (!changed.empty())
+        err << "; 'quintara restore --force " << joined(changed, " ")
+            << "' copies the shipped ones over them, keeping a copy of each of yours";
+      err << "\n";
     } else {
-      for (const auto& name : kept)
+      for (const auto& name : kept) {
         err << "quintara restore: " << name << " is already in " << folder.string() << "; 'quintara restore --force "
-            << name << "' copies the shipped one over it\n";
+            << name << "' copies the shipped one over it";
+        if (std::find(changed.begin(), changed.end(), name) != changed.end())
+          if (auto aside = freeCopyName(disk, name)) err << ", keeping yours as " << *aside;
+        err << "\n";
+      }
       status = 1;
     }
   }

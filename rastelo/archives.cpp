@@ -64,6 +64,16 @@ bool Archives::readRecord(int& handle, double recordNumber) {
     showKitError(status);
     return false;
   }
+  return decodeFields(handle);
+}
+
+bool Archives::holdRecord(int handle, std::string_view image) {
+  slot().recordBuffer.assign(image);
+  return decodeFields(handle);
+}
+
+bool Archives::decodeFields(int handle) {
+  ArchiveSlot& s = slot();
   const int count = std::min(s.fieldCount, ArchiveSlot::kMaxFields);
   for (int n = 1; n <= count; ++n) {
     auto& value = s.fieldValues[static_cast<size_t>(n)];
@@ -98,9 +108,11 @@ void Archives::showKitError(int code) {
   screen_.beep();
 }
 
-std::string dateFromFile(const std::string& stored) {
-  if (stored.size() < 8 || pc::blank(stored)) return stored;
-  return stored.substr(6, 2) + "-" + stored.substr(4, 2) + "-" + stored.substr(2, 2);
+std::string dateFromFile(std::string_view stored) {
+  if (stored.size() < 8 || pc::blank(stored)) return std::string(stored);
+  std::string held;
+  held.append(stored.substr(6, 2)).append("-").append(stored.substr(4, 2)).append("-").append(stored.substr(2, 2));
+  return held;
 }
 
 }  // namespace rastelo

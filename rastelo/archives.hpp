@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "rastelo/dbase/dbase.hpp"
 #include "rastelo/layouts.hpp"
@@ -58,12 +59,17 @@ class Archives {
   bool openArchive(int& handle);
   bool loadDescriptors(int& handle);
   bool readRecord(int& handle, double recordNumber);
+  // What readRecord does once the record is read: the image becomes the record buffer and its
+  // fields are decoded into the slot.
+  bool holdRecord(int handle, std::string_view image);
   bool closeArchive(int& handle);  // a handle of 0 has nothing open: true, nothing shown
 
   // Row 25: "ERROR:", the code and the kit's text; a beep.
   void showKitError(int code);
 
  private:
+  bool decodeFields(int handle);
+
   ScreenPainter& screen_;
   dbase::Kit& kit_;
   std::array<ArchiveSlot, 3> slots_;
@@ -72,6 +78,6 @@ class Archives {
 };
 
 // A D field as held in memory: "19YYMMDD" becomes "DD-MM-YY"; eight blanks stay.
-std::string dateFromFile(const std::string& stored);
+std::string dateFromFile(std::string_view stored);
 
 }  // namespace rastelo

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace rastelo {
 
@@ -17,7 +18,7 @@ struct SearchState {
 
 // Prefix: the value's first key-length characters, trimmed, equal the key (an empty key matches
 // everything). Exact: the whole value, field width long, equals the key.
-bool fieldMatches(const std::string& value, const std::string& key, bool exact);
+bool fieldMatches(std::string_view value, std::string_view key, bool exact);
 
 // Scans the archive open under the archive handle from the current record number up (or down),
 // record by record, until the search field matches. Found: true, the record current and read.

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
-#include <numeric>
+#include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,24 +10,15 @@
 #include "pc/machine/machine.hpp"
 #include "pc/runtime/number_format.hpp"
 #include "rastelo/notices.hpp"
+#include "rastelo/record_blocks.hpp"
 #include "rastelo/session.hpp"
+#include "rastelo/sort_order.hpp"
 #include "rastelo/sorting.hpp"
 
 namespace rastelo {
 namespace {
 
 constexpr const char* kSortFile = "SORT.TMP";
-
-// The records of the archive as the kit gives them, one after another, and their keys.
-struct Records {
-  size_t length = 0;
-  size_t keyWidth = 0;
-  std::string images;
-  std::string keys;
-  size_t count() const { return length ? images.size() / length : 0; }
-  std::string_view image(size_t i) const { return std::string_view(images).substr(i * length, length); }
-  std::string_view key(size_t i) const { return std::string_view(keys).substr(i * keyWidth, keyWidth); }
-};
 
 // "###% Record Ordinati" at row 23, drawn again only when the whole figure changes.
 class Progress {
@@ -64,48 +56,66 @@ bool defineSortFile(Archives& a, int& target) {
   return true;
 }
 
-// Every record in one read; the keys as the kit gives them.
-bool readAll(Archives& a, int& source, int keyField, Records& records) {
-  ArchiveSlot& slot = a.slot();
-  records.length = static_cast<size_t>(slot.recordLength);
-  records.keyWidth = static_cast<size_t>(slot.fieldWidths[static_cast<size_t>(keyField)]);
-  int status = a.kit().dbReadRecords(source, 1, slot.recordCount, records.images);
-  const size_t count = records.count();
-  records.keys.reserve(count * records.keyWidth);
-  std::string key;
-  for (size_t i = 0; status == 0 && i < count; ++i) {
-    status = a.kit().dbGetField(source, keyField, "", key, records.image(i));
-    records.keys += key;
-  }
-  if (status != 0) a.showKitError(status);
-  return status == 0;
-}
-
-// Ascending by the key's character codes; equal keys keep their order.
-std::vector<size_t> sortedOrder(const Records& records) {
-  std::vector<size_t> order(records.count());
-  std::iota(order.begin(), order.end(), size_t{0});
-  std::stable_sort(order.begin(), order.end(),
-                   [&](size_t x, size_t y) { return records.key(x) < records.key(y); });
-  return order;
-}
-
-// In a hundred writes or so, each followed by the progress line.
-bool writeAll(Session& s, int& target, const Records& records, const std::vector<size_t>& order) {
-  Archives& a = s.archives;
-  Progress progress(s.screen, static_cast<double>(order.size()));
-  const size_t step = std::max<size_t>(1, order.size() / 100);
-  std::string chunk;
-  for (size_t done = 0; done < order.size();) {
-    const size_t end = std::min(order.size(), done + step);
-    chunk.clear();
-    for (size_t i = done; i < end; ++i) chunk += records.image(order[i]);
-    if (int status = a.kit().dbAppendRecords(target, chunk); status != 0) {
-      a.showKitError(status);
-      return false;
+// The records whose new place is in [from, to), at those places in `window`; the pass reads only
+// the part of the file that holds them.
+bool fillWindow(Archives& a, int source, const std::vector<uint32_t>& ranks, size_t from, size_t to, std::span<char> window) {
+  const auto length = static_cast<size_t>(a.slot().recordLength);
+  size_t lowest = ranks.size(), highest = 0;
+  for (size_t i = 0; i < ranks.size(); ++i)
+    if (ranks[i] >= from && ranks[i] < to) {
+      lowest = std::min(lowest, i);
+      highest = i;
     }
-    done = end;
-    progress.show(static_cast<double>(done));
+  RecordBlocks blocks(a.kit(), source, a.slot().recordLength, static_cast<double>(lowest + 1), static_cast<double>(highest + 1),
+                      RecordBlocks::kBlockBytes);
+  while (blocks.next()) {
+    const auto first = static_cast<size_t>(blocks.first()) - 1;
+    for (size_t i = 0; i < blocks.count(); ++i) {
+      const uint32_t rank = ranks[first + i];
+      if (rank >= from && rank < to) std::memcpy(window.data() + (rank - from) * length, blocks.image(i).data(), length);
+    }
+  }
+  if (blocks.status() != 0) a.showKitError(blocks.status());
+  return blocks.status() == 0;
+}
+
+// The records in key order, appended in a hundred writes or so, each followed by the progress
+// line. They are put together a window of places at a time, each window filled by a pass over
+// the source, in the memory the keys took: a tenth of the archive or so, never all of it.
+bool writeSorted(Session& s, int source, int target, int keyField) {
+  Archives& a = s.archives;
+  const ArchiveSlot& slot = a.slot();
+  SortOrder order;
+  if (int status = order.build(a.kit(), source, slot.recordLength, slot.recordCount, keyField); status != 0) {
+    a.showKitError(status);
+    return false;
+  }
+  const std::vector<uint32_t>& ranks = order.ranks();
+  const size_t count = ranks.size();
+  const auto length = static_cast<size_t>(slot.recordLength);
+  const size_t step = std::max<size_t>(1, count / 100);
+  std::span<char> window = order.spareMemory();
+  std::string ownWindow;
+  const size_t chunks = window.size() / (step * length);
+  if (chunks == 0) {
+    ownWindow.resize(step * length);
+    window = ownWindow;
+  }
+  const size_t windowRecords = std::min(count, step * std::max<size_t>(1, chunks));
+  Progress progress(s.screen, static_cast<double>(count));
+  for (size_t from = 0; from < count; from += windowRecords) {
+    const size_t to = std::min(count, from + windowRecords);
+    if (!fillWindow(a, source, ranks, from, to, window)) return false;
+    for (size_t done = from; done < to;) {
+      const size_t end = std::min(to, done + step);
+      const std::string_view chunk(window.data() + (done - from) * length, (end - done) * length);
+      if (int status = a.kit().dbAppendRecords(target, chunk); status != 0) {
+        a.showKitError(status);
+        return false;
+      }
+      done = end;
+      progress.show(static_cast<double>(done));
+    }
   }
   return true;
 }
@@ -139,10 +149,7 @@ void sortArchive(Session& s, int keyField) {
   }
   screen.put(22, 1, "Ordinamento in corso...", Colour::Normal);
 
-  Records records;
-  bool written = defineSortFile(a, target) && readAll(a, source, keyField, records) &&
-                 writeAll(s, target, records, sortedOrder(records));
-  records = {};
+  bool written = defineSortFile(a, target) && writeSorted(s, source, target, keyField);
   a.closeArchive(source);
 
   // The sorted copy takes the archive's place in one step, and only once the old file is safe as

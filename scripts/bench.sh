@@ -19,9 +19,10 @@ quintara=$(sed -n 2p "$b/commands.txt" | cut -d' ' -f1)
 if [ -x "$b/pastuga_frames" ]; then "$b/pastuga_frames" 30 || status=1; fi
 # pastuga's demonstration in a terminal that takes sixel (and kitty) pictures.
 "$b/terminal_pictures" 30 || status=1
-# rastelo's sort of 1 000, 10 000 and 100 000 athletes against a plain copy of the file, and the
-# old record-by-record insertion on the two smaller ones (about two minutes).
-"$b/sort_cost" 3 || status=1
+# rastelo's search, deletion and sort on 1 000 to 1 000 000 athletes against a plain read and a
+# durable copy of the file, the sort's peak memory, and the old record-by-record insertion on the
+# two smaller archives (about three minutes).
+"$b/archive_cost" 3 || status=1
 # The web page in Chromium: what it loads, its first picture, its idle CPU, pastuga's pacing.
 if sh "$top/scripts/web.sh" --build >/dev/null; then
   /usr/bin/python3 "$top/bench/web_page.py" "$top/build/web/site" 30 || status=1

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <set>
@@ -6,6 +7,7 @@
 #include <stdexcept>
 
 #include "launcher/launcher.hpp"
+#include "launcher/options.hpp"
 #include "pc/host/png/png_picture.hpp"
 #include "pc/testing/file_bytes.hpp"
 #include "pc/testing/headless_run.hpp"
@@ -146,6 +148,55 @@ TEST_F(LauncherTest, RefusesBadOptions) {
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(launch({"run", "prova", "--frontend=terminal", "--disk=" + disk.string(), "--keys=" + (out / "keys").string()}), 2);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "quintara: --keys needs the headless front-end, not terminal\n");
+}
+
+TEST(LauncherOptions, TheIdleLimitIsANumberOfSecondsUpToADay) {
+  for (const char* given : {"nan", "NaN", "-nan", "inf", "1e99", "-1", "86401"}) {
+    SCOPED_TRACE(given);
+    const std::string option = std::string("--idle-limit=") + given;
+    const char* argv[] = {"quintara", "--config=/dev/null", option.c_str()};
+    launcher::Options o;
+    std::ostringstream out, err;
+    EXPECT_EQ(launcher::readOptions(3, argv, {"menu"}, o, out, err), std::optional<int>(2));
+    EXPECT_NE(err.str().find(given), std::string::npos) << err.str();
+  }
+  for (double seconds : {0.0, 0.5, 86400.0}) {
+    const std::string option = "--idle-limit=" + std::to_string(seconds);
+    const char* argv[] = {"quintara", "--config=/dev/null", option.c_str()};
+    launcher::Options o;
+    std::ostringstream out, err;
+    EXPECT_EQ(launcher::readOptions(3, argv, {"menu"}, o, out, err), std::nullopt) << err.str();
+    EXPECT_EQ(o.idleLimit, seconds);
+  }
+}
+
+TEST_F(LauncherTest, AFileTheLauncherReadsThatIsNoFileIsOneLineAndStatusTwo) {
+  std::filesystem::create_directories(out / "cartella");
+  std::ofstream(out / "chiuso") << "\"x\"";
+  std::filesystem::permissions(out / "chiuso", std::filesystem::perms::none);
+  const bool permissionsHold = ::geteuid() != 0;  // root reads a file of no permissions
+  struct Case {
+    std::string option, file, says;
+  } cases[] = {
+      {"--keys=", (out / "cartella").string(), "cannot read the key script " + (out / "cartella").string() + ": is a folder"},
+      {"--keys=", "/dev/zero", "cannot read the key script /dev/zero: is a device"},
+      {"--config=", (out / "cartella").string(), "cannot read the settings file " + (out / "cartella").string() + ": is a folder"},
+      {"--config=", "/dev/zero", "cannot read the settings file /dev/zero: is a device"},
+      {"--keys=", (out / "chiuso").string(), "cannot read the key script " + (out / "chiuso").string() + ": Permission denied"},
+  };
+  for (const auto& c : cases) {
+    if (c.file == (out / "chiuso").string() && !permissionsHold) continue;
+    SCOPED_TRACE(c.option + c.file);
+    writeKeys("\"x\"");
+    std::vector<std::string> args{"run", "prova", "--frontend=headless", "--disk=" + disk.string(), c.option + c.file};
+    if (c.option != "--keys=") args.push_back("--keys=" + (out / "keys").string());
+    ::testing::internal::CaptureStderr();
+    int status = launch(args);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "quintara: " + c.says + "\n");
+    EXPECT_EQ(status, 2);
+  }
+  // the null device is the empty file, as ever
+  EXPECT_EQ(launch({"run", "prova", "--frontend=headless", "--disk=" + disk.string(), "--keys=/dev/null"}), 3);
 }
 
 TEST_F(LauncherTest, AProgramNotBuiltSaysSoOnTheScreenAndOnStderr) {

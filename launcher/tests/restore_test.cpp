@@ -58,13 +58,38 @@ TEST_F(Restore, ANameTheDiskDoesNotShipChangesNothing) {
 TEST_F(Restore, WithNoNamesEveryMissingFileComesBack) {
   EXPECT_EQ(restore({}), 0);
   EXPECT_EQ(out.str(), "quintara restore: copied quintara.bat into " + folder.string() + "\n");
-  EXPECT_NE(err.str().find("kept the files already in " + folder.string() + " (SOCIETA.SPR, addio.txt); 'quintara restore --force'"),
-            std::string::npos)
-      << err.str();
+  // the hint names the files unlike the shipped ones, never a bare --force
+  EXPECT_EQ(err.str(), "quintara restore: kept the files already in " + folder.string() +
+                           " (SOCIETA.SPR, addio.txt); 'quintara restore --force SOCIETA.SPR' copies the shipped ones over"
+                           " them, keeping a copy of each of yours\n");
   EXPECT_EQ(get(folder / "SOCIETA.SPR"), "mine");
   EXPECT_EQ(restore({}, true), 0);
   EXPECT_EQ(get(folder / "SOCIETA.SPR"), "shipped");
+  EXPECT_EQ(get(folder / "SOCIETA.001"), "mine");
   EXPECT_EQ(err.str(), "");
+}
+
+TEST_F(Restore, ForceKeepsEachReplacedFileUnderTheNextFreeNumber) {
+  put(shipped / "pesoatomico.dat", "shipped");  // a name longer than DOS takes
+  put(folder / "PESOATOM.DAT", "my weights");
+  put(folder / "SOCIETA.001", "an older copy");
+  EXPECT_EQ(restore({"SOCIETA.SPR", "pesoatomico.dat", "addio.txt"}), 1);
+  EXPECT_NE(err.str().find("'quintara restore --force SOCIETA.SPR' copies the shipped one over it, keeping yours as SOCIETA.002\n"),
+            std::string::npos)
+      << err.str();
+  EXPECT_EQ(restore({"SOCIETA.SPR", "pesoatomico.dat", "addio.txt"}, true), 0);
+  EXPECT_EQ(err.str(), "");
+  EXPECT_EQ(out.str(), "quintara restore: copied SOCIETA.SPR into " + folder.string() + ", yours kept as SOCIETA.002\n" +
+                           "quintara restore: copied pesoatomico.dat into " + folder.string() + ", yours kept as PESOATOM.001\n" +
+                           "quintara restore: copied addio.txt into " + folder.string() + "\n");
+  EXPECT_EQ(get(folder / "SOCIETA.SPR"), "shipped");
+  EXPECT_EQ(get(folder / "SOCIETA.001"), "an older copy");
+  EXPECT_EQ(get(folder / "SOCIETA.002"), "mine");
+  EXPECT_EQ(get(folder / "PESOATOM.001"), "my weights");
+  EXPECT_FALSE(std::filesystem::exists(folder / "addio.001"));  // the same as shipped: nothing to keep
+  // a file as shipped is no reason for another copy
+  EXPECT_EQ(restore({"SOCIETA.SPR"}, true), 0);
+  EXPECT_FALSE(std::filesystem::exists(folder / "SOCIETA.003"));
 }
 
 TEST(RestoreCommand, ADeletedStartUpFileIsNamedAndComesBack) {

@@ -1,8 +1,10 @@
 #!/bin/sh
 # Makes the Debian package from the build, unpacks it into a temporary root and checks what a
-# person installing it gets: package_test.sh BUILD_DIR
+# person installing it gets; lintian --pedantic, where it is installed, must find no error and no
+# warning: package_test.sh BUILD_DIR SOURCE_DIR
 set -eu
 build=$1
+source=$2
 for need in cpack:cmake dpkg-deb:dpkg dpkg-shlibdeps:dpkg-dev appstreamcli:appstream gzip:gzip; do
   tool=${need%%:*}
   if ! command -v "$tool" >/dev/null 2>&1; then
@@ -27,17 +29,46 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libc6 libcairo2 libpng16 fonts-dejavu-core; do
   case "$depends" in *"$lib"*) ;; *) fail "Depends lacks $lib: $depends" ;; esac
 done
+maintainer=$(dpkg-deb -f "$deb" Maintainer)
+printf '%s\n' "$maintainer" | grep -qxE '[^<>]+ <[^@<>]+@[^@<>.]+\.[^@<>]+>' || fail "the maintainer is no name and address: $maintainer"
+case "$maintainer" in *@localhost*) fail "the maintainer's address is on localhost: $maintainer" ;; esac
+[ "$(dpkg-deb -f "$deb" Section)" = misc ] || fail "the section: $(dpkg-deb -f "$deb" Section)"
+homepage=$(dpkg-deb -f "$deb" Homepage)
+case "$homepage" in https://*) ;; *) fail "no Homepage: $homepage" ;; esac
+version=$(dpkg-deb -f "$deb" Version)
+dpkg-deb -f "$deb" Description | grep -q '&[a-z]*;' && fail "the description has XML entities: $(dpkg-deb -f "$deb" Description)"
 
 [ -x "$root/usr/bin/quintara" ] || fail "no /usr/bin/quintara"
 for f in quintara.bat addio.txt; do
   [ -f "$root/usr/share/quintara/disk/$f" ] || fail "no /usr/share/quintara/disk/$f"
 done
 
+doc=$root/usr/share/doc/quintara
+[ "$(head -n 1 "$doc/copyright")" = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||
+  fail "the copyright file is not in the machine-readable format"
+grep -qx 'Files: \*' "$doc/copyright" || fail "the copyright file has no paragraph for all files"
+[ -f "$doc/changelog.gz" ] || fail "no changelog"
+gzip -dc "$doc/changelog.gz" | head -n 1 | grep -q "^quintara ($version) " || fail "the changelog's first entry is not for $version"
+
 desktop=$root/usr/share/applications/it.quintara.Quintara.desktop
 [ -f "$desktop" ] || fail "no desktop entry"
-grep -qx 'Categories=Education;Game;' "$desktop" || fail "the desktop entry's categories"
 grep -qx 'Exec=quintara --frontend=sdl' "$desktop" || fail "the desktop entry does not start the window"
 grep -qx 'Icon=it.quintara.Quintara' "$desktop" || fail "the desktop entry's icon"
+grep -qx 'StartupWMClass=it.quintara.Quintara' "$desktop" || fail "the desktop entry's StartupWMClass"
+for key in 'Name\[it\]' GenericName 'GenericName\[it\]' 'Comment\[it\]'; do
+  grep -qE "^$key=.+" "$desktop" || fail "the desktop entry has no $key"
+done
+# The main categories of the desktop menu specification: exactly one, so the entry shows once.
+mains=$(sed -n 's/^Categories=//p' "$desktop" | tr ';' '\n' |
+  grep -cxE 'AudioVideo|Audio|Video|Development|Education|Game|Graphics|Network|Office|Science|Settings|System|Utility' || true)
+[ "$mains" = 1 ] || fail "the desktop entry has $mains main categories: $(grep '^Categories=' "$desktop")"
+if command -v desktop-file-validate >/dev/null 2>&1; then
+  # Hints too: more than one main category is only a hint.
+  out=$(desktop-file-validate "$desktop" 2>&1) || { printf '%s\n' "$out"; fail "desktop-file-validate refuses the desktop entry"; }
+  [ -z "$out" ] || { printf '%s\n' "$out"; fail "desktop-file-validate has remarks on the desktop entry"; }
+else
+  echo "package: desktop-file-validate not installed (desktop-file-utils): the desktop entry is not validated"
+fi
 
 icon=$root/usr/share/icons/hicolor/256x256/apps/it.quintara.Quintara.png
 [ -f "$icon" ] || fail "no icon"
@@ -45,15 +76,56 @@ icon=$root/usr/share/icons/hicolor/256x256/apps/it.quintara.Quintara.png
 
 metainfo=$root/usr/share/metainfo/it.quintara.Quintara.metainfo.xml
 [ -f "$metainfo" ] || fail "no metainfo"
-appstreamcli validate --no-net "$metainfo" >"$work/validate.log" 2>&1 || { cat "$work/validate.log"; fail "appstreamcli validate refuses the metainfo"; }
+appstreamcli validate --pedantic --no-net "$metainfo" >"$work/validate.log" 2>&1 || { cat "$work/validate.log"; fail "appstreamcli validate refuses the metainfo"; }
+grep -q "<url type=\"homepage\">$homepage</url>" "$metainfo" || fail "the metainfo's homepage is not the package's ($homepage)"
+grep -qE '<developer_name>.+</developer_name>' "$metainfo" || fail "the metainfo names no developer"
+grep -q '<name xml:lang="it">' "$metainfo" || fail "the metainfo has no Italian name"
+grep -q '<summary xml:lang="it">' "$metainfo" || fail "the metainfo has no Italian summary"
+# Each screenshot the metainfo names is published under the homepage and installed: the picture the
+# installed quintara makes from the program's key script.
+shots=$(sed -n 's|.*<image[^>]*>'"${homepage%/}"'/screenshots/\([a-z]*\)\.png</image>.*|\1|p' "$metainfo")
+[ "$(printf '%s\n' "$shots" | grep -c .)" -ge 2 ] || fail "the metainfo names fewer than 2 screenshots under $homepage: $shots"
+for program in $shots; do
+  shot=$root/usr/share/quintara/screenshots/$program.png
+  [ -f "$shot" ] || fail "no screenshot $program.png installed"
+  # The PNG header: 640 x 480.
+  [ "$(head -c 24 "$shot" | tail -c 8 | od -An -tx1 | tr -d ' \n')" = 00000280000001e0 ] || fail "the screenshot $program.png is not 640x480"
+  HOME=$work/home XDG_CONFIG_HOME=$work/home/.config "$root/usr/bin/quintara" run "$program" --disk="$work/shot-$program" \
+    --keys="$source/packaging/screenshots/$program.keys" --picture="$work/$program.png" >/dev/null 2>&1 || [ $? = 3 ] ||
+    fail "quintara run $program for its screenshot failed"
+  cmp -s "$shot" "$work/$program.png" || fail "the screenshot $program.png is not what quintara run $program shows"
+done
 
-manpage=$root/usr/share/man/man1/quintara.1.gz
-[ -f "$manpage" ] || fail "no man page"
-for section in OPTIONS 'KEY SCRIPTS' 'EXIT STATUS' FILES; do
-  gzip -dc "$manpage" | grep -qx ".SH $section" || fail "the man page has no $section"
+for page in man1/quintara.1.gz it/man1/quintara.1.gz; do
+  [ -f "$root/usr/share/man/$page" ] || fail "no man page $page"
+done
+gzip -dc "$root/usr/share/man/man1/quintara.1.gz" >"$work/quintara.1"
+gzip -dc "$root/usr/share/man/it/man1/quintara.1.gz" >"$work/quintara.it.1"
+for section in OPTIONS 'KEY SCRIPTS' 'EXIT STATUS' ENVIRONMENT FILES EXAMPLES; do
+  grep -qxE "\.SH \"?$section\"?" "$work/quintara.1" || fail "the man page has no $section"
+done
+for section in NOME OPZIONI "STATO D'USCITA" AMBIENTE FILE ESEMPI; do
+  grep -qxE "\.SH \"?$section\"?" "$work/quintara.it.1" || fail "the Italian man page has no $section"
+done
+for var in XDG_DATA_HOME XDG_CONFIG_HOME DISPLAY WAYLAND_DISPLAY SDL_AUDIODRIVER LANG; do
+  sed -n '/^\.SH ENVIRONMENT/,/^\.SH /p' "$work/quintara.1" | grep -q "$var" || fail "ENVIRONMENT does not name $var"
 done
 
 # The installed quintara finds the disk files beside it and seeds a disk folder from them.
 XDG_DATA_HOME=$work/data "$root/usr/bin/quintara" restore >"$work/restore.log" 2>&1 || { cat "$work/restore.log"; fail "quintara restore failed"; }
 [ -f "$work/data/quintara/disk/quintara.bat" ] || fail "the installed quintara did not seed its disk folder"
+
+if command -v lintian >/dev/null 2>&1; then
+  status=0
+  lintian --pedantic "$deb" >"$work/lintian.log" 2>&1 || status=$?
+  # 1 is its verdict on errors, below; anything else is lintian failing to run.
+  [ "$status" = 0 ] || [ "$status" = 1 ] || { cat "$work/lintian.log"; fail "lintian could not check the package (status $status)"; }
+  if grep -qE '^[EW]: ' "$work/lintian.log"; then
+    cat "$work/lintian.log"
+    fail "lintian --pedantic finds errors or warnings"
+  fi
+  grep -E '^[A-Z]: ' "$work/lintian.log" || true  # the pedantic and informational tags, for the log
+else
+  echo "package: lintian not installed: the package is not checked by it"
+fi
 echo "package: $(basename "$deb") checked"

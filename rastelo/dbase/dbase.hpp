@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,7 @@ struct FieldInfo {
   char type = 0;
   int width = 0;
   int decimals = 0;
+  int offset = 0;  // its first byte in a record image; byte 0 is the deletion flag
 };
 
 using Today = std::function<Date()>;
@@ -88,6 +90,9 @@ class Kit {
   // Many records in one go, for work on a whole file: `count` records from `first` one after
   // another in the buffer, and records (a whole number of them) appended after the last.
   int dbReadRecords(int handle, double first, double count, std::string& buffer);
+  // The same into the caller's memory, which must be exactly `count` records long (what it holds
+  // after a failure is undefined), so that reading a file block by block reuses one buffer.
+  int dbReadRecords(int handle, double first, double count, std::span<char> into);
   int dbAppendRecords(int handle, std::string_view records);
   // The field is chosen by name when one is given, else by number.
   int dbGetField(int handle, int fieldNumber, std::string_view fieldName, std::string& value,

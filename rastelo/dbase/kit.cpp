@@ -172,7 +172,7 @@ int Kit::dbFieldInfo(int handle, int fieldNumber, FieldInfo& info) const {
   if (!f) return kInvalidHandle;
   const FieldDescriptor* d = f->field(fieldNumber, {});
   if (!d) return kBadField;
-  info = {d->name, d->type, d->width, d->decimals};
+  info = {d->name, d->type, d->width, d->decimals, d->offset};
   return kOk;
 }
 
@@ -206,21 +206,25 @@ int Kit::dbWriteRecord(int handle, double recordNumber, std::string_view buffer)
 }
 
 int Kit::dbReadRecords(int handle, double first, double count, std::string& buffer) {
+  const OpenFile* f = find(handle);
+  std::string records(f && wholeIn(count, 0, f->header().recordCount) ? static_cast<size_t>(count) * f->header().recordLength : 0,
+                      ' ');
+  int status = dbReadRecords(handle, first, count, std::span<char>(records));
+  if (status == kOk) buffer = std::move(records);
+  return status;
+}
+
+int Kit::dbReadRecords(int handle, double first, double count, std::span<char> into) {
   OpenFile* f = find(handle);
   if (!f) return kInvalidHandle;
   if (f->defining) return kBadMode;
   const auto& h = f->header();
   if (!wholeIn(count, 0, h.recordCount) || (count > 0 && !wholeIn(first, 1, h.recordCount - count + 1)))
     return kBadRecordNumber;
-  std::string records(static_cast<size_t>(count) * h.recordLength, ' ');
-  if (count == 0) {
-    buffer.clear();
-    return kOk;
-  }
-  auto got = f->file.read(h.recordOffset(static_cast<uint64_t>(first)),
-                          {reinterpret_cast<uint8_t*>(records.data()), records.size()});
-  if (!got || *got != records.size()) return dosStatus(pc::DosError::ReadFault);
-  buffer = std::move(records);
+  if (into.size() != static_cast<size_t>(count) * h.recordLength) return kBadRecordLength;
+  if (count == 0) return kOk;
+  auto got = f->file.read(h.recordOffset(static_cast<uint64_t>(first)), {reinterpret_cast<uint8_t*>(into.data()), into.size()});
+  if (!got || *got != into.size()) return dosStatus(pc::DosError::ReadFault);
   return kOk;
 }
 

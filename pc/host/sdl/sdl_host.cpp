@@ -51,11 +51,17 @@ SDL_Rect pictureArea(int windowWidth, int windowHeight) {
   return {(windowWidth - aw) / 2, (windowHeight - ah) / 2, aw, ah};
 }
 
-std::unique_ptr<SdlHost> SdlHost::open(FrontendPort& port, std::string& error) {
+std::unique_ptr<SdlHost> SdlHost::open(FrontendPort& port, std::string& error, const WindowIdentity& identity) {
   // Without a GPU SDL's accelerated paths load a software GL stack: the plain window surface is
   // lighter and starts sooner.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // SDL takes the window's class from the environment as its video starts; a class the user set
+  // there wins.
+  if (!identity.windowClass.empty()) {
+    setenv("SDL_VIDEO_X11_WMCLASS", identity.windowClass.c_str(), 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", identity.windowClass.c_str(), 0);
+  }
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
@@ -83,6 +89,16 @@ std::unique_ptr<SdlHost> SdlHost::open(FrontendPort& port, std::string& error) {
     return nullptr;
   }
   SDL_SetWindowMinimumSize(host->window_, Picture::kWidth / 2, Picture::kDisplayHeight / 2);
+  const int iconSize = identity.iconSize;
+  if (iconSize > 0 && identity.iconRgba.size() == static_cast<size_t>(iconSize) * iconSize * 4) {
+    // SDL copies the pixels into the window's property; the surface only lends them.
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(identity.iconRgba.data()), iconSize,
+                                                           iconSize, 32, iconSize * 4, SDL_PIXELFORMAT_RGBA32);
+    if (icon) {
+      SDL_SetWindowIcon(host->window_, icon);
+      SDL_FreeSurface(icon);
+    }
+  }
 #if defined(SDL_VIDEO_DRIVER_X11)
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);

@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -18,12 +19,20 @@ class SquareWave;
 // largest 4:3 rectangle; centred, black bars around.
 SDL_Rect pictureArea(int windowWidth, int windowHeight);
 
+// What a desktop knows the window by: its class (X11's WM_CLASS, Wayland's app id), which docks
+// match with a desktop entry's StartupWMClass, and its icon, `iconSize` square, RGBA rows.
+struct WindowIdentity {
+  std::string windowClass;
+  int iconSize = 0;
+  std::vector<uint8_t> iconRgba;
+};
+
 // The window front-end: the renderer's picture in a resizable window, keys from SDL's events,
 // the speaker through SDL audio. Waiting sleeps in SDL's event wait until the next deadline.
 class SdlHost : public Host {
  public:
   // Opens the window; null with `error` set when there is no display.
-  static std::unique_ptr<SdlHost> open(FrontendPort& port, std::string& error);
+  static std::unique_ptr<SdlHost> open(FrontendPort& port, std::string& error, const WindowIdentity& identity = {});
   ~SdlHost() override;
 
   void pump(FrontendPort& port) override;

@@ -248,6 +248,12 @@ TEST(KitRecords, ManyRecordsReadAndAppendedInOneGo) {
   EXPECT_EQ(records, "");
   for (auto [first, count] : std::vector<std::pair<double, double>>{{0, 1}, {3, 2}, {1, 4}, {1.5, 1}, {1, -1}})
     EXPECT_EQ(fx.kit.dbReadRecords(fx.h, first, count, records), 113) << first << " " << count;
+  // Into memory of the caller's, which must hold the records exactly.
+  std::string into(2 * kRossi.size(), '.');
+  ASSERT_EQ(fx.kit.dbReadRecords(fx.h, 1, 2, std::span<char>(into)), 0);
+  EXPECT_EQ(into, kRossi + kBianchi);
+  EXPECT_EQ(fx.kit.dbReadRecords(fx.h, 1, 1, std::span<char>(into)), 114);
+  EXPECT_EQ(fx.kit.dbReadRecords(fx.h, 3, 2, std::span<char>(into)), 113);
   EXPECT_EQ(fx.kit.dbAppendRecords(fx.h, kRossi + kRossi.substr(1)), 114) << "not a whole number of records";
   ASSERT_EQ(fx.kit.dbAppendRecords(fx.h, kVerdi + kRossi), 0);
   FileInfo info;
