@@ -1,11 +1,12 @@
 #include "launcher/disk_session.hpp"
 
 #include <algorithm>
-#include <iostream>
+#include <ostream>
 #include <optional>
 
 #include "pc/machine/command_interpreter.hpp"
 #include "pc/host/frontend_port.hpp"
+#include "pc/host/messages.hpp"
 
 namespace launcher {
 
@@ -17,7 +18,8 @@ std::vector<std::string> knownProgramNames(const std::vector<ProgramEntry>& prog
 }
 
 SessionOutcome runDisk(pc::Machine& machine, pc::Host& host, const std::vector<ProgramEntry>& programs,
-                       const std::string& program, bool headless) {
+                       const std::string& program, bool headless, std::ostream& err) {
+  using pc::tr;
   const std::vector<std::string> names = knownProgramNames(programs);
   pc::FrontendPort port(machine);
   SessionOutcome outcome;
@@ -27,7 +29,7 @@ SessionOutcome runDisk(pc::Machine& machine, pc::Host& host, const std::vector<P
     auto entry = std::find_if(programs.begin(), programs.end(), [&](const ProgramEntry& p) { return p.name == name; });
     if (entry == programs.end()) {
       // Headless, nobody sees the screen: say it on stderr too (a terminal front-end owns stderr's screen).
-      if (headless) std::cerr << "quintara: " << name << " is not built into this quintara\n";
+      if (headless) err << "quintara: " << tr("{1} is not built into this quintara", {name}) << "\n";
       machine.dosWrite("Il programma " + std::string(name) + " non e' ancora disponibile su questo disco.\r\n");
       // A key ends the notice early; headless, the wait counts towards the idle limit.
       machine.waitForKey(2.0);
@@ -65,7 +67,7 @@ SessionOutcome runDisk(pc::Machine& machine, pc::Host& host, const std::vector<P
   } catch (const std::exception& e) {
     // A fault inside a program: the terminal or window is given back before it is told.
     outcome.status = 1;
-    outcome.stopReason = std::string("the program stopped on an internal error: ") + e.what();
+    outcome.stopReason = tr("the program stopped on an internal error: {1}", {e.what()});
   }
   return outcome;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,9 @@ struct SessionOutcome {
 };
 
 // Runs the disk on a machine whose front-end is attached: `program` alone when it is not empty,
-// else the start-up batch file and the chain it starts. `headless` says a missing program on stderr
+// else the start-up batch file and the chain it starts. `headless` says a missing program on `err`
 // too, where nobody sees the screen.
 SessionOutcome runDisk(pc::Machine& machine, pc::Host& host, const std::vector<ProgramEntry>& programs,
-                       const std::string& program, bool headless);
+                       const std::string& program, bool headless, std::ostream& err);
 
 }  // namespace launcher

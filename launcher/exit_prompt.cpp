@@ -1,8 +1,11 @@
 #include "launcher/exit_prompt.hpp"
 
-#include <string_view>
+#include "pc/machine/cp437.hpp"
+#include "pc/host/messages.hpp"
 
 namespace launcher {
+
+std::string exitPrompt() { return pc::utf8ToCp437(pc::tr("Press a key to quit")); }
 
 void showExitPrompt(pc::Video& video) {
   const int last = pc::Video::kRows - 1;
@@ -11,7 +14,7 @@ void showExitPrompt(pc::Video& video) {
   bool used = false;
   for (int c = 0; c < columns; ++c) used |= video.cell(last, c).ch != ' ' && video.cell(last, c).ch != 0;
   if (used) video.scrollUp(1, 0, 0, last, columns - 1, attr);
-  std::string_view text = kExitPrompt;
+  const std::string text = exitPrompt();
   int col = 0;
   for (char ch : text) {
     if (col == columns) break;

@@ -2,9 +2,10 @@
 
 #include <cstdlib>
 
+#include "pc/host/messages.hpp"
 #include "pc/host/png/png_picture.hpp"
-#include "pc/host/terminal/terminal_host.hpp"
 #include "pc/host/render.hpp"
+#include "pc/host/terminal/terminal_host.hpp"
 #ifdef QUINTARA_HAS_SDL
 #include "packaging/icon_drawing.hpp"
 #include "pc/host/sdl/sdl_host.hpp"
@@ -12,36 +13,45 @@
 
 namespace launcher {
 
-bool frontendBuilt(const std::string& name) {
+bool frontendBuilt(Frontend frontend) {
 #ifdef QUINTARA_HAS_SDL
-  if (name == "sdl") return true;
+  if (frontend == Frontend::Sdl) return true;
 #endif
-  return name == "headless" || name == "terminal";
+  return frontend == Frontend::Headless || frontend == Frontend::Terminal;
 }
 
-std::string defaultFrontend() {
-  const char* display = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  bool hasDisplay = (display && *display) || (wayland && *wayland);
-  if (hasDisplay && frontendBuilt("sdl")) return "sdl";
-  if (frontendBuilt("terminal")) return "terminal";
+std::string frontendName(Frontend frontend) {
+  switch (frontend) {
+    case Frontend::Sdl: return "sdl";
+    case Frontend::Terminal: return "terminal";
+    case Frontend::Headless: break;
+  }
   return "headless";
 }
 
-std::unique_ptr<pc::Host> makeInteractiveHost(const std::string& name, pc::FrontendPort& port, std::string& error,
-                                              const std::string& terminalGraphics) {
+Frontend defaultFrontend() {
+  const char* display = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  bool hasDisplay = (display && *display) || (wayland && *wayland);
+  if (hasDisplay && frontendBuilt(Frontend::Sdl)) return Frontend::Sdl;
+  if (frontendBuilt(Frontend::Terminal)) return Frontend::Terminal;
+  return Frontend::Headless;
+}
+
+std::unique_ptr<pc::Host> makeInteractiveHost(Frontend frontend, pc::FrontendPort& port, std::string& error,
+                                              InteractiveSettings settings) {
 #ifdef QUINTARA_HAS_SDL
-  if (name == "sdl") {
+  if (frontend == Frontend::Sdl) {
     // The class of the desktop entry and the icon of the package, so docks put the window with
     // its launcher.
     constexpr int kIconSize = 64;
-    return pc::sdl::SdlHost::open(port, error, {QUINTARA_APP_ID, kIconSize, quintara::drawIcon(kIconSize)});
+    return pc::sdl::SdlHost::open(port, error,
+                                  {settings.fullscreen, settings.scale, settings.pictures, std::move(settings.pictureSaved),
+                                   {QUINTARA_APP_ID, kIconSize, quintara::drawIcon(kIconSize)}});
   }
 #endif
-  if (name == "terminal")
-    return pc::terminal::TerminalHost::open(
-        port, error, pc::terminal::graphicsChoiceNamed(terminalGraphics).value_or(pc::terminal::GraphicsChoice::Auto));
-  error = "the " + name + " front-end is not built into this quintara";
+  if (frontend == Frontend::Terminal) return pc::terminal::TerminalHost::open(port, error, settings.terminalGraphics);
+  error = pc::tr("the {1} front-end is not built into this quintara", {frontendName(frontend)});
   return nullptr;
 }
 

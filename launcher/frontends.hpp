@@ -1,20 +1,33 @@
 #pragma once
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
-#include "pc/host/host.hpp"
+#include "launcher/options.hpp"
 #include "pc/host/frontend_port.hpp"
+#include "pc/host/host.hpp"
 
 namespace launcher {
 
-// Names of the interactive front-ends built into this quintara ("sdl", "terminal").
-bool frontendBuilt(const std::string& name);
+// Whether the front-end is built into this quintara.
+bool frontendBuilt(Frontend frontend);
+std::string frontendName(Frontend frontend);
 // The default: the window where there is a display, else the terminal.
-std::string defaultFrontend();
+Frontend defaultFrontend();
+
+// How a window or a terminal is to start.
+struct InteractiveSettings {
+  pc::terminal::GraphicsChoice terminalGraphics = pc::terminal::GraphicsChoice::Auto;
+  bool fullscreen = false;
+  int scale = 0;
+  std::filesystem::path pictures;
+  std::function<void(pc::FrontendPort&, const std::filesystem::path&)> pictureSaved;
+};
 // A window or terminal host for the machine behind the port; null with `error` set when it cannot
-// start. `terminalGraphics` (auto, sixel, kitty, off) is how the terminal shows the graphics modes.
-std::unique_ptr<pc::Host> makeInteractiveHost(const std::string& name, pc::FrontendPort& port, std::string& error,
-                                              const std::string& terminalGraphics = "auto");
+// start.
+std::unique_ptr<pc::Host> makeInteractiveHost(Frontend frontend, pc::FrontendPort& port, std::string& error,
+                                              InteractiveSettings settings = {});
 // Writes a PNG picture of the screen; false when it cannot.
 bool writePicture(const pc::Video& screen, const std::string& file);
 

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <memory>
 #include <optional>
 #include <system_error>
+#include <memory>
 
 #include "launcher/disk_folder.hpp"
 #include "launcher/disk_lock.hpp"
@@ -16,15 +16,21 @@
 #include "launcher/input_file.hpp"
 #include "launcher/options.hpp"
 #include "launcher/restore.hpp"
+#include "launcher/session_notes.hpp"
 #include "launcher/shipped_files.hpp"
+#include "launcher/settings_writer.hpp"
+#include "launcher/user_folders.hpp"
 #include "pc/host/frontend_port.hpp"
 #include "pc/host/headless/headless_host.hpp"
 #include "pc/host/headless/screen_dump.hpp"
-#include "pc/machine/machine.hpp"
+#include "pc/host/messages.hpp"
 #include "pc/host/printing/routes.hpp"
+#include "pc/machine/machine.hpp"
 
 namespace launcher {
 namespace {
+
+using pc::tr;
 
 // Fails early, with one line, when a dump cannot be written.
 bool writable(const std::string& file) {
@@ -67,137 +73,134 @@ std::optional<DiskLock> lockDiskFolder(const std::filesystem::path& folder) {
   return lock;
 }
 
-}  // namespace
+// What the options come to once they are checked against each other and the files they name.
+struct Plan {
+  Frontend frontend = Frontend::Headless;
+  bool headless = true;
+  pc::printing::RouteChoice route;
+  std::vector<pc::headless::ScriptStep> script;
+  std::filesystem::path disk;
+};
 
-int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& programs) {
-  const std::vector<std::string> names = knownProgramNames(programs);
-  Options o;
-  if (auto stop = readOptions(argc, argv, names, o, std::cout, std::cerr)) return *stop;
-
-  // Seeding from a folder that lacks some of the disk's files would start a disk without them.
-  const std::filesystem::path shipped = shippedDataFolder(argv[0]);
-  if (auto problem = shippedFolderProblem(shipped, shippedFileNames()); !problem.empty()) {
-    std::cerr << "quintara: " << problem << "\n";
-    return 2;
+// The front-end, the print route, the dumps and the key script; nothing when they do not go
+// together or a file cannot be had, with one line on `err`.
+std::optional<Plan> checkOptions(const Options& o, std::ostream& err) {
+  Plan plan;
+  plan.frontend = o.frontend.value_or(o.keys.empty() ? defaultFrontend() : Frontend::Headless);
+  if (!frontendBuilt(plan.frontend)) {
+    err << "quintara: " << tr("the {1} front-end is not built into this quintara", {frontendName(plan.frontend)}) << "\n";
+    return std::nullopt;
   }
-  const std::filesystem::path disk = o.disk.empty() ? defaultDiskFolder() : std::filesystem::path(o.disk);
-
-  if (o.restore) {
-    auto lock = lockDiskFolder(disk);
-    if (!lock) return 2;
-    return restoreShipped(disk, shipped, o.restoreFiles, o.force, std::cout, std::cerr);
-  }
-
-  if (o.frontend.empty()) o.frontend = o.keys.empty() ? defaultFrontend() : "headless";
-  if (o.frontend != "headless" && !frontendBuilt(o.frontend)) {
-    std::cerr << "quintara: the " << o.frontend << " front-end is not built into this quintara\n";
-    return 2;
-  }
+  plan.headless = plan.frontend == Frontend::Headless;
   // A window or a terminal takes its keys from a person; a script given to it would be ignored.
-  if (o.frontend != "headless" && !o.keys.empty()) {
-    std::cerr << "quintara: --keys needs the headless front-end, not " << o.frontend << "\n";
-    return 2;
+  if (!plan.headless && !o.keys.empty()) {
+    err << "quintara: " << tr("--keys needs the headless front-end, not {1}", {frontendName(plan.frontend)}) << "\n";
+    return std::nullopt;
   }
-  // From here on the session may write the folder, the seeding first: nothing before the lock.
-  auto lock = lockDiskFolder(disk);
-  if (!lock) return 2;
-  bool headless = o.frontend == "headless";
-  // The window and the terminal print to PDF files in the disk folder; a headless run keeps the bytes.
-  auto route = *pc::printing::parseRoute(o.printer.empty() ? (headless ? "raw:" : "pdf:") : o.printer);
-  const std::string rawFile = route.kind == pc::printing::RouteChoice::Kind::Raw ? route.target : std::string();
+  // The window and the terminal print to PDF files in the documents folder; a headless run keeps the bytes.
+  plan.route = *pc::printing::parseRoute(o.printer.empty() ? (plan.headless ? "raw:" : "pdf:") : o.printer);
+  const std::string rawFile = plan.route.kind == pc::printing::RouteChoice::Kind::Raw ? plan.route.target : std::string();
   for (const std::string* file : std::initializer_list<const std::string*>{&o.screen, &o.attributes, &o.picture, &o.soundLog, &rawFile})
     if (!writable(*file)) {
-      std::cerr << "quintara: cannot write " << *file << "\n";
-      return 2;
+      err << "quintara: " << tr("cannot write {1}", {*file}) << "\n";
+      return std::nullopt;
     }
-
   std::string keyText;
-  if (o.frontend == "headless") {
-    if (!o.keys.empty()) {
-      auto read = o.keys == "-" ? readStandardInput() : readInputFile(o.keys);
-      if (!read.bytes) {
-        std::cerr << "quintara: cannot read the key script " << o.keys << ": " << read.problem << "\n";
-        return 2;
-      }
-      keyText = std::move(*read.bytes);
+  if (plan.headless && !o.keys.empty()) {
+    auto read = o.keys == "-" ? readStandardInput() : readInputFile(o.keys);
+    if (!read.bytes) {
+      err << "quintara: " << tr("cannot read the key script {1}", {o.keys}) << ": " << read.problem << "\n";
+      return std::nullopt;
     }
+    keyText = std::move(*read.bytes);
   }
-  std::vector<pc::headless::ScriptStep> script;
   try {
-    script = pc::headless::parseKeyScript(keyText);
+    plan.script = pc::headless::parseKeyScript(keyText);
   } catch (const pc::headless::ScriptError& e) {
-    std::cerr << "quintara: " << e.what() << "\n";
-    return 2;
+    err << "quintara: " << e.what() << "\n";
+    return std::nullopt;
   }
+  plan.disk = o.disk.empty() ? defaultDiskFolder() : std::filesystem::path(o.disk);
+  return plan;
+}
 
-  if (auto err = prepareDiskFolder(disk, shipped); !err.empty()) {
-    std::cerr << "quintara: " << err << "\n";
-    return 2;
+// The disk folder seeded, and a print folder named on the command line made; false after one line
+// on `err`. The default print folder waits for the first job.
+bool prepareDisk(const Plan& plan, const char* argv0, std::ostream& err) {
+  if (auto problem = prepareDiskFolder(plan.disk, shippedDataFolder(argv0)); !problem.empty()) {
+    err << "quintara: " << problem << "\n";
+    return false;
   }
-
-  if (route.kind == pc::printing::RouteChoice::Kind::Pdf && !route.target.empty()) {
+  if (plan.route.kind == pc::printing::RouteChoice::Kind::Pdf && !plan.route.target.empty()) {
     std::error_code ec;
-    std::filesystem::create_directories(route.target, ec);
-    if (!std::filesystem::is_directory(route.target, ec)) {
-      std::cerr << "quintara: cannot create the folder for print files " << route.target << "\n";
-      return 2;
+    std::filesystem::create_directories(plan.route.target, ec);
+    if (!std::filesystem::is_directory(plan.route.target, ec)) {
+      err << "quintara: " << tr("cannot create the folder for print files {1}", {plan.route.target}) << "\n";
+      return false;
     }
   }
+  return true;
+}
 
+pc::Profile buildProfile(const Options& o) {
   pc::Profile profile;
   profile.memoryKbytes = o.memory;
-  profile.adapter = o.adapter == "mono" ? pc::Adapter::Mono : o.adapter == "text" ? pc::Adapter::Text : pc::Adapter::Colour;
+  profile.adapter = o.adapter;
   profile.initialVideoMode = o.videoMode;
   profile.writeProtected = o.writeProtected;
   profile.printerReady = !o.printerOffline;
-  profile.sound = o.sound == "on";
+  profile.sound = o.sound;
+  return profile;
+}
 
-  // The programs get the machine; the front-end and this launcher reach it through its port.
-  pc::Machine machine(profile, headless ? pc::Clock::virtualAt(10 * 3600.0) : pc::Clock::real(), disk);
-  pc::FrontendPort port(machine);
-  port.setPrintRoute(pc::printing::makeRoute(
-      route, o.paper == "letter" ? pc::printing::PaperSize::Letter : pc::printing::PaperSize::A4, disk));
-
+// The front-end the plan names, with what becomes of prints and pictures said in the title and in
+// the notes; null after one line on `err` when a window or terminal cannot start.
+std::unique_ptr<pc::Host> makeHost(const Options& o, Plan& plan, pc::FrontendPort& port, SessionNotes& notes, std::ostream& err) {
   std::unique_ptr<pc::Host> host;
-  if (headless) {
+  if (plan.headless) {
     pc::HeadlessHost::Options ho;
     ho.idleLimit = o.idleLimit;
     ho.writePicture = [](const pc::Video& screen, const std::filesystem::path& f) { return writePicture(screen, f.string()); };
-    host = std::make_unique<pc::HeadlessHost>(std::move(script), ho);
+    host = std::make_unique<pc::HeadlessHost>(std::move(plan.script), ho);
   } else {
+    InteractiveSettings settings;
+    settings.terminalGraphics = o.terminalGraphics;
+    settings.fullscreen = o.fullscreen;
+    settings.scale = o.scale;
+    settings.pictures = o.pictures.empty() ? defaultPicturesFolder() : std::filesystem::path(o.pictures);
+    if (settings.pictures.empty()) settings.pictures = plan.disk;
+    settings.pictureSaved = [&notes, folder = settings.pictures](pc::FrontendPort& p, const std::filesystem::path& file) {
+      std::string text = file.empty() ? tr("cannot save a picture in {1}", {displayPath(folder)}) : tr("{1} saved", {displayPath(file)});
+      p.showNotice(text);
+      notes.say(text);
+    };
     std::string error;
-    host = makeInteractiveHost(o.frontend, port, error, o.terminalGraphics);
+    host = makeInteractiveHost(plan.frontend, port, error, std::move(settings));
     if (!host) {
-      std::cerr << "quintara: " << error << "\n";
-      return 2;
+      err << "quintara: " << error << "\n";
+      return nullptr;
     }
   }
   port.attach(host.get());
-  // What became of a print job shows for a few seconds in the title; a lost one is also said on
-  // stderr, after the session in the terminal, whose screen stderr is.
-  std::vector<std::string> printFailures;
-  port.setPrintReporter([&](const pc::PrintReport& report) {
-    port.showNotice(report.failed ? "printer not ready" : report.text);
-    if (!report.failed) return;
-    if (o.frontend == "terminal") {
-      printFailures.push_back(report.text);
-    } else {
-      std::cerr << "quintara: " << report.text << "\n";
-    }
+  port.setPrintReporter([&port, &notes](const pc::PrintReport& report) {
+    const std::string text = report.file.empty() ? report.text : tr("{1} saved", {displayPath(report.file)});
+    port.showNotice(report.failed ? tr("printer not ready") : text);
+    if (report.failed || !report.file.empty()) notes.say(text);
   });
   if (!o.soundLog.empty()) port.keepSoundHistory(true);
+  return host;
+}
 
-  SessionOutcome outcome = runDisk(machine, *host, programs, o.program, headless);
-  if (outcome.noStartBatch) {
-    std::cerr << "quintara: the disk folder " << disk.string()
-              << " has no quintara.bat; 'quintara restore quintara.bat' copies it back\n";
-    return 2;
-  }
-  int status = outcome.status;
-  const std::string& stopReason = outcome.stopReason;
+using Outcome = SessionOutcome;
+
+// The program asked for, or the disk from its start-up batch file, to the end of the session.
+Outcome run(const Options& o, const Plan& plan, pc::Machine& machine, pc::FrontendPort& port, pc::Host& host,
+            const std::vector<ProgramEntry>& programs, std::ostream& err) {
+  Outcome outcome = runDisk(machine, host, programs, o.program, plan.headless, err);
+  if (outcome.noStartBatch) return outcome;
   port.endPrintJob();
   // A window or a terminal would close on the last screen before anyone read it: it waits for a key.
-  if (!headless && stopReason.empty()) {
+  if (!plan.headless && outcome.stopReason.empty()) {
     try {
       showExitPrompt(machine.video());
       machine.discardKeys();
@@ -205,23 +208,76 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
     } catch (const pc::SessionEnd&) {
     }
   }
-  // The window closes and the terminal is given back before anything more is said.
-  port.attach(nullptr);
-  host.reset();
-  for (const auto& failure : printFailures) std::cerr << "quintara: " << failure << "\n";
+  return outcome;
+}
 
+// The dumps asked for and what is left to say, once the window or terminal is given back; the
+// exit status.
+int report(const Options& o, const Plan& plan, const Outcome& outcome, pc::Machine& machine, pc::FrontendPort& port,
+           std::ostream& err) {
+  if (outcome.noStartBatch) {
+    err << "quintara: "
+        << tr("the disk folder {1} has no quintara.bat; 'quintara restore quintara.bat' copies it back", {plan.disk.string()})
+        << "\n";
+    return 2;
+  }
   bool ok = true;
   if (!o.screen.empty()) ok &= writeText(o.screen, pc::screenText(machine.video()));
   if (!o.attributes.empty()) ok &= writeText(o.attributes, pc::attributeText(machine.video()));
   if (!o.picture.empty()) ok &= writePicture(machine.video(), o.picture);
   if (!o.soundLog.empty()) ok &= writeText(o.soundLog, soundLog(port.soundHistory()));
   if (!ok) {
-    std::cerr << "quintara: a dump could not be written\n";
+    err << "quintara: " << tr("a dump could not be written") << "\n";
     return 2;
   }
-  for (const std::string& report : outcome.reports) std::cerr << report << "\n";
-  if ((status == 1 || status == 2) && !stopReason.empty()) std::cerr << "quintara: " << stopReason << "\n";
+  for (const std::string& line : outcome.reports) err << line << "\n";
+  const int status = outcome.status;
+  if ((status == 1 || status == 2) && !outcome.stopReason.empty()) err << "quintara: " << outcome.stopReason << "\n";
+  // A headless run with no script stops at once: say why, or it looks like nothing ran.
+  if (plan.headless && o.keys.empty() && status == 3 && !outcome.stopReason.empty())
+    err << "quintara: " << tr("headless without a key script (--keys): stopped at the first key a program waited for") << "\n";
   return status;
+}
+
+}  // namespace
+
+int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& programs) {
+  const std::vector<std::string> names = knownProgramNames(programs);
+  Options o;
+  if (auto stop = readOptions(argc, argv, names, o, std::cout, std::cerr)) return *stop;
+  if (o.writeSettings) return writeSettingsFile(o.settingsFile, names, std::cerr);
+  // Seeding from a folder that lacks some of the disk's files would start a disk without them.
+  const std::filesystem::path shipped = shippedDataFolder(argv[0]);
+  if (auto problem = shippedFolderProblem(shipped, shippedFileNames()); !problem.empty()) {
+    std::cerr << "quintara: " << problem << "\n";
+    return 2;
+  }
+  const std::filesystem::path disk = o.disk.empty() ? defaultDiskFolder() : std::filesystem::path(o.disk);
+  // From here on the session may write the folder, and a key script may wait on a pipe: nothing
+  // before the lock.
+  auto lock = lockDiskFolder(disk);
+  if (!lock) return 2;
+  if (o.restore) return restoreShipped(disk, shipped, o.restoreFiles, o.force, std::cout, std::cerr);
+
+  auto plan = checkOptions(o, std::cerr);
+  if (!plan || !prepareDisk(*plan, argv[0], std::cerr)) return 2;
+  // The programs get the machine; the front-end and this launcher reach it through its port.
+  pc::Machine machine(buildProfile(o), plan->headless ? pc::Clock::virtualAt(10 * 3600.0) : pc::Clock::real(), plan->disk);
+  pc::FrontendPort port(machine);
+  const std::filesystem::path printFolder = defaultPrintFolder();
+  port.setPrintRoute(pc::printing::makeRoute(plan->route, o.paper, plan->disk, printFolder.empty() ? plan->disk : printFolder));
+  // Each file written and each lost print job is said on stderr, after the session in the
+  // terminal, whose screen stderr is.
+  SessionNotes notes(std::cerr, plan->frontend == Frontend::Terminal);
+  std::unique_ptr<pc::Host> host = makeHost(o, *plan, port, notes, std::cerr);
+  if (!host) return 2;
+
+  Outcome outcome = run(o, *plan, machine, port, *host, programs, std::cerr);
+  // The window closes and the terminal is given back before anything more is said.
+  port.attach(nullptr);
+  host.reset();
+  notes.release();
+  return report(o, *plan, outcome, machine, port, std::cerr);
 }
 
 }  // namespace launcher

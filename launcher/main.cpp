@@ -1,3 +1,7 @@
+#include "launcher/language.hpp"
 #include "launcher/launcher.hpp"
 
-int main(int argc, char** argv) { return launcher::launch(argc, argv, launcher::builtPrograms()); }
+int main(int argc, char** argv) {
+  launcher::speakTheUsersLanguage();
+  return launcher::launch(argc, argv, launcher::builtPrograms());
+}

@@ -17,7 +17,7 @@ void put(pc::Video& v, int row, const std::string& text, uint8_t attr) {
 }
 
 TEST(ExitPrompt, RowTwentyFiveInTheScreensColourAndNothingCovered) {
-  const std::string prompt = "Premere un tasto per uscire";
+  const std::string prompt = launcher::exitPrompt();
   struct Case {
     const char* what;
     int mode;

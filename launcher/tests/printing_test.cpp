@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -71,6 +72,26 @@ TEST_F(LauncherPrinting, HeadlessTheBytesGoToTheDiskFolderAndPdfFilesWhereAsked)
   EXPECT_TRUE(std::filesystem::exists(folder / "stampa0001.pdf"));
   EXPECT_TRUE(std::filesystem::exists(folder / "stampa0002.pdf"));
   EXPECT_FALSE(std::filesystem::exists(folder / "stampa0003.pdf"));
+}
+
+TEST_F(LauncherPrinting, PdfAloneGoesToTheDocumentsFolderAndEachFileIsNamedWhereItIs) {
+  auto home = pc::testing::freshDisk();
+  std::filesystem::create_directories(home / ".config");
+  std::ofstream(home / ".config" / "user-dirs.dirs") << "XDG_DOCUMENTS_DIR=\"$HOME/Documenti\"\n";
+  std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+  std::string savedConfig = std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
+  ::setenv("HOME", home.c_str(), 1);
+  ::setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
+  auto pdf = launchTwoJobs({"--frontend=headless", diskOption, "--printer=pdf:"});
+  ::setenv("HOME", savedHome.c_str(), 1);
+  ::setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1);
+  EXPECT_EQ(pdf.status, 13);
+  EXPECT_TRUE(std::filesystem::exists(home / "Documenti" / "Quintara" / "stampa0001.pdf"));
+  EXPECT_TRUE(std::filesystem::exists(home / "Documenti" / "Quintara" / "stampa0002.pdf"));
+  EXPECT_EQ(pdf.err,
+            "quintara: ~/Documenti/Quintara/stampa0001.pdf saved\n"
+            "quintara: ~/Documenti/Quintara/stampa0002.pdf saved\n");
+  EXPECT_FALSE(std::filesystem::exists(disk / "stampa0001.pdf"));
 }
 
 }  // namespace

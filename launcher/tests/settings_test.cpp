@@ -69,7 +69,7 @@ TEST_F(Settings, ABadLineIsOneErrorNamingTheFileAndTheLine) {
   } cases[] = {
       {"memoria = 256", "not a setting of quintara: memoria = 256"},
       {"rumore", "not a setting of quintara: rumore"},
-      {"memory = 9999", "--memory: Value 9999 not in range 16 to 1024"},
+      {"memory = 9999", "--memory: 9999 is not a number from 16 to 1024"},
       {"printer = lp:-x", "not a printer route: lp:-x"},
       {"adapter = cga", "cga"},
   };
@@ -89,6 +89,56 @@ TEST_F(Settings, ABadLineIsOneErrorNamingTheFileAndTheLine) {
   // a file named on the command line that is not there
   EXPECT_EQ(launch({"--config=" + (config / "manca.ini").string()}), 2);
   EXPECT_NE(err.find("manca.ini"), std::string::npos) << err;
+}
+
+TEST_F(Settings, ASectionLineCommentsAfterValuesNamesInAnyCaseAndTheHomeFolder) {
+  std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+  ::setenv("HOME", config.c_str(), 1);
+  write("[Quintara]\nMemory = 256   # the school's machine\nADAPTER = mono ; monochrome\ndisk = ~/disco\n"
+        "printer = raw:~/stampe.prn\n");
+  disk = "--sound=off";  // no --disk: the setting says where
+  EXPECT_EQ(launch({}), 256);
+  EXPECT_EQ(err, "");
+  EXPECT_TRUE(std::filesystem::exists(config / "disco" / "quintara.bat"));
+  // a section of another program is no setting of quintara, and is said at its line
+  write("memory = 256\n[altro]\nmemory = 128\n");
+  EXPECT_EQ(launch({}), 2);
+  EXPECT_EQ(err, "quintara: " + file.string() + ", line 2: not a setting of quintara: [altro]\n");
+  ::setenv("HOME", savedHome.c_str(), 1);
+}
+
+TEST_F(Settings, AMissingSettingsFileIsNamedOnce) {
+  const std::string missing = (config / "manca.ini").string();
+  EXPECT_EQ(launch({"--config=" + missing}), 2);
+  EXPECT_EQ(err, "quintara: there is no settings file " + missing + "\n");
+}
+
+TEST_F(Settings, WriteConfigWritesEverySettingAtItsDefaultAndKeepsAFileThatIsThere) {
+  const std::string where = "--config=" + (config / "nuovo" / "quintara.ini").string();
+  EXPECT_EQ(launch({"--write-config", where}), 0);
+  std::ifstream in(config / "nuovo" / "quintara.ini");
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (const char* line : {"[quintara]\n", "# memory = 640\n", "# paper = a4\n", "# sound = on\n", "# write-protected = false\n",
+                           "# disk = ~/.local/share/quintara/disk\n", "# printer = pdf:\n", "# idle-limit = 10\n"})
+    EXPECT_NE(text.find(line), std::string::npos) << line << text;
+  EXPECT_EQ(text.find("write-config"), std::string::npos) << text;
+  // every setting that has a value, taken out of its comment, is a good setting and the default
+  std::string uncommented;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    bool valued = line.rfind("# ", 0) == 0 && line.find(" = ") != std::string::npos && line.find(" = ") + 3 < line.size() &&
+                  line.find(' ', 2) == line.find(" = ");
+    uncommented += (valued ? line.substr(2) : line) + "\n";
+  }
+  write(uncommented);
+  disk = "--sound=on";
+  EXPECT_EQ(launch({"--disk=" + pc::testing::freshDisk().string()}), 640) << uncommented;
+  EXPECT_EQ(err, "");
+  // a file that is there stays as it was
+  EXPECT_EQ(launch({"--write-config", where}), 1);
+  EXPECT_NE(err.find("is there already"), std::string::npos) << err;
+  std::ifstream again(config / "nuovo" / "quintara.ini");
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>()), text);
 }
 
 TEST(DataFolder, TheDiskFolderFollowsXdgDataHome) {

@@ -3,6 +3,7 @@
 // status 5.
 #include <cstdio>
 
+#include "launcher/language.hpp"
 #include "launcher/launcher.hpp"
 #include "pc/machine/machine.hpp"
 #include "pc/runtime/text_writer.hpp"
@@ -34,4 +35,7 @@ int probe(pc::Machine& m) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return launcher::launch(argc, argv, {{"sonda", probe}}); }
+int main(int argc, char** argv) {
+  launcher::speakTheUsersLanguage();
+  return launcher::launch(argc, argv, {{"sonda", probe}});
+}

@@ -34,7 +34,7 @@ class TerminalInTmux : public ::testing::Test {
   void SetUp() override {
     QUINTARA_SKIP_IF_MISSING(pc::testing::missingProgram("tmux", "tmux"));
     socket = "quintara-test-" + std::to_string(getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::string command = std::string("LANG=C.UTF-8 TERM=xterm-256color ") + QUINTARA_PROBE + " run sonda --frontend=terminal --disk=" +
+    std::string command = std::string("LANG=C.UTF-8 LANGUAGE=it TERM=xterm-256color ") + QUINTARA_PROBE + " run sonda --frontend=terminal --disk=" +
                           disk.string() + "; echo $? > " + (disk / "status").string() + "; sleep 600";
     run(tmux("-u new-session -d -x 100 -y 30 '" + command + "'"));
   }
@@ -133,10 +133,10 @@ TEST_F(TerminalInTmux, CtrlF11AndCtrlF12FlipTheSwitchesAndTheTitleSaysSo) {
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return bytes.find("\x1b]2;Quintara: " + state + "\x07");
   };
-  // the recording may lag the screen a little
-  EXPECT_TRUE(waitFor([&] { return titleSent("disk not write-protected") != std::string::npos; }));
-  EXPECT_LT(titleSent("disk write-protected"), titleSent("printer not ready"));
-  EXPECT_LT(titleSent("printer not ready"), titleSent("disk not write-protected"));
+  // the recording may lag the screen a little; the probe runs in Italian, and the titles say it so
+  EXPECT_TRUE(waitFor([&] { return titleSent("disco non protetto dalla scrittura") != std::string::npos; }));
+  EXPECT_LT(titleSent("disco protetto dalla scrittura"), titleSent("stampante non pronta"));
+  EXPECT_LT(titleSent("stampante non pronta"), titleSent("disco non protetto dalla scrittura"));
   // no key reached the program for them
   EXPECT_EQ(screen().find("tasto 0 "), std::string::npos) << screen();
 }

@@ -2,6 +2,7 @@
 // running one program, again and again while the page is open.
 #include <algorithm>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -94,7 +95,7 @@ int main() {
       port.showNotice(report.failed ? "printer not ready: " + report.text : report.text);
     });
 
-    launcher::SessionOutcome outcome = launcher::runDisk(machine, host, programs, program, false);
+    launcher::SessionOutcome outcome = launcher::runDisk(machine, host, programs, program, false, std::cerr);
     port.endPrintJob();
     host.syncDisk();
     if (outcome.noStartBatch)

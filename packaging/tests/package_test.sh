@@ -128,4 +128,15 @@ if command -v lintian >/dev/null 2>&1; then
 else
   echo "package: lintian not installed: the package is not checked by it"
 fi
+# The Italian messages, found by the installed quintara, and the example settings file, as
+# --write-config writes it.
+[ -f "$root/usr/share/locale/it/LC_MESSAGES/quintara.mo" ] || fail "no Italian messages"
+case "$(LC_ALL=C.UTF-8 LANGUAGE=it "$root/usr/bin/quintara" --help)" in
+  *"Mostra le opzioni ed esce"*) ;;
+  *) fail "the installed quintara does not speak Italian" ;;
+esac
+example=$root/usr/share/doc/quintara/quintara.ini.example
+[ -f "$example" ] || fail "no example settings file"
+LC_ALL=C "$root/usr/bin/quintara" --config="$work/written.ini" --write-config 2>/dev/null || fail "--write-config failed"
+cmp -s "$example" "$work/written.ini" || fail "the example settings file is not what --write-config writes"
 echo "package: $(basename "$deb") checked"

@@ -1,6 +1,7 @@
 #include "pc/host/switches.hpp"
 
 #include "pc/host/frontend_port.hpp"
+#include "pc/host/messages.hpp"
 
 namespace pc {
 
@@ -8,11 +9,11 @@ std::string flipSwitch(FrontendPort& port, Switch which) {
   if (which == Switch::WriteProtection) {
     bool on = !port.writeProtected();
     port.setWriteProtected(on);
-    return on ? "disk write-protected" : "disk not write-protected";
+    return on ? tr("disk write-protected") : tr("disk not write-protected");
   }
   bool ready = !port.printerReady();
   port.setPrinterReady(ready);
-  return ready ? "printer ready" : "printer not ready";
+  return ready ? tr("printer ready") : tr("printer not ready");
 }
 
 }  // namespace pc

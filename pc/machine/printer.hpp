@@ -15,6 +15,7 @@ class Clock;
 struct PrintReport {
   bool failed = false;
   std::string text;
+  std::filesystem::path file;  // the file the job became, when it became one
 };
 
 // Where the printer's bytes go. A route that cannot take them makes the printer not ready.

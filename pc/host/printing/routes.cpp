@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "pc/host/messages.hpp"
 #include "pc/machine/strings.hpp"
 
 extern char** environ;
@@ -114,10 +115,11 @@ std::optional<RouteChoice> parseRoute(std::string_view text) {
   return RouteChoice{RouteChoice::Kind::Raw, std::string(text)};
 }
 
-std::unique_ptr<PrintRoute> makeRoute(const RouteChoice& choice, PaperSize paper, const std::filesystem::path& diskFolder) {
+std::unique_ptr<PrintRoute> makeRoute(const RouteChoice& choice, PaperSize paper, const std::filesystem::path& diskFolder,
+                                      const std::filesystem::path& pdfFolder) {
   switch (choice.kind) {
     case RouteChoice::Kind::Pdf:
-      return std::make_unique<PdfFolderRoute>(choice.target.empty() ? diskFolder : std::filesystem::path(choice.target), paper);
+      return std::make_unique<PdfFolderRoute>(choice.target.empty() ? pdfFolder : std::filesystem::path(choice.target), paper);
     case RouteChoice::Kind::Lp:
       return std::make_unique<LpRoute>(choice.target, paper);
     case RouteChoice::Kind::Raw:
@@ -128,15 +130,17 @@ std::unique_ptr<PrintRoute> makeRoute(const RouteChoice& choice, PaperSize paper
 
 std::string PdfFolderRoute::begin() {
   std::error_code ec;
+  // The folder is made with the first job that needs it.
+  if (!std::filesystem::exists(folder_, ec)) std::filesystem::create_directories(folder_, ec);
   if (!std::filesystem::is_directory(folder_, ec) || ::access(folder_.c_str(), W_OK) != 0)
-    return "cannot write print files into " + folder_.string();
+    return tr("cannot write print files into {1}", {folder_.string()});
   return {};
 }
 
 PrintReport PdfFolderRoute::finish(std::string_view job) {
   std::string error;
   std::string pdf = jobPdf(job, paper_, error);
-  if (pdf.empty()) return {!error.empty(), error};
+  if (pdf.empty()) return {!error.empty(), error, {}};
   // Written whole under a name of its own, then named: a reader never sees half a document.
   std::filesystem::path temp;
   int fd = -1;
@@ -145,7 +149,7 @@ PrintReport PdfFolderRoute::finish(std::string_view job) {
     fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) break;
   }
-  if (fd < 0) return {true, "cannot write print files into " + folder_.string() + ": " + std::strerror(errno)};
+  if (fd < 0) return {true, tr("cannot write print files into {1}", {folder_.string()}) + ": " + std::strerror(errno), {}};
   bool written = writeAll(fd, pdf) && ::fsync(fd) == 0;
   int writeErrno = written ? 0 : errno;
   if (::close(fd) != 0 && written) {
@@ -154,35 +158,35 @@ PrintReport PdfFolderRoute::finish(std::string_view job) {
   }
   if (!written) {
     ::unlink(temp.c_str());
-    return {true, "cannot write a print file into " + folder_.string() + ": " + std::strerror(writeErrno)};
+    return {true, tr("cannot write a print file into {1}", {folder_.string()}) + ": " + std::strerror(writeErrno), {}};
   }
   int number = 0;
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(folder_, ec)) number = std::max(number, jobNumber(entry.path().filename().string()));
   for (int tries = 0; tries < 1000; ++tries) {
     std::string name = numbered(++number);
-    if (renameNoReplace(temp, folder_ / name)) return {false, name + " salvato"};
+    if (renameNoReplace(temp, folder_ / name)) return {false, tr("{1} saved", {name}), folder_ / name};
     if (errno != EEXIST) break;
   }
   int renameErrno = errno;
   ::unlink(temp.c_str());
-  return {true, "cannot name a print file in " + folder_.string() + ": " + std::strerror(renameErrno)};
+  return {true, tr("cannot name a print file in {1}", {folder_.string()}) + ": " + std::strerror(renameErrno), {}};
 }
 
 std::string LpRoute::begin() {
-  if (onPath("lp").empty()) return "lp not found: printing to the system's printers needs CUPS's lp (Debian's cups-client)";
+  if (onPath("lp").empty()) return tr("lp not found: printing to the system's printers needs CUPS's lp (Debian's cups-client)");
   return {};
 }
 
 PrintReport LpRoute::finish(std::string_view job) {
   std::string error;
   std::string pdf = jobPdf(job, paper_, error);
-  if (pdf.empty()) return {!error.empty(), error};
+  if (pdf.empty()) return {!error.empty(), error, {}};
   std::filesystem::path lp = onPath("lp");
-  if (lp.empty()) return {true, "lp not found: the print job is lost"};
+  if (lp.empty()) return {true, tr("lp not found: the print job is lost"), {}};
   TempFile input(std::tmpfile()), errors(std::tmpfile());
   if (!input || !errors || std::fwrite(pdf.data(), 1, pdf.size(), input.get()) != pdf.size() || std::fflush(input.get()) != 0)
-    return {true, "cannot hand the print job to lp: no room for a temporary file"};
+    return {true, tr("cannot hand the print job to lp: no room for a temporary file"), {}};
   std::rewind(input.get());
 
   std::vector<std::string> args = {"lp", "-t", "quintara"};
@@ -199,25 +203,27 @@ PrintReport LpRoute::finish(std::string_view job) {
   pid_t pid = 0;
   int spawned = posix_spawn(&pid, lp.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return {true, "cannot run " + lp.string() + ": " + std::strerror(spawned)};
+  if (spawned != 0) return {true, tr("cannot run {1}", {lp.string()}) + ": " + std::strerror(spawned), {}};
 
   int status = 0;
   auto giveUp = std::chrono::steady_clock::now() + std::chrono::duration<double>(kPatience);
   while (true) {
     pid_t done = ::waitpid(pid, &status, WNOHANG);
     if (done == pid) break;
-    if (done < 0 && errno != EINTR) return {true, "lp was lost: " + std::string(std::strerror(errno))};
+    if (done < 0 && errno != EINTR) return {true, tr("lp was lost") + ": " + std::strerror(errno), {}};
     if (std::chrono::steady_clock::now() > giveUp) {
       ::kill(pid, SIGKILL);
       ::waitpid(pid, &status, 0);
-      return {true, "lp did not take the print job within 30 seconds"};
+      return {true, tr("lp did not take the print job within 30 seconds"), {}};
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return {false, queue_.empty() ? "stampa inviata" : "stampa inviata a " + queue_};
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+    return {false, queue_.empty() ? tr("print job sent") : tr("print job sent to {1}", {queue_}), {}};
   std::string said = firstLine(errors.get());
-  std::string how = WIFEXITED(status) ? "exit status " + std::to_string(WEXITSTATUS(status)) : "killed by signal " + std::to_string(WTERMSIG(status));
-  return {true, "lp refused the print job (" + how + ")" + (said.empty() ? "" : ": " + said)};
+  std::string how = WIFEXITED(status) ? tr("exit status {1}", {std::to_string(WEXITSTATUS(status))})
+                                      : tr("killed by signal {1}", {std::to_string(WTERMSIG(status))});
+  return {true, tr("lp refused the print job ({1})", {how}) + (said.empty() ? "" : ": " + said), {}};
 }
 
 }  // namespace pc::printing

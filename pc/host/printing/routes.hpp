@@ -12,7 +12,7 @@ namespace pc::printing {
 
 // A --printer route: "FILE" or "raw:FILE" (the bytes appended), "pdf:DIR" (a PDF per job),
 // "lp" or "lp:QUEUE" (each job to the system's print service). An empty target is the default:
-// the disk folder, stampante.prn in it, the service's default printer.
+// the PDF folder, stampante.prn in the disk folder, the service's default printer.
 struct RouteChoice {
   enum class Kind { Raw, Pdf, Lp } kind = Kind::Raw;
   std::string target;
@@ -20,10 +20,11 @@ struct RouteChoice {
 // Nothing when the text is not a route (a queue name the print service cannot have).
 std::optional<RouteChoice> parseRoute(std::string_view text);
 
-std::unique_ptr<PrintRoute> makeRoute(const RouteChoice& choice, PaperSize paper, const std::filesystem::path& diskFolder);
+std::unique_ptr<PrintRoute> makeRoute(const RouteChoice& choice, PaperSize paper, const std::filesystem::path& diskFolder,
+                                      const std::filesystem::path& pdfFolder);
 
-// Each job becomes stampa0001.pdf, stampa0002.pdf, ... in a folder, after the highest number there;
-// a file there is never written over.
+// Each job becomes stampa0001.pdf, stampa0002.pdf, ... in a folder (made with the first job when
+// missing), after the highest number there; a file there is never written over.
 class PdfFolderRoute : public PrintRoute {
  public:
   PdfFolderRoute(std::filesystem::path folder, PaperSize paper) : folder_(std::move(folder)), paper_(paper) {}

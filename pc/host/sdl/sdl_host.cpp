@@ -10,10 +10,11 @@
 #include <string_view>
 #include <utility>
 
+#include "pc/host/frontend_port.hpp"
+#include "pc/host/messages.hpp"
 #include "pc/host/png/png_picture.hpp"
 #include "pc/host/sdl/sdl_keys.hpp"
 #include "pc/host/sdl/square_wave.hpp"
-#include "pc/host/frontend_port.hpp"
 #include "pc/host/switches.hpp"
 
 // Last: X11's macros would clash with the headers above.
@@ -51,7 +52,10 @@ SDL_Rect pictureArea(int windowWidth, int windowHeight) {
   return {(windowWidth - aw) / 2, (windowHeight - ah) / 2, aw, ah};
 }
 
-std::unique_ptr<SdlHost> SdlHost::open(FrontendPort& port, std::string& error, const WindowIdentity& identity) {
+std::unique_ptr<SdlHost> SdlHost::open(FrontendPort& port, std::string& error) { return open(port, error, Settings{}); }
+
+std::unique_ptr<SdlHost> SdlHost::open(FrontendPort& port, std::string& error, Settings settings) {
+  const WindowIdentity identity = settings.identity;  // a copy: the settings move into the host below
   // Without a GPU SDL's accelerated paths load a software GL stack: the plain window surface is
   // lighter and starts sooner.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -63,7 +67,7 @@ std::unique_ptr<SdlHost> SdlHost::open(FrontendPort& port, std::string& error, c
     setenv("SDL_VIDEO_WAYLAND_WMCLASS", identity.windowClass.c_str(), 0);
   }
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    error = std::string("cannot open a window: ") + SDL_GetError();
+    error = tr("cannot open a window: {1}", {SDL_GetError()});
     return nullptr;
   }
   // A display that cannot be reached makes SDL fall back to drawing off screen: a window nobody
@@ -71,20 +75,25 @@ std::unique_ptr<SdlHost> SdlHost::open(FrontendPort& port, std::string& error, c
   std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   const char* asked = std::getenv("SDL_VIDEODRIVER");
   if ((driver == "offscreen" || driver == "dummy") && !(asked && *asked)) {
-    error = "cannot open a window: no display can be reached";
+    error = tr("cannot open a window: no display can be reached");
     SDL_Quit();
     return nullptr;
   }
   std::unique_ptr<SdlHost> host(new SdlHost);
-  int scale = 2;
-  SDL_DisplayMode desktop;
-  if (SDL_GetDesktopDisplayMode(0, &desktop) == 0 &&
-      (desktop.w < 2 * Picture::kWidth || desktop.h < 2 * Picture::kDisplayHeight + 64))
-    scale = 1;
+  int scale = settings.scale;
+  if (scale <= 0) {
+    scale = 2;
+    SDL_DisplayMode desktop;
+    if (SDL_GetDesktopDisplayMode(0, &desktop) == 0 &&
+        (desktop.w < 2 * Picture::kWidth || desktop.h < 2 * Picture::kDisplayHeight + 64))
+      scale = 1;
+  }
+  uint32_t flags = SDL_WINDOW_RESIZABLE | (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  host->settings_ = std::move(settings);
   host->window_ = SDL_CreateWindow("Quintara", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, scale * Picture::kWidth,
-                                   scale * Picture::kDisplayHeight, SDL_WINDOW_RESIZABLE);
+                                   scale * Picture::kDisplayHeight, flags);
   if (!host->window_) {
-    error = std::string("cannot open a window: ") + SDL_GetError();
+    error = tr("cannot open a window: {1}", {SDL_GetError()});
     SDL_Quit();
     return nullptr;
   }
@@ -159,7 +168,7 @@ void SdlHost::handle(FrontendPort& port, const SDL_Event& event) {
   bool dropText = std::exchange(dropText_, false);
   switch (event.type) {
     case SDL_QUIT:
-      throw SessionEnd{0, "window closed"};
+      throw SessionEnd{0, tr("window closed")};
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         // Keys held when the focus went (Alt+Tab) would never see their release.
@@ -179,14 +188,16 @@ void SdlHost::handle(FrontendPort& port, const SDL_Event& event) {
           showState(port, flipSwitch(port, key == SDLK_F11 ? Switch::WriteProtection : Switch::PrinterReady));
         return;
       }
-      if (key == SDLK_F11) {
-        bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
-        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-        dirtyWindow_ = true;
+      // Alt+Enter too, as emulators have it; the PC never sees that press.
+      const bool altEnter = (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (mods & KMOD_ALT) && !(mods & (KMOD_CTRL | KMOD_SHIFT));
+      if (key == SDLK_F11 || altEnter) {
+        if (!event.key.repeat) switchFullscreen();
         return;
       }
       if (key == SDLK_F12) {
-        if (!event.key.repeat) savePicture(port);
+        if (event.key.repeat) return;
+        auto file = savePicture(port);
+        if (settings_.pictureSaved) settings_.pictureSaved(port, file);
         return;
       }
       auto pcKey = keyFromPress(key, event.key.keysym.mod);
@@ -294,12 +305,20 @@ void SdlHost::sleepUntil(FrontendPort& port, double deadline) {
   }
 }
 
+void SdlHost::switchFullscreen() {
+  bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  dirtyWindow_ = true;
+}
+
 std::filesystem::path SdlHost::savePicture(FrontendPort& port) {
+  const std::filesystem::path folder = settings_.pictures.empty() ? port.diskRoot() : settings_.pictures;
+  std::error_code ec;
+  if (!std::filesystem::exists(folder, ec)) std::filesystem::create_directories(folder, ec);
   for (int tries = 0; tries < 10000; ++tries) {
     char name[16];
     std::snprintf(name, sizeof name, "foto%04d.png", ++pictureCount_ % 10000);
-    std::filesystem::path file = port.diskRoot() / name;
-    std::error_code ec;
+    std::filesystem::path file = folder / name;
     if (std::filesystem::exists(file, ec)) continue;
     return writePng(renderScreen(port.screen()), file) ? file : std::filesystem::path();
   }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,8 +32,17 @@ struct WindowIdentity {
 // the speaker through SDL audio. Waiting sleeps in SDL's event wait until the next deadline.
 class SdlHost : public Host {
  public:
+  struct Settings {
+    bool fullscreen = false;
+    int scale = 0;  // the window in multiples of 640x480; 0: twice where the desktop has room
+    std::filesystem::path pictures;  // where F12 saves; empty: the disk folder
+    // Told of each F12 picture: the file, or empty when it could not be written.
+    std::function<void(FrontendPort&, const std::filesystem::path&)> pictureSaved;
+    WindowIdentity identity;
+  };
   // Opens the window; null with `error` set when there is no display.
-  static std::unique_ptr<SdlHost> open(FrontendPort& port, std::string& error, const WindowIdentity& identity = {});
+  static std::unique_ptr<SdlHost> open(FrontendPort& port, std::string& error);
+  static std::unique_ptr<SdlHost> open(FrontendPort& port, std::string& error, Settings settings);
   ~SdlHost() override;
 
   void pump(FrontendPort& port) override;
@@ -41,7 +51,8 @@ class SdlHost : public Host {
   void programStarted(const std::string& name) override;
   void showNotice(FrontendPort& port, const std::string& text) override { showState(port, text); }
 
-  // Saves the screen (as F12 does); the file written, or empty when it could not be.
+  // Saves the screen (as F12 does), making the folder when it is missing; the file written, or
+  // empty when it could not be.
   std::filesystem::path savePicture(FrontendPort& port);
   SDL_Window* window() const { return window_; }
 
@@ -61,6 +72,7 @@ class SdlHost : public Host {
   // The title says a switch's new state (Ctrl+F11, Ctrl+F12) for a few seconds.
   void showState(FrontendPort& port, const std::string& state);
   void setTitle(const std::string& title);
+  void switchFullscreen();
   BlinkPhase phaseAt(double now) const;
   bool blinkMatters(const FrontendPort& port) const;
   // Scales a part of the picture into the window surface; the part of the window it covered.
@@ -88,6 +100,7 @@ class SdlHost : public Host {
   void* xDisplay_ = nullptr;  // its Display
   mutable uint64_t blinkCheckedAt_ = 0;  // the video version blinkMatters_ is for
   mutable bool blinkMatters_ = false;
+  Settings settings_;
   std::string title_ = "Quintara";
   std::optional<double> titleBackAt_;  // machine time the switch's state goes from the title
 };

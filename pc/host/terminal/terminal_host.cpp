@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "pc/host/frontend_port.hpp"
+#include "pc/host/messages.hpp"
 
 namespace pc::terminal {
 namespace {
@@ -50,12 +51,12 @@ TerminalHost::TerminalHost() : writer_(colourDepthFromEnvironment()) {}
 
 std::unique_ptr<TerminalHost> TerminalHost::open(FrontendPort& port, std::string& error, GraphicsChoice graphics) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    error = "the terminal front-end needs a terminal on standard input and output";
+    error = tr("the terminal front-end needs a terminal on standard input and output");
     return nullptr;
   }
   std::unique_ptr<TerminalHost> host(new TerminalHost);
   if (tcgetattr(STDIN_FILENO, &host->saved_) != 0 || pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
-    error = "cannot take over the terminal";
+    error = tr("cannot take over the terminal");
     return nullptr;
   }
   endingSignal = 0;
@@ -114,7 +115,7 @@ void TerminalHost::checkSignals() {
   char drain[64];
   while (read(signalPipe[0], drain, sizeof drain) > 0) {
   }
-  if (endingSignal) throw SessionEnd{128 + endingSignal, "ended by a signal"};
+  if (endingSignal) throw SessionEnd{128 + endingSignal, tr("ended by a signal")};
 }
 
 void TerminalHost::showState(FrontendPort& port, const std::string& state) {
@@ -134,7 +135,7 @@ void TerminalHost::deliver(FrontendPort& port, const std::vector<TerminalKey>& k
   for (const TerminalKey& k : keys)
     if (held_.size() < kHeldKeys) held_.push_back(k);
   feedHeld(port);
-  if (decoder_.interrupted()) throw SessionEnd{130, "interrupted"};
+  if (decoder_.interrupted()) throw SessionEnd{130, tr("interrupted")};
 }
 
 void TerminalHost::feedHeld(FrontendPort& port) {
@@ -189,11 +190,11 @@ void TerminalHost::readInput(FrontendPort& port, bool quiet) {
   // as a hang-up, an error or an end of input for ever: the session ends as on SIGHUP.
   pollfd in{STDIN_FILENO, POLLIN, 0};
   bool readable = !quiet && poll(&in, 1, 0) > 0;
-  if (readable && (in.revents & (POLLHUP | POLLERR | POLLNVAL))) throw SessionEnd{128 + SIGHUP, "the terminal went away"};
+  if (readable && (in.revents & (POLLHUP | POLLERR | POLLNVAL))) throw SessionEnd{128 + SIGHUP, tr("the terminal went away")};
   for (bool first = true; !quiet; first = false) {
     ssize_t n = read(STDIN_FILENO, buf, sizeof buf);
     if (n < 0 && errno == EINTR) continue;
-    if ((n < 0 && errno == EIO) || (n == 0 && first && readable)) throw SessionEnd{128 + SIGHUP, "the terminal went away"};
+    if ((n < 0 && errno == EIO) || (n == 0 && first && readable)) throw SessionEnd{128 + SIGHUP, tr("the terminal went away")};
     if (n <= 0) break;
     lastByteAt_ = now;
     deliver(port, decoder_.feed(std::string_view(buf, static_cast<size_t>(n))));
@@ -236,8 +237,8 @@ void TerminalHost::present(FrontendPort& port, bool force) {
   bool small = rows_ < Video::kRows || cols_ < video.columns();
   if (small) {
     if (!tooSmall_ || force) {
-      std::string message = "Il terminale e' troppo piccolo: servono " + std::to_string(video.columns()) +
-                            " colonne e 25 righe (ora " + std::to_string(cols_) + "x" + std::to_string(rows_) + ").";
+      std::string message = tr("The terminal is too small: it needs {1} columns and 25 rows (now {2}x{3}).",
+                               {std::to_string(video.columns()), std::to_string(cols_), std::to_string(rows_)});
       send("\x1b[0m\x1b[2J\x1b[H\x1b[?25l" + message.substr(0, static_cast<size_t>(std::max(cols_, 1) * std::max(rows_, 1))));
     }
     tooSmall_ = true;

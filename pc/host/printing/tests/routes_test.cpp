@@ -49,8 +49,9 @@ TEST(PrintRoutes, PdfFilesAreNumberedAfterTheHighestAndNeverWrittenOver) {
   auto first = route.finish("uno\r\n");
   auto second = route.finish("due\r\n");
   EXPECT_FALSE(first.failed);
-  EXPECT_EQ(first.text, "stampa0008.pdf salvato");
-  EXPECT_EQ(second.text, "stampa0009.pdf salvato");
+  EXPECT_EQ(first.text, "stampa0008.pdf saved");
+  EXPECT_EQ(first.file, folder / "stampa0008.pdf");
+  EXPECT_EQ(second.file, folder / "stampa0009.pdf");
   EXPECT_EQ(pc::testing::fileBytes(folder / "STAMPA0007.PDF"), "vecchio");
   EXPECT_EQ(pc::testing::fileBytes(folder / "stampa0008.pdf").substr(0, 5), "%PDF-");
   // nothing half-written is left beside them
@@ -62,11 +63,16 @@ TEST(PrintRoutes, PdfFilesAreNumberedAfterTheHighestAndNeverWrittenOver) {
   EXPECT_FALSE(std::filesystem::exists(folder / "stampa0010.pdf"));
 }
 
-TEST(PrintRoutes, AFolderThatTakesNoFilesIsAPrinterNotReady) {
+TEST(PrintRoutes, AFolderIsMadeWhenFirstNeededAndOneThatTakesNoFilesIsAPrinterNotReady) {
   auto folder = pc::testing::freshDisk();
-  pc::printing::PdfFolderRoute missing(folder / "non-c-e", pc::printing::PaperSize::A4);
-  EXPECT_NE(missing.begin(), "");
-  EXPECT_TRUE(missing.finish("riga\r\n").failed);
+  // a missing folder is made with the first job; one under a file cannot be
+  pc::printing::PdfFolderRoute missing(folder / "stampe" / "Quintara", pc::printing::PaperSize::A4);
+  EXPECT_EQ(missing.begin(), "");
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "stampe" / "Quintara"));
+  std::ofstream(folder / "file") << "x";
+  pc::printing::PdfFolderRoute underAFile(folder / "file" / "Quintara", pc::printing::PaperSize::A4);
+  EXPECT_NE(underAFile.begin(), "");
+  EXPECT_TRUE(underAFile.finish("riga\r\n").failed);
   if (::geteuid() != 0) {  // root writes anywhere
     std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     pc::printing::PdfFolderRoute readOnly(folder, pc::printing::PaperSize::A4);
@@ -100,12 +106,13 @@ TEST_F(StandInLp, EachJobGoesToLpAsAPdfOnItsInputWithTheQueueAsOneArgument) {
   EXPECT_EQ(route.begin(), "");
   auto report = route.finish("riga\r\n");
   EXPECT_FALSE(report.failed) << report.text;
-  EXPECT_EQ(report.text, "stampa inviata a ufficio");
+  EXPECT_EQ(report.text, "print job sent to ufficio");
+  EXPECT_TRUE(report.file.empty());
   EXPECT_EQ(recorded("args"), "-t\nquintara\n-dufficio\n");
   EXPECT_EQ(recorded("input").substr(0, 5), "%PDF-");
 
   pc::printing::LpRoute toDefault("", pc::printing::PaperSize::A4);
-  EXPECT_EQ(toDefault.finish("riga\r\n").text, "stampa inviata");
+  EXPECT_EQ(toDefault.finish("riga\r\n").text, "print job sent");
   EXPECT_EQ(recorded("args"), "-t\nquintara\n");
 }
 

@@ -351,14 +351,51 @@ TEST_F(SdlWindowSteppedClock, CtrlF11AndCtrlF12FlipTheSwitchesAndTheTitleSaysSoF
   EXPECT_EQ(title(), "Quintara - menu - disk not write-protected");
 }
 
-TEST_F(SdlWindow, F11SwitchesFullScreenAndBack) {
-  pushKey(SDLK_F11, 0);
+TEST_F(SdlWindow, F11AndAltEnterSwitchFullScreenAndBack) {
+  struct Press {
+    SDL_Keycode key;
+    uint16_t mods;
+  } presses[] = {{SDLK_F11, 0}, {SDLK_RETURN, KMOD_LALT}, {SDLK_KP_ENTER, KMOD_RALT}};
+  for (const auto& p : presses) {
+    SCOPED_TRACE(SDL_GetKeyName(p.key));
+    pushKey(p.key, p.mods);
+    EXPECT_TRUE(waitFor([&] { return SDL_GetWindowFlags(host->window()) & SDL_WINDOW_FULLSCREEN; }));
+    std::string why;
+    EXPECT_TRUE(waitFor([&] { return windowShowsScreen(host->window(), machine.video(), why); })) << why;
+    pushKey(p.key, p.mods);
+    EXPECT_TRUE(waitFor([&] { return !(SDL_GetWindowFlags(host->window()) & SDL_WINDOW_FULLSCREEN); }));
+    EXPECT_TRUE(port.keyBufferEmpty());
+  }
+  // Enter alone is the program's
+  pushKey(SDLK_RETURN, 0);
+  EXPECT_TRUE(keysWaiting(1));
+}
+
+TEST_F(SdlWindow, StartsFullScreenOrAtAScaleAndF12SavesIntoThePicturesFolder) {
+  port.attach(nullptr);
+  host.reset();
+  const auto pictures = pc::testing::freshDisk() / "Immagini" / "Quintara";  // made with the first picture
+  std::vector<std::filesystem::path> told;
+  std::string error;
+  host = pc::sdl::SdlHost::open(port, error, {false, 1, pictures, [&](pc::FrontendPort&, const std::filesystem::path& f) { told.push_back(f); }});
+  ASSERT_TRUE(host) << error;
+  port.attach(host.get());
+  int w = 0, h = 0;
+  SDL_GetWindowSize(host->window(), &w, &h);
+  EXPECT_EQ(w, 640);
+  EXPECT_EQ(h, 480);
+  pushKey(SDLK_F12, 0);
+  ASSERT_TRUE(waitFor([&] { return !told.empty(); }));
+  EXPECT_EQ(told, std::vector<std::filesystem::path>{pictures / "foto0001.png"});
+  EXPECT_TRUE(pc::readPng(pictures / "foto0001.png"));
+  EXPECT_FALSE(std::filesystem::exists(disk / "foto0001.png"));
+
+  port.attach(nullptr);
+  host.reset();
+  host = pc::sdl::SdlHost::open(port, error, {true, 0, pictures, nullptr});
+  ASSERT_TRUE(host) << error;
+  port.attach(host.get());
   EXPECT_TRUE(waitFor([&] { return SDL_GetWindowFlags(host->window()) & SDL_WINDOW_FULLSCREEN; }));
-  std::string why;
-  EXPECT_TRUE(waitFor([&] { return windowShowsScreen(host->window(), machine.video(), why); })) << why;
-  pushKey(SDLK_F11, 0);
-  EXPECT_TRUE(waitFor([&] { return !(SDL_GetWindowFlags(host->window()) & SDL_WINDOW_FULLSCREEN); }));
-  EXPECT_TRUE(port.keyBufferEmpty());
 }
 
 TEST_F(SdlWindow, TheTitleNamesTheProgramAndClosingEndsTheSession) {
