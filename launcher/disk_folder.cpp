@@ -2,6 +2,7 @@
 
 #include "launcher/input_file.hpp"
 #include "pc/machine/disk.hpp"
+#include "pc/host/messages.hpp"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -17,6 +18,8 @@
 #include <system_error>
 
 namespace launcher {
+
+using pc::tr;
 
 std::filesystem::path defaultDiskFolder() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "quintara" / "disk";
@@ -74,7 +77,7 @@ bool copyWhole(const std::string& bytes, const std::filesystem::path& target) {
 std::string prepareDiskFolder(const std::filesystem::path& folder, const std::filesystem::path& shipped) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  if (!std::filesystem::is_directory(folder, ec)) return "cannot create the disk folder " + folder.string();
+  if (!std::filesystem::is_directory(folder, ec)) return tr("cannot create the disk folder {1}", {folder.string()});
   pc::Disk disk(folder);
   disk.removeStaleTemporaries();
   // Each shipped file is copied in once: a file the user (or a program) deleted stays deleted,

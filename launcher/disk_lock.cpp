@@ -1,4 +1,5 @@
 #include "launcher/disk_lock.hpp"
+#include "pc/host/messages.hpp"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -10,6 +11,8 @@
 #include <utility>
 
 namespace launcher {
+
+using pc::tr;
 namespace {
 
 // The holder's process id as it wrote it, or 0 while it has not yet.
@@ -37,7 +40,7 @@ DiskLock DiskLock::take(const std::filesystem::path& folder) {
   if (fd < 0) fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
   if (fd < 0)
     return {-1, State::Unlocked,
-            "cannot lock the disk folder " + folder.string() + " (" + std::strerror(errno) + "); using it without the lock"};
+            tr("cannot lock the disk folder {1} ({2}); using it without the lock", {folder.string(), std::strerror(errno)})};
   int e = 0;
   while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     e = errno;
@@ -47,13 +50,14 @@ DiskLock DiskLock::take(const std::filesystem::path& folder) {
   if (e == EWOULDBLOCK) {
     long pid = holderOf(fd);
     ::close(fd);
-    std::string who = pid > 0 ? "another quintara (process " + std::to_string(pid) + ")" : std::string("another quintara");
-    return {-1, State::InUse, who + " is using the disk folder " + folder.string()};
+    return {-1, State::InUse,
+            pid > 0 ? tr("another quintara (process {1}) is using the disk folder {2}", {std::to_string(pid), folder.string()})
+                    : tr("another quintara is using the disk folder {1}", {folder.string()})};
   }
   if (e != 0) {
     ::close(fd);
     return {-1, State::Unlocked,
-            "the disk folder " + folder.string() + " cannot be locked (" + std::strerror(e) + "); using it without the lock"};
+            tr("the disk folder {1} cannot be locked ({2}); using it without the lock", {folder.string(), std::strerror(e)})};
   }
   writeHolder(fd);
   return {fd, State::Held, {}};

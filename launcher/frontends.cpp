@@ -55,8 +55,10 @@ std::unique_ptr<pc::Host> makeInteractiveHost(Frontend frontend, pc::FrontendPor
   return nullptr;
 }
 
-bool writePicture(const pc::Video& screen, const std::string& file) {
-  return pc::writePng(pc::renderScreen(screen), file);
+std::string writePicture(const pc::Video& screen, const std::string& file) {
+  std::string problem;
+  pc::writePng(pc::renderScreen(screen), file, &problem);
+  return problem;
 }
 
 }  // namespace launcher

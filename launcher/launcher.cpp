@@ -25,25 +25,13 @@
 #include "pc/host/headless/screen_dump.hpp"
 #include "pc/host/messages.hpp"
 #include "pc/host/printing/routes.hpp"
+#include "pc/machine/host_file.hpp"
 #include "pc/machine/machine.hpp"
 
 namespace launcher {
 namespace {
 
 using pc::tr;
-
-// Fails early, with one line, when a dump cannot be written.
-bool writable(const std::string& file) {
-  if (file.empty()) return true;
-  std::ofstream probe(file, std::ios::binary | std::ios::app);
-  return static_cast<bool>(probe);
-}
-
-bool writeText(const std::string& file, const std::string& text) {
-  std::ofstream out(file, std::ios::binary);
-  out << text;
-  return static_cast<bool>(out);
-}
 
 std::string soundLog(const std::vector<pc::SoundEvent>& sounds) {
   std::string out;
@@ -61,7 +49,7 @@ std::optional<DiskLock> lockDiskFolder(const std::filesystem::path& folder) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   if (!std::filesystem::is_directory(folder, ec)) {
-    std::cerr << "quintara: cannot create the disk folder " << folder.string() << "\n";
+    std::cerr << "quintara: " << tr("cannot create the disk folder {1}", {folder.string()}) << "\n";
     return std::nullopt;
   }
   DiskLock lock = DiskLock::take(folder);
@@ -100,11 +88,15 @@ std::optional<Plan> checkOptions(const Options& o, std::ostream& err) {
   // The window and the terminal print to PDF files in the documents folder; a headless run keeps the bytes.
   plan.route = *pc::printing::parseRoute(o.printer.empty() ? (plan.headless ? "raw:" : "pdf:") : o.printer);
   const std::string rawFile = plan.route.kind == pc::printing::RouteChoice::Kind::Raw ? plan.route.target : std::string();
-  for (const std::string* file : std::initializer_list<const std::string*>{&o.screen, &o.attributes, &o.picture, &o.soundLog, &rawFile})
-    if (!writable(*file)) {
-      err << "quintara: " << tr("cannot write {1}", {*file}) << "\n";
+  // Fails early, with one line, when a dump cannot be written.
+  for (const std::string* file : std::initializer_list<const std::string*>{&o.screen, &o.attributes, &o.picture, &o.soundLog, &rawFile}) {
+    if (file->empty()) continue;
+    auto problem = pc::hostFileProblem(*file, file == &rawFile ? pc::HostWrite::Append : pc::HostWrite::Replace);
+    if (!problem.empty()) {
+      err << "quintara: " << problem << "\n";
       return std::nullopt;
     }
+  }
   std::string keyText;
   if (plan.headless && !o.keys.empty()) {
     auto read = o.keys == "-" ? readStandardInput() : readInputFile(o.keys);
@@ -221,13 +213,16 @@ int report(const Options& o, const Plan& plan, const Outcome& outcome, pc::Machi
         << "\n";
     return 2;
   }
-  bool ok = true;
-  if (!o.screen.empty()) ok &= writeText(o.screen, pc::screenText(machine.video()));
-  if (!o.attributes.empty()) ok &= writeText(o.attributes, pc::attributeText(machine.video()));
-  if (!o.picture.empty()) ok &= writePicture(machine.video(), o.picture);
-  if (!o.soundLog.empty()) ok &= writeText(o.soundLog, soundLog(port.soundHistory()));
-  if (!ok) {
-    err << "quintara: " << tr("a dump could not be written") << "\n";
+  std::vector<std::string> dumpProblems;
+  auto dump = [&](const std::string& problem) {
+    if (!problem.empty()) dumpProblems.push_back(problem);
+  };
+  if (!o.screen.empty()) dump(pc::writeHostFile(o.screen, pc::screenText(machine.video())));
+  if (!o.attributes.empty()) dump(pc::writeHostFile(o.attributes, pc::attributeText(machine.video())));
+  if (!o.picture.empty()) dump(writePicture(machine.video(), o.picture));
+  if (!o.soundLog.empty()) dump(pc::writeHostFile(o.soundLog, soundLog(port.soundHistory())));
+  if (!dumpProblems.empty()) {
+    for (const auto& problem : dumpProblems) err << "quintara: " << problem << "\n";
     return 2;
   }
   for (const std::string& line : outcome.reports) err << line << "\n";

@@ -341,7 +341,7 @@ std::optional<int> readOptions(int argc, const char* const* argv, const std::vec
   // A settings file named on the command line must be there, unless it is the one to be written.
   if (named(argc, argv, "--config") && !writing && !named(argc, argv, "--help") && !named(argc, argv, "-h")) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(settings, ec)) {
+    if (!std::filesystem::exists(settings, ec)) {
       err << "quintara: " << tr("there is no settings file {1}", {settings.string()}) << "\n";
       return 2;
     }

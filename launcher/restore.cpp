@@ -8,8 +8,11 @@
 #include "launcher/input_file.hpp"
 #include "pc/machine/disk.hpp"
 #include "pc/machine/strings.hpp"
+#include "pc/host/messages.hpp"
 
 namespace launcher {
+
+using pc::tr;
 namespace {
 
 // Names match without regard to case, as on the disk.
@@ -52,14 +55,14 @@ int restoreShipped(const std::filesystem::path& folder, const std::filesystem::p
                    const std::vector<std::string>& names, bool force, std::ostream& out, std::ostream& err) {
   const std::vector<std::string> available = shippedNames(shipped);
   if (available.empty()) {
-    err << "quintara restore: no shipped files found in " << shipped.string() << "\n";
+    err << "quintara restore: " << tr("no shipped files found in {1}", {shipped.string()}) << "\n";
     return 1;
   }
   std::vector<std::string> chosen;
   for (const auto& name : names) {
     auto it = std::find_if(available.begin(), available.end(), [&](const std::string& a) { return sameName(a, name); });
     if (it == available.end()) {
-      err << "quintara restore: " << name << " is not a file the disk ships (" << joined(available) << ")\n";
+      err << "quintara restore: " << tr("{1} is not a file the disk ships ({2})", {name, joined(available)}) << "\n";
       return 2;
     }
     if (std::find(chosen.begin(), chosen.end(), *it) == chosen.end()) chosen.push_back(*it);
@@ -75,7 +78,7 @@ int restoreShipped(const std::filesystem::path& folder, const std::filesystem::p
   for (const auto& name : chosen) {
     auto source = readInputFile(shipped / name);
     if (!source.bytes) {
-      err << "quintara restore: cannot read " << (shipped / name).string() << ": " << source.problem << "\n";
+      err << "quintara restore: " << tr("cannot read {1}: {2}", {(shipped / name).string(), source.problem}) << "\n";
       status = 1;
       continue;
     }
@@ -92,7 +95,7 @@ int restoreShipped(const std::filesystem::path& folder, const std::filesystem::p
     if (differs) {
       auto copyName = freeCopyName(disk, name);
       if (!copyName || disk.copy(name, *copyName) != pc::DosError::None) {
-        err << "quintara restore: cannot keep a copy of " << name << " in " << folder.string() << "; it stays as it is\n";
+        err << "quintara restore: " << tr("cannot keep a copy of {1} in {2}; it stays as it is", {name, folder.string()}) << "\n";
         status = 1;
         continue;
       }
@@ -100,28 +103,31 @@ int restoreShipped(const std::filesystem::path& folder, const std::filesystem::p
     }
     // written whole and renamed over, so a failed copy leaves the user's file as it was
     if (disk.writeFile(name, *source.bytes) != pc::DosError::None) {
-      err << "quintara restore: cannot copy " << name << " into " << folder.string()
-          << (aside.empty() ? "" : "; a copy of yours is also in " + aside) << "\n";
+      err << "quintara restore: "
+          << (aside.empty() ? tr("cannot copy {1} into {2}", {name, folder.string()})
+                            : tr("cannot copy {1} into {2}; a copy of yours is also in {3}", {name, folder.string(), aside}))
+          << "\n";
       status = 1;
     } else if (!aside.empty()) {
-      out << "quintara restore: copied " << name << " into " << folder.string() << ", yours kept as " << aside << "\n";
+      out << "quintara restore: " << tr("copied {1} into {2}, yours kept as {3}", {name, folder.string(), aside}) << "\n";
     } else {
-      out << "quintara restore: copied " << name << " into " << folder.string() << "\n";
+      out << "quintara restore: " << tr("copied {1} into {2}", {name, folder.string()}) << "\n";
     }
   }
   if (!kept.empty()) {
     if (all) {
-      err << "quintara restore: kept the files already in " << folder.string() << " (" << joined(kept) << ")";
+      err << "quintara restore: " << tr("kept the files already in {1} ({2})", {folder.string(), joined(kept)});
       if (!changed.empty())
-        err << "; 'quintara restore --force " << joined(changed, " ")
-            << "' copies the shipped ones over them, keeping a copy of each of yours";
+        err << "; "
+            << tr("'quintara restore --force {1}' copies the shipped ones over them, keeping a copy of each of yours",
+                  {joined(changed, " ")});
       err << "\n";
     } else {
       for (const auto& name : kept) {
-        err << "quintara restore: " << name << " is already in " << folder.string() << "; 'quintara restore --force "
-            << name << "' copies the shipped one over it";
+        err << "quintara restore: "
+            << tr("{1} is already in {2}; 'quintara restore --force {1}' copies the shipped one over it", {name, folder.string()});
         if (std::find(changed.begin(), changed.end(), name) != changed.end())
-          if (auto aside = freeCopyName(disk, name)) err << ", keeping yours as " << *aside;
+          if (auto aside = freeCopyName(disk, name)) err << ", " << tr("keeping yours as {1}", {*aside});
         err << "\n";
       }
       status = 1;

@@ -5,8 +5,6 @@
 namespace rastelo {
 namespace {
 
-constexpr const char* kScratchFile = "CANCELLA.TMP";
-
 // Records `from` to the last one read and written one at a time, all but the deleted one.
 int copyOneByOne(dbase::Kit& kit, int handle, int scratch, double from, double count, double deleted,
                  std::string& buffer, double& written) {
@@ -49,7 +47,8 @@ bool deleteRecord(Session& s, double recordNumber) {
   dbase::Kit& kit = a.kit();
   int& handle = a.handles.archive;
   int scratch = 0;
-  int status = kit.dbCreateLike(scratch, handle, kScratchFile);
+  // Under the disk's own temporary name: no file of the user's can be in its way.
+  int status = kit.dbCreateScratchFor(scratch, handle);
   double written = 0;
   if (status == 0) {
     RecordBlocks blocks(kit, handle, slot.recordLength, 1, slot.recordCount, RecordBlocks::kBlockBytes);

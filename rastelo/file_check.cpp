@@ -1,5 +1,6 @@
 #include "pc/runtime/text_writer.hpp"
 #include "rastelo/session.hpp"
+#include "rastelo/shipped_archives.hpp"
 
 namespace rastelo {
 namespace {
@@ -16,6 +17,13 @@ bool fileIsGood(Session& s, ArchiveId id) {
     dbase::FieldInfo got;
     good = s.kit.dbFieldInfo(handle, static_cast<int>(i + 1), got) == 0 && got.name == want.name &&
            got.type == want.type && got.width == want.width && got.decimals == want.decimals;
+  }
+  // A counter whose value is no code could give a code twice. (One without its record says so
+  // itself, at the first new society.)
+  if (good && id == ArchiveId::Counter && info.recordCount >= 1) {
+    std::string record, value;
+    good = s.kit.dbReadRecord(handle, 1, record) == 0 && s.kit.dbGetField(handle, 1, "", value, record) == 0 &&
+           storedCode(value).has_value();
   }
   if (!good) {
     s.kit.dbClose(handle);

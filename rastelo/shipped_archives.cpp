@@ -1,6 +1,7 @@
 #include "rastelo/shipped_archives.hpp"
 
 #include "pc/machine/disk.hpp"
+#include "pc/machine/strings.hpp"
 #include "pc/runtime/number_format.hpp"
 #include "rastelo/layouts.hpp"
 
@@ -24,6 +25,14 @@ std::string codeText(double code, int width) {
   if (text.size() > static_cast<size_t>(width) && text[0] == ' ') text.erase(0, 1);
   text.resize(static_cast<size_t>(width), ' ');
   return text;
+}
+
+std::optional<double> storedCode(std::string_view text) {
+  std::string_view digits = pc::trim(text, " ");
+  if (digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+  double code = 0;
+  for (char c : digits) code = code * 10 + (c - '0');
+  return code;
 }
 
 int writeShippedArchives(pc::Disk& disk, dbase::Date date) {

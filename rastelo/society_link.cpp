@@ -1,7 +1,9 @@
 #include "rastelo/society_link.hpp"
 
+#include <algorithm>
+#include <optional>
+
 #include "pc/machine/cp437.hpp"
-#include "pc/runtime/number_format.hpp"
 #include "pc/machine/strings.hpp"
 #include "rastelo/search.hpp"
 #include "rastelo/saved_archive.hpp"
@@ -14,6 +16,35 @@ using namespace pc::literals;
 
 // Codes beyond five digits would be cut and link athletes to the wrong society.
 constexpr double kLastCode = 99999;
+// What a counter that could give a code twice is reported as: a file not as it should be.
+constexpr int kDamagedCounter = dbase::errors::kNotDbf;
+
+// The highest code in the societies archive, open under the form's handle; nothing on a kit error,
+// which is on the screen. Codes that are no number count as none.
+std::optional<double> highestSocietyCode(Session& s) {
+  Archives& a = s.archives;
+  dbase::Kit& kit = a.kit();
+  const int handle = a.handles.archive;
+  dbase::FileInfo info;
+  int status = kit.dbInfo(handle, info);
+  double highest = 0;
+  constexpr double kChunk = 1024;
+  std::string records, code;
+  for (double first = 1; status == 0 && first <= info.recordCount; first += kChunk) {
+    const double count = std::min(kChunk, info.recordCount - first + 1);
+    status = kit.dbReadRecords(handle, first, count, records);
+    const auto length = static_cast<size_t>(info.recordLength);
+    for (size_t at = 0; status == 0 && at < records.size(); at += length) {
+      status = kit.dbGetField(handle, 1, "", code, std::string_view(records).substr(at, length));
+      if (auto value = storedCode(code); status == 0 && value) highest = std::max(highest, *value);
+    }
+  }
+  if (status != 0) {
+    a.showKitError(status);
+    return std::nullopt;
+  }
+  return highest;
+}
 
 
 // The counter file read, raised by one and written back; the new code's text, empty on failure.
@@ -27,7 +58,19 @@ std::string nextSocietyCode(Session& s, int codeWidth) {
     return ok;
   };
   if (!finish(a.openArchive(handle) && a.loadDescriptors(handle) && a.readRecord(handle, 1))) return {};
-  const double next = pc::answerValue(slot.fieldValues[1]) + 1;
+  // A counter that is no code, or behind the codes already given, would give one of them again.
+  const std::optional<double> last = storedCode(slot.fieldValues[1]);
+  if (!last) {
+    a.showKitError(kDamagedCounter);
+    return {};
+  }
+  const std::optional<double> highest = highestSocietyCode(s);
+  if (!highest) return {};
+  if (*last < *highest) {
+    a.showKitError(kDamagedCounter);
+    return {};
+  }
+  const double next = *last + 1;
   if (next > kLastCode) {
     s.screen.beep();
     s.screen.put(23, 1, "NUMERO MASSIMO DI SOCIETA' RAGGIUNTO: NON E' POSSIBILE EFFETTUARE L'INSERIMENTO", Colour::Accent);

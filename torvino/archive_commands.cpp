@@ -1,10 +1,11 @@
 #include "torvino/archive_commands.hpp"
 
+#include "torvino/colour_switch.hpp"
 #include "torvino/fixture_entry.hpp"
 #include "torvino/league/archive_file.hpp"
 #include "torvino/name_prompt.hpp"
 #include "torvino/team_entry.hpp"
-#include "torvino/ui/title_screen.hpp"
+#include "torvino/title_screen.hpp"
 
 namespace torvino {
 
@@ -24,21 +25,21 @@ bool closeFirst(Session& session) { return !session.archiveOpen() || closeLeague
 
 void newLeague(Session& session) {
   if (!closeFirst(session)) return;
-  auto name = askLeagueName(session.ui);
+  auto name = askLeagueName(session);
   if (!name) return;
   session.archiveName = *name;
   session.league = std::make_unique<LeagueArchive>(torvino::newLeague());
   enterTeams(session);
   enterFixtures(session);
-  session.ui.bar.setLeagueOpen(true);
+  showMenusFor(session, View::None);
   // Not saved yet: the league counts as changed, so closing tries again rather than dropping it.
   if (!save(session)) session.modified = true;
-  ui::showTitleScreen(session.ui);
+  showTitleScreen(session.ui);
 }
 
 void openLeague(Session& session) {
   if (!closeFirst(session)) return;
-  auto name = askLeagueName(session.ui);
+  auto name = askLeagueName(session);
   if (!name) return;
   session.archiveName = padded(archiveFileName(*name));
   auto loaded = loadArchive(session.ui.machine.disk(), archiveFileName(*name));
@@ -46,28 +47,28 @@ void openLeague(Session& session) {
     ui::messageBox(session.ui, "Non ho trovato il file specificato");
     return;
   }
-  auto set = ui::colourSetOf(loaded.contents.colourWord);
-  if (set != session.ui.colourSet) {
-    ui::switchColours(session.ui, set);
-    ui::showTitleScreen(session.ui);
+  auto set = colourSetOf(loaded.contents.colourWord);
+  if (set != session.colourSet) {
+    switchColours(session, set);
+    showTitleScreen(session.ui);
   }
   session.league = std::make_unique<LeagueArchive>(loaded.contents.league);
   session.modified = false;
-  session.ui.bar.setLeagueOpen(true);
+  showMenusFor(session, View::None);
 }
 
 bool save(Session& session) {
   // Nothing is open: there is nothing to write, and nothing is shown.
   if (!session.archiveOpen()) return false;
   if (blank(std::string_view(session.archiveName).substr(0, 4))) {
-    auto name = askLeagueName(session.ui);
+    auto name = askLeagueName(session);
     if (!name) return false;
     session.archiveName = *name;
   }
   std::string file = archiveFileName(session.archiveName);
   session.archiveName = padded(file);
   // A name of blanks names no file.
-  bool written = !blank(file) && saveArchive(session.ui.machine.disk(), file, session.ui.colourWord(),
+  bool written = !blank(file) && saveArchive(session.ui.machine.disk(), file, session.colourWord(),
                                              *session.league) == pc::DosError::None;
   if (!written) {
     ui::messageBox(session.ui, "Non e' stato possibile salvare     l'archivio");
@@ -91,10 +92,10 @@ bool closeLeague(Session& session) {
   session.league.reset();
   if (session.viewOnScreen) {
     session.ui.screen.clearRows(1, 24, session.ui.colours.main());
-    ui::showTitleScreen(session.ui);
+    showTitleScreen(session.ui);
     session.viewOnScreen = false;
   }
-  session.ui.bar.setLeagueOpen(false);
+  showMenusFor(session, View::None);
   session.modified = false;
   return true;
 }
@@ -102,7 +103,7 @@ bool closeLeague(Session& session) {
 void leave(Session& session) {
   if (session.modified && !save(session)) return;
   auto& video = session.ui.screen.video();
-  session.ui.screen.clearRows(0, 24, session.ui.colours.exitAttribute);
+  session.ui.screen.clearRows(0, 24, session.colours.exit);
   video.setCursor(0, 0);
   session.ui.screen.underlineCursor();
   session.ui.machine.exitProgram(0);

@@ -1,13 +1,12 @@
 #include "torvino/commands.hpp"
 
 #include "torvino/archive_commands.hpp"
+#include "torvino/colour_switch.hpp"
 #include "torvino/matchday_view.hpp"
 #include "torvino/print_dialogs.hpp"
 #include "torvino/table_view.hpp"
 
 namespace torvino {
-
-using ui::Command;
 
 void showCredits(Session& session) {
   ui::messageBox(session.ui, "GESTIONE CAMPIONATO - Versione 1.0 Programma del disco Quintara");
@@ -34,8 +33,8 @@ std::optional<Command> runCommand(Session& session, Command command) {
     case Command::PrintTable:
       if (session.archiveOpen()) printTable(session);
       break;
-    case Command::Colour: ui::switchColours(session.ui, ui::ColourSet::Colour); break;
-    case Command::Monochrome: ui::switchColours(session.ui, ui::ColourSet::Monochrome); break;
+    case Command::Colour: switchColours(session, ColourSet::Colour); break;
+    case Command::Monochrome: switchColours(session, ColourSet::Monochrome); break;
     case Command::GoToMatchday:
     case Command::EditResults:
     case Command::TableUpTo:
@@ -44,7 +43,7 @@ std::optional<Command> runCommand(Session& session, Command command) {
   return std::nullopt;
 }
 
-InView runInView(Session& session, ui::View view, Command command) {
+InView runInView(Session& session, View view, Command command) {
   switch (command) {
     case Command::Credits:
       showCredits(session);
@@ -62,8 +61,8 @@ InView runInView(Session& session, ui::View view, Command command) {
       // these save first; when the disk refuses, the view goes on as it was
       if (session.modified && !save(session)) return InView::Stay;
       return InView::Leave;
-    case Command::ShowMatchdays: return view == ui::View::Matchday ? InView::Stay : InView::Leave;
-    case Command::ShowTable: return view == ui::View::Table ? InView::Stay : InView::Leave;
+    case Command::ShowMatchdays: return view == View::Matchday ? InView::Stay : InView::Leave;
+    case Command::ShowTable: return view == View::Table ? InView::Stay : InView::Leave;
     case Command::PrintMatchdays:
     case Command::PrintTable:
       runCommand(session, command);

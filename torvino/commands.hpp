@@ -7,7 +7,7 @@ namespace torvino {
 
 // Runs a command of the menu bar from the main loop; gives the command chosen inside a view that
 // must run outside it.
-std::optional<ui::Command> runCommand(Session& session, ui::Command command);
+std::optional<Command> runCommand(Session& session, Command command);
 
 // The credit box of the first menu.
 void showCredits(Session& session);
@@ -18,6 +18,6 @@ enum class InView { Stay, Redraw, Leave };
 // kept ("Colore" asks for a redraw); the other archive commands and the other view leave it,
 // the archive commands once unsaved results are saved (the view is kept when they cannot be).
 // The view's own third menu is not handled here.
-InView runInView(Session& session, ui::View view, ui::Command command);
+InView runInView(Session& session, View view, Command command);
 
 }  // namespace torvino

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "pc/machine/cp437.hpp"
-#include "torvino/ui/help.hpp"
+#include "torvino/help_windows.hpp"
 
 namespace torvino {
 
@@ -27,7 +27,7 @@ void fixtureHelp(ui::Ui& ui) {
   ui.screen.clear(box, frame);
   ui.screen.frame(box, pc::FrameLine::Double, frame);
   ui.screen.put(17, 26, "╡ AIUTO INSERIMENTO GIORNATE ╞"_cp437, frame);
-  ui::helpLines(ui, 18, 4, kLines, 5);
+  helpLines(ui, 18, 4, kLines, 5);
   ui.screen.put(23, 39, "│ (giornate)."_cp437, ui.colours.helpTextAttr());
   ui.keys.read();
 }
@@ -35,7 +35,7 @@ void fixtureHelp(ui::Ui& ui) {
 // The fixture screen of one matchday: who sits in each cell and where each team sits.
 class FixtureScreen {
  public:
-  explicit FixtureScreen(Session& session) : ui_(session.ui), league_(*session.league) {}
+  explicit FixtureScreen(Session& session) : ui_(session.ui), colours_(session.colours), league_(*session.league) {}
 
   void run();
 
@@ -57,6 +57,7 @@ class FixtureScreen {
   }
 
   ui::Ui& ui_;
+  const ScreenColours& colours_;
   LeagueArchive& league_;
   int teams_ = 0;
   std::array<int, cellsPerMatchday> cells_{};   // team number, 0 = empty
@@ -69,7 +70,7 @@ void FixtureScreen::drawFrame() {
   uint8_t main = ui_.colours.main();
   auto& s = ui_.screen;
   s.put(1, 1, "╔═════════════════════════════════════╦═════════════════════════════════════╗"_cp437, main);
-  s.put(2, 6, "G i o r n a t a   n .               S q u a d r e  i n s e r i b i l i  ", ui_.colours.heading());
+  s.put(2, 6, "G i o r n a t a   n .               S q u a d r e  i n s e r i b i l i  ", colours_.heading);
   for (int col : {1, 39, 77}) s.put(2, col, "║"_cp437, main);
   s.put(3, 1, "╟──────────────────┬──────────────────╫──────────────────┬──────────────────╢"_cp437, main);
   for (int row = 4; row <= 22; ++row) {

@@ -2,9 +2,9 @@
 
 #include "pc/machine/cp437.hpp"
 #include "torvino/commands.hpp"
+#include "torvino/help_windows.hpp"
 #include "torvino/league/standings.hpp"
 #include "torvino/matchday_dialog.hpp"
-#include "torvino/ui/help.hpp"
 
 namespace torvino {
 
@@ -34,7 +34,7 @@ uint8_t storedGoals(const std::string& typed) {
 class MatchdayView {
  public:
   explicit MatchdayView(Session& session) : session_(session), ui_(session.ui), league_(*session.league) {}
-  std::optional<ui::Command> run();
+  std::optional<Command> run();
 
  private:
   void drawFrame();
@@ -124,13 +124,13 @@ void MatchdayView::editResults() {
   session_.modified = true;
 }
 
-std::optional<ui::Command> MatchdayView::run() {
+std::optional<Command> MatchdayView::run() {
   auto& bar = ui_.bar;
   bar.reset();  // the command that opened the view is done with
   bar.setViewActive(true);
-  bar.setView(ui::View::Matchday);
+  showMenusFor(session_, View::Matchday);
   bar.drawNormal();
-  ui_.keys.setHelp([this] { ui::pointerBox(ui_, 31); });
+  ui_.keys.setHelp([this] { pointerBox(ui_, 31); });
   session_.viewOnScreen = true;
   if (league_.currentMatchday < 1 || league_.currentMatchday > matchdayCount) league_.currentMatchday = 1;
   drawFrame();
@@ -148,19 +148,19 @@ std::optional<ui::Command> MatchdayView::run() {
       continue;
     }
     if (event.kind != ui::MenuBar::Event::Chosen) continue;
-    if (event.command == ui::Command::GoToMatchday) {
+    if (commandOf(event) == Command::GoToMatchday) {
       if (auto choice = askMatchday(ui_, 35, 40, "╡ Vai alla.. ╞"_cp437)) {
         league_.currentMatchday = static_cast<uint8_t>(choice->matchday);
         show();
       }
       continue;
     }
-    if (event.command == ui::Command::EditResults) {
+    if (commandOf(event) == Command::EditResults) {
       editResults();
       continue;
     }
-    InView outcome = runInView(session_, ui::View::Matchday, event.command);
-    if (outcome == InView::Leave) return event.command;
+    InView outcome = runInView(session_, View::Matchday, commandOf(event));
+    if (outcome == InView::Leave) return commandOf(event);
     if (outcome == InView::Redraw) {
       drawFrame();
       show();
@@ -170,6 +170,6 @@ std::optional<ui::Command> MatchdayView::run() {
 
 }  // namespace
 
-std::optional<ui::Command> matchdayView(Session& session) { return MatchdayView(session).run(); }
+std::optional<Command> matchdayView(Session& session) { return MatchdayView(session).run(); }
 
 }  // namespace torvino

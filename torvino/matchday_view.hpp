@@ -8,6 +8,6 @@ namespace torvino {
 // "Visualizza" -> "Giornate": one matchday at a time with its results; "Vai alla.." and
 // "Modifica" in the " Giornate " menu. Gives the command chosen in it that must run outside the
 // view.
-std::optional<ui::Command> matchdayView(Session& session);
+std::optional<Command> matchdayView(Session& session);
 
 }  // namespace torvino

@@ -4,11 +4,12 @@
 
 namespace torvino {
 
-std::optional<std::string> askLeagueName(ui::Ui& ui) {
+std::optional<std::string> askLeagueName(Session& session) {
+  auto& ui = session.ui;
   ui::KeyReader::Suppress noHelp(ui.keys);
   const ui::Rect box{4, 9, 70, 6};
   ui::SavedArea saved(ui.screen, box);
-  uint8_t frame = ui.colours.namePromptAttr();
+  uint8_t frame = session.colours.namePrompt;
   ui.screen.clear(box, frame);
   ui.screen.frame(box, pc::FrameLine::Double, frame);
   ui.screen.frame({6, 11, 66, 3}, pc::FrameLine::Single, frame);

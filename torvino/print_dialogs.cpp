@@ -3,9 +3,9 @@
 #include <exception>
 #include <vector>
 
+#include "pc/machine/cp437.hpp"
 #include "torvino/league/league_print.hpp"
 #include "torvino/ui/toolkit.hpp"
-#include "pc/machine/cp437.hpp"
 
 namespace torvino {
 

@@ -2,9 +2,9 @@
 
 #include "pc/machine/cp437.hpp"
 #include "torvino/commands.hpp"
+#include "torvino/help_windows.hpp"
 #include "torvino/league/standings.hpp"
 #include "torvino/matchday_dialog.hpp"
-#include "torvino/ui/help.hpp"
 
 namespace torvino {
 
@@ -30,15 +30,15 @@ void tableHelp(Session& session) {
   static constexpr pc::Cp437Text kModes[] = {"Per vedere la classifica a una particolare",
                                        "giornata selezionate nel menu CLASSIFICA", "la voce FINO ALLA..",
                                        "Per l'aggiornamento all'ultima giornata", "giocata scegliete invece ATTUALE."};
-  if (paging) ui::helpLines(ui, top + 2, 17, kPaging, 3);
-  ui::helpLines(ui, top + (paging ? 5 : 2), 17, kModes, 5);
+  if (paging) helpLines(ui, top + 2, 17, kPaging, 3);
+  helpLines(ui, top + (paging ? 5 : 2), 17, kModes, 5);
   ui.keys.read();
 }
 
 class TableView {
  public:
   explicit TableView(Session& session) : session_(session), ui_(session.ui), league_(*session.league) {}
-  std::optional<ui::Command> run();
+  std::optional<Command> run();
 
  private:
   void drawScreen();
@@ -101,12 +101,12 @@ void TableView::showPage() {
   }
 }
 
-std::optional<ui::Command> TableView::run() {
+std::optional<Command> TableView::run() {
   auto& bar = ui_.bar;
   bar.reset();  // the command that opened the view is done with
   bar.setViewActive(true);
-  bar.setView(ui::View::Table);
-  bar.tick(league_.standingsUpTo == 1 ? ui::Command::TableUpTo : ui::Command::TableCurrent);
+  showMenusFor(session_, View::Table);
+  bar.tick(menuCode(league_.standingsUpTo == 1 ? Command::TableUpTo : Command::TableCurrent));
   bar.drawNormal();
   ui_.keys.setHelp([this] { tableHelp(session_); });
   session_.viewOnScreen = true;
@@ -125,9 +125,9 @@ std::optional<ui::Command> TableView::run() {
       continue;
     }
     if (event.kind != ui::MenuBar::Event::Chosen) continue;
-    if (event.command == ui::Command::TableUpTo) {
+    if (commandOf(event) == Command::TableUpTo) {
       if (auto choice = askMatchday(ui_, 33, 39, "╡ Fino alla. ╞"_cp437)) {
-        bar.tick(ui::Command::TableUpTo);
+        bar.tick(menuCode(Command::TableUpTo));
         league_.standingsUpTo = 1;
         league_.currentMatchday = static_cast<uint8_t>(choice->matchday);
         computeStandings(league_);
@@ -136,22 +136,22 @@ std::optional<ui::Command> TableView::run() {
       }
       continue;
     }
-    if (event.command == ui::Command::TableCurrent) {
-      bar.tick(ui::Command::TableCurrent);
+    if (commandOf(event) == Command::TableCurrent) {
+      bar.tick(menuCode(Command::TableCurrent));
       league_.standingsUpTo = 0;
       computeStandings(league_);
       showPage();
       modeText();
       continue;
     }
-    InView outcome = runInView(session_, ui::View::Table, event.command);
-    if (outcome == InView::Leave) return event.command;
+    InView outcome = runInView(session_, View::Table, commandOf(event));
+    if (outcome == InView::Leave) return commandOf(event);
     if (outcome == InView::Redraw) drawScreen();
   }
 }
 
 }  // namespace
 
-std::optional<ui::Command> tableView(Session& session) { return TableView(session).run(); }
+std::optional<Command> tableView(Session& session) { return TableView(session).run(); }
 
 }  // namespace torvino

@@ -7,6 +7,6 @@ namespace torvino {
 
 // "Visualizza" -> "Classifica": the league table, 18 teams a page. Gives the command chosen in it
 // that must run outside the view.
-std::optional<ui::Command> tableView(Session& session);
+std::optional<Command> tableView(Session& session);
 
 }  // namespace torvino

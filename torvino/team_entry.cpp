@@ -3,8 +3,8 @@
 #include <string>
 
 #include "pc/machine/cp437.hpp"
+#include "torvino/help_windows.hpp"
 #include "torvino/league/team_sort.hpp"
-#include "torvino/ui/help.hpp"
 
 namespace torvino {
 
@@ -38,7 +38,7 @@ void drawFrame(ui::Ui& ui) {
 
 void enterTeams(Session& session) {
   auto& ui = session.ui;
-  ui.keys.setHelp([&ui] { ui::pointerBox(ui, 16); });
+  ui.keys.setHelp([&ui] { pointerBox(ui, 16); });
   ui.screen.clearRows(1, 24, ui.colours.main());
   drawFrame(ui);
   int field = 0;

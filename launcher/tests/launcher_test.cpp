@@ -1,10 +1,16 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 #include "launcher/launcher.hpp"
 #include "launcher/options.hpp"
@@ -208,6 +214,63 @@ TEST_F(LauncherTest, AProgramNotBuiltSaysSoOnTheScreenAndOnStderr) {
   EXPECT_EQ(status, 1);
   EXPECT_EQ(said, "quintara: torvino is not built into this quintara\n");
   EXPECT_EQ(pc::testing::fileBytes(out / "screen").substr(0, 40), "Il programma torvino non e' ancora dispo");
+}
+
+bool stillOfKind(const std::filesystem::path& p, mode_t kind) {
+  struct stat st {};
+  return ::lstat(p.c_str(), &st) == 0 && (st.st_mode & S_IFMT) == kind;
+}
+
+TEST_F(LauncherTest, DumpsOntoAFifoGoThroughItAndLeaveItAFifo) {
+  const auto pipe = out / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  std::atomic<bool> done{false};
+  std::string got;
+  std::thread drain([&] {
+    char buffer[4096];
+    for (bool last = false; !last;) {
+      last = done;
+      ssize_t n;
+      while ((n = ::read(reader, buffer, sizeof buffer)) > 0) got.append(buffer, static_cast<size_t>(n));
+      if (!last) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  });
+  writeKeys("picture:" + pipe.string() + " \"x\"\n");
+  int status = launch({"run", "prova", "--frontend=headless", "--disk=" + disk.string(), "--keys=" + (out / "keys").string(),
+                       "--picture=" + pipe.string(), "--screen=" + pipe.string(), "--printer=" + pipe.string()});
+  done = true;
+  drain.join();
+  ::close(reader);
+  EXPECT_EQ(status, 7);
+  EXPECT_TRUE(stillOfKind(pipe, S_IFIFO)) << "the FIFO was replaced";
+  EXPECT_NE(got.find("riga\r\n"), std::string::npos) << "the printer's bytes";
+  EXPECT_NE(got.find("Prova"), std::string::npos) << "the screen";
+  EXPECT_NE(got.find("\x89PNG"), std::string::npos) << "a picture";
+}
+
+TEST_F(LauncherTest, DumpsOntoADeviceGoIntoItAndAFullOneIsOneErrorLine) {
+  const auto null = out / "null", full = out / "full";
+  if (::mknod(null.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0 || ::mknod(full.c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0)
+    GTEST_SKIP() << "device nodes cannot be made here (needs root, and a file system that allows them)";
+  writeKeys("\"x\"\n");
+  EXPECT_EQ(launch({"run", "prova", "--frontend=headless", "--disk=" + disk.string(), "--keys=" + (out / "keys").string(),
+                    "--picture=" + null.string(), "--screen=" + null.string(), "--sound-log=" + null.string()}),
+            7);
+  writeKeys("wait:0.5 picture:" + full.string() + " \"x\"\n");
+  ::testing::internal::CaptureStderr();
+  int status = launch({"run", "prova", "--frontend=headless", "--disk=" + disk.string(), "--keys=" + (out / "keys").string()});
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "quintara: cannot write " + full.string() + ": No space left on device\n");
+  EXPECT_EQ(status, 2);
+  ::testing::internal::CaptureStderr();
+  status = launch({"run", "prova", "--frontend=headless", "--disk=" + disk.string(), "--keys=" + (out / "keys").string(),
+                   "--picture=" + full.string()});
+  EXPECT_NE(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(status, 2);
+  EXPECT_TRUE(stillOfKind(null, S_IFCHR));
+  EXPECT_TRUE(stillOfKind(full, S_IFCHR));
+  EXPECT_FALSE(std::filesystem::exists(out / ".full.new~"));
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ grep -qx 'StartupWMClass=it.quintara.Quintara' "$desktop" || fail "the desktop e
 for key in 'Name\[it\]' GenericName 'GenericName\[it\]' 'Comment\[it\]'; do
   grep -qE "^$key=.+" "$desktop" || fail "the desktop entry has no $key"
 done
-# The main categories of the desktop menu specification: exactly one, so the entry shows once.
+# The desktop menu's main categories: exactly one, so the entry shows once.
 mains=$(sed -n 's/^Categories=//p' "$desktop" | tr ';' '\n' |
   grep -cxE 'AudioVideo|Audio|Video|Development|Education|Game|Graphics|Network|Office|Science|Settings|System|Utility' || true)
 [ "$mains" = 1 ] || fail "the desktop entry has $mains main categories: $(grep '^Categories=' "$desktop")"

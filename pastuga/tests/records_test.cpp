@@ -102,7 +102,11 @@ struct GameOver : GameScreen {
   }
   // Ends the script: the keys go to the program from here.
   void type() {
-    auto picture = [](const pc::Video& screen, const std::filesystem::path& f) { return pc::writePng(pc::renderScreen(screen), f); };
+    auto picture = [](const pc::Video& screen, const std::filesystem::path& f) {
+      std::string problem;
+      pc::writePng(pc::renderScreen(screen), f, &problem);
+      return problem;
+    };
     host = std::make_unique<pc::HeadlessHost>(pc::headless::parseKeyScript(script), pc::HeadlessHost::Options{0.5, picture});
     pc::FrontendPort(machine).attach(host.get());
   }

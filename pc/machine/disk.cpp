@@ -1,6 +1,7 @@
 #include "pc/machine/disk.hpp"
 
 #include "pc/machine/cp437.hpp"
+#include "pc/machine/host_file.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -123,6 +124,15 @@ DosError takeRoom(std::optional<uint64_t>& room, uint64_t bytes) {
 
 void giveRoom(std::optional<uint64_t>& room, uint64_t bytes) {
   if (room) *room += bytes;
+}
+
+// The rename itself reaches the disk, not only the file's data.
+void syncFolder(const std::filesystem::path& folder) {
+  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
 }
 
 uint64_t sizeOf(const std::filesystem::path& path) {
@@ -284,6 +294,17 @@ Disk::ReadResult Disk::readFile(std::string_view name) const {
   return r;
 }
 
+std::optional<std::filesystem::path> Disk::writePath(std::string_view name) const {
+  std::filesystem::path path = pathFor(name);
+  std::error_code ec;
+  if (!std::filesystem::is_symlink(path, ec)) return path;
+  std::filesystem::path target = std::filesystem::weakly_canonical(linkTarget(path), ec);
+  std::filesystem::path folder = std::filesystem::weakly_canonical(root_, ec);
+  std::filesystem::path inside = target.lexically_relative(folder);
+  if (ec || inside.empty() || *inside.begin() == "..") return std::nullopt;
+  return target;
+}
+
 DosError Disk::writeFile(std::string_view name, std::string_view bytes) {
   if (auto dos = dosName(name, true); dos.error != DosError::None) return dos.error;
   return writeWhole(name, bytes.size(), [&](int fd) { return writeAll(fd, bytes.data(), bytes.size()); });
@@ -291,7 +312,9 @@ DosError Disk::writeFile(std::string_view name, std::string_view bytes) {
 
 DosError Disk::writeWhole(std::string_view name, uint64_t size, const std::function<DosError(int)>& fill) {
   if (writeProtected()) return DosError::WriteProtected;
-  auto target = pathFor(name);
+  auto written = writePath(name);
+  if (!written) return DosError::AccessDenied;
+  const std::filesystem::path& target = *written;
   auto temp = temporaryFor(target);
   // The new file needs its room while the old one is still there.
   if (auto e = takeRoom(*room_, size); e != DosError::None) return e;
@@ -317,8 +340,10 @@ DosError Disk::writeWhole(std::string_view name, uint64_t size, const std::funct
 DosError Disk::appendFile(std::string_view name, std::string_view bytes) {
   if (auto dos = dosName(name, true); dos.error != DosError::None) return dos.error;
   if (writeProtected()) return DosError::WriteProtected;
+  auto target = writePath(name);
+  if (!target) return DosError::AccessDenied;
   if (auto e = takeRoom(*room_, bytes.size()); e != DosError::None) return e;
-  int fd = ::open(pathFor(name).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  int fd = ::open(target->c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   DosError err = fd < 0 ? fromErrno(errno) : writeAll(fd, bytes.data(), bytes.size());
   if (fd >= 0) ::close(fd);
   if (err != DosError::None) giveRoom(*room_, bytes.size());
@@ -356,17 +381,14 @@ DosError Disk::replace(std::string_view from, std::string_view to) {
   if (!source) return DosError::FileNotFound;
   if (!validName(to)) return DosError::PathNotFound;
   if (writeProtected()) return DosError::WriteProtected;
-  auto target = pathFor(to);
+  auto written = writePath(to);
+  if (!written) return DosError::AccessDenied;
+  const std::filesystem::path& target = *written;
   if (target == *source) return DosError::None;
   uint64_t replaced = sizeOf(target);
   if (::rename(source->c_str(), target.c_str()) != 0) return fromErrno(errno);
   giveRoom(*room_, replaced);
-  // The rename itself reaches the disk, not only the file's data.
-  int dir = ::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
+  syncFolder(root_);
   changed(true);
   return DosError::None;
 }
@@ -416,7 +438,9 @@ Disk::OpenResult Disk::open(std::string_view name, Mode mode) {
   if (auto dos = dosName(name, creating); dos.error != DosError::None) return {dos.error, {}};
   bool writes = mode != Mode::Read;
   if (writes && writeProtected()) return {DosError::WriteProtected, {}};
-  auto path = pathFor(name);
+  auto written = writes ? writePath(name) : std::optional(pathFor(name));
+  if (!written) return {DosError::AccessDenied, {}};
+  const std::filesystem::path& path = *written;
   int flags = O_CLOEXEC;
   switch (mode) {
     case Mode::Read: flags |= O_RDONLY; break;
@@ -429,6 +453,42 @@ Disk::OpenResult Disk::open(std::string_view name, Mode mode) {
   if (fd < 0) return {fromErrno(errno), {}};
   if (mode == Mode::Create || mode == Mode::CreateNew) changed(false);
   return {DosError::None, DiskFile(fd, writes, writeProtected_, room_, changed_)};
+}
+
+Disk::OpenResult Disk::openTemporaryFor(std::string_view name) {
+  if (auto dos = dosName(name, true); dos.error != DosError::None) return {dos.error, {}};
+  if (writeProtected()) return {DosError::WriteProtected, {}};
+  auto target = writePath(name);
+  if (!target) return {DosError::AccessDenied, {}};
+  int fd = ::open(temporaryFor(*target).c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return {fromErrno(errno), {}};
+  changed(false);
+  return {DosError::None, DiskFile(fd, true, writeProtected_, room_, changed_)};
+}
+
+DosError Disk::replaceFromTemporary(std::string_view name) {
+  if (auto dos = dosName(name, true); dos.error != DosError::None) return dos.error;
+  if (writeProtected()) return DosError::WriteProtected;
+  auto target = writePath(name);
+  if (!target) return DosError::AccessDenied;
+  uint64_t replaced = sizeOf(*target);
+  if (::rename(temporaryFor(*target).c_str(), target->c_str()) != 0) return fromErrno(errno);
+  giveRoom(*room_, replaced);
+  syncFolder(target->parent_path());
+  changed(true);
+  return DosError::None;
+}
+
+DosError Disk::removeTemporaryFor(std::string_view name) {
+  if (auto dos = dosName(name, true); dos.error != DosError::None) return dos.error;
+  auto target = writePath(name);
+  if (!target) return DosError::AccessDenied;
+  auto temp = temporaryFor(*target);
+  uint64_t size = sizeOf(temp);
+  if (::unlink(temp.c_str()) != 0) return fromErrno(errno);
+  giveRoom(*room_, size);
+  changed(false);
+  return DosError::None;
 }
 
 }  // namespace pc

@@ -133,8 +133,17 @@ class Disk {
     DiskFile file;
   };
   OpenResult open(std::string_view name, Mode mode);
+  // A scratch copy of the file `name`, made empty under its temporary name (which no DOS program
+  // can type), to be put in the file's place in one step, or dropped.
+  OpenResult openTemporaryFor(std::string_view name);
+  DosError replaceFromTemporary(std::string_view name);
+  DosError removeTemporaryFor(std::string_view name);
 
  private:
+  // Where a write to the name lands: its file, or the file a link of that name leads to when that
+  // is in the folder too (the link stays); nothing for a link that leads out of the folder, whose
+  // files are not the disk's to write.
+  std::optional<std::filesystem::path> writePath(std::string_view name) const;
   // A new file of `size` bytes filled by `fill`, flushed, then renamed over the old one.
   DosError writeWhole(std::string_view name, uint64_t size, const std::function<DosError(int fd)>& fill);
   std::filesystem::path root_;

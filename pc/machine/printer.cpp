@@ -1,17 +1,12 @@
 #include "pc/machine/printer.hpp"
 
-#include <fstream>
-
 #include "pc/machine/clock.hpp"
+#include "pc/machine/host_file.hpp"
 
 namespace pc {
 
 std::string RawFileRoute::take(std::string_view bytes) {
-  std::ofstream out(file_, std::ios::binary | std::ios::app);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.flush();
-  if (!out) return "cannot write the printer file " + file_.string();
-  return {};
+  return appendHostFile(file_, bytes);
 }
 
 Printer::Printer() = default;

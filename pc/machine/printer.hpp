@@ -30,7 +30,8 @@ class PrintRoute {
   virtual PrintReport finish(std::string_view job) = 0;
 };
 
-// Appends the bytes to a host file as they come.
+// Appends the bytes to a host file as they come (appendHostFile: a device or a FIFO takes them as
+// they are, anything else but a regular file is refused).
 class RawFileRoute : public PrintRoute {
  public:
   explicit RawFileRoute(std::filesystem::path file) : file_(std::move(file)) {}

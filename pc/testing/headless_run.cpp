@@ -102,7 +102,7 @@ RunResult runHeadless(const ProgramMain& program, const RunOptions& options) {
   HeadlessHost::Options hostOptions{options.idleLimit, {}};
   if (options.writePicture)
     hostOptions.writePicture = [&machine, &options](const Video&, const std::filesystem::path& file) {
-      return options.writePicture(machine, file);
+      return options.writePicture(machine, file) ? std::string() : "cannot write " + file.string();
     };
   HeadlessHost host(headless::parseKeyScript(options.keys), hostOptions);
   port.attach(&host);

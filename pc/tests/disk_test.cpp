@@ -6,6 +6,7 @@
 #include <string>
 
 #include "pc/machine/disk.hpp"
+#include "pc/testing/file_bytes.hpp"
 #include "pc/testing/file_size_limit.hpp"
 #include "pc/testing/headless_run.hpp"
 
@@ -133,6 +134,48 @@ TEST(Disk, AWriteThatFailsHalfWayLeavesNoTemporary) {
 
 // Files of megabytes go whole, byte for byte, through a read, a copy and a copy over an older,
 // longer file; an empty file copies as empty.
+// The disk folder's files are its own: a link that leads out of it is read, never written through;
+// one that stays inside is written through and stays a link.
+TEST(Disk, ALinkOutOfTheFolderIsNeverWrittenThroughOneInsideIs) {
+  auto root = pc::testing::freshDisk();
+  auto outside = pc::testing::freshDisk();
+  std::ofstream(outside / "societa.dbf") << "fuori";
+  std::filesystem::create_symlink(outside / "societa.dbf", root / "SOCIETA.SPR");
+  std::filesystem::create_symlink(outside / "nuovo.txt", root / "NUOVO.TXT");  // to nothing yet
+  std::filesystem::create_symlink("../" + outside.filename().string() + "/societa.dbf", root / "RELATIVO.SPR");
+  std::ofstream(root / "vero.txt") << "dentro";
+  std::filesystem::create_symlink("vero.txt", root / "LINK.TXT");
+  pc::Disk disk(root);
+  pc::Disk(root).writeFile("ALTRO.TXT", "altro");
+  for (const char* name : {"SOCIETA.SPR", "NUOVO.TXT", "RELATIVO.SPR"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(disk.writeFile(name, "x"), pc::DosError::AccessDenied);
+    EXPECT_EQ(disk.appendFile(name, "x"), pc::DosError::AccessDenied);
+    EXPECT_EQ(disk.copy("ALTRO.TXT", name), pc::DosError::AccessDenied);
+    EXPECT_EQ(disk.replace("ALTRO.TXT", name), pc::DosError::AccessDenied);
+    for (auto mode : {pc::Disk::Mode::ReadWrite, pc::Disk::Mode::Create, pc::Disk::Mode::CreateNew})
+      EXPECT_NE(disk.open(name, mode).error, pc::DosError::None);
+    EXPECT_TRUE(std::filesystem::is_symlink(root / name));
+  }
+  EXPECT_EQ(disk.readFile("SOCIETA.SPR").bytes, "fuori") << "read as it is";
+  EXPECT_EQ(disk.open("SOCIETA.SPR", pc::Disk::Mode::Read).error, pc::DosError::None);
+  EXPECT_EQ(pc::testing::fileBytes(outside / "societa.dbf"), "fuori");
+  EXPECT_FALSE(std::filesystem::exists(outside / "nuovo.txt"));
+  EXPECT_TRUE(disk.exists("ALTRO.TXT")) << "what could not take its place is still there";
+
+  EXPECT_EQ(disk.writeFile("LINK.TXT", "nuovo"), pc::DosError::None);
+  EXPECT_EQ(disk.appendFile("LINK.TXT", "+"), pc::DosError::None);
+  auto opened = disk.open("LINK.TXT", pc::Disk::Mode::ReadWrite);
+  ASSERT_EQ(opened.error, pc::DosError::None);
+  const std::string n = "N";
+  EXPECT_EQ(opened.file.write(0, {reinterpret_cast<const uint8_t*>(n.data()), 1}), pc::DosError::None);
+  opened.file.close();
+  EXPECT_EQ(pc::testing::fileBytes(root / "vero.txt"), "Nuovo+");
+  EXPECT_EQ(disk.replace("ALTRO.TXT", "LINK.TXT"), pc::DosError::None);
+  EXPECT_EQ(pc::testing::fileBytes(root / "vero.txt"), "altro");
+  EXPECT_TRUE(std::filesystem::is_symlink(root / "LINK.TXT"));
+}
+
 TEST(Disk, LargeFilesAreReadAndCopiedWhole) {
   auto root = pc::testing::freshDisk();
   pc::Disk d(root);

@@ -36,7 +36,8 @@ TEST(Printer, AHostFileThatTakesNothingIsAPrinterNotReady) {
     EXPECT_FALSE(machine.printer().write("riga\r\n"));
     EXPECT_EQ(machine.printer().output(), "");
   }
-  if (std::filesystem::exists("/dev/full")) {
+  // Only the system's device takes nothing; a regular file of that name would take everything.
+  if (std::filesystem::is_character_file("/dev/full")) {
     pc::Machine machine{pc::Profile{}, pc::Clock::virtualAt(0), folder};
     pc::FrontendPort(machine).setPrintRoute(std::make_unique<pc::RawFileRoute>("/dev/full"));
     EXPECT_FALSE(machine.printer().write(std::string(100000, 'x')));

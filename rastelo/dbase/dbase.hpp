@@ -110,6 +110,9 @@ class Kit {
   // Creates the scratch file (a leftover of that name is replaced) with the fields of the open
   // file `source`, ready for records.
   int dbCreateLike(int& handle, int source, std::string_view scratchName);
+  // The same under the disk's own temporary name for the file of `source`, which no DOS program
+  // can type, so no file of the user's is taken for scratch; it can replace only that file.
+  int dbCreateScratchFor(int& handle, int source);
   // Writes the scratch file out to the disk and puts it in the place of `target`, which must not be
   // open. On any failure the scratch file goes and `target` stays as it was. Sets the handle to 0.
   int dbCloseReplacing(int& handle, std::string_view target);
@@ -119,6 +122,8 @@ class Kit {
  private:
   struct OpenFile;
   OpenFile* find(int handle) const;
+  // The file under a free handle, or kTooManyOpenFiles.
+  int place(std::unique_ptr<OpenFile> f, int& handle);
   int append(OpenFile& f, std::string_view records);
   bool isOpen(const std::filesystem::path& path) const;
 

@@ -54,6 +54,7 @@ struct Kit::OpenFile {
   std::shared_ptr<DbfHeader> shared = std::make_shared<DbfHeader>();
   DbfHeader& header() const { return *shared; }
   bool defining = false;  // created by dbOpen mode 1, header not yet written
+  std::string scratchFor;  // the DOS name of the file this is the disk's temporary of
   bool writable = true;
   int writeStatus = kAccessDenied;  // what a write reports on a file opened read-only
   bool dirty = false;
@@ -73,6 +74,19 @@ struct Kit::OpenFile {
   int writeDateAndCount() {
     auto bytes = encodeDateAndCount(header());
     return dosStatus(file.write(1, bytes));
+  }
+
+  // An append writes its records and end byte before the count, so a kill between the two leaves
+  // bytes past the counted end. They are no records, and readers that check the size refuse the
+  // file: opened for writing, it is cut back to its records and end byte. A file that ends without
+  // the end byte is left as it is.
+  void trimPastTheCountedEnd(uint64_t size) {
+    const uint64_t end = header().dataEnd();
+    const uint8_t eof = DbfHeader::kEndOfFile;
+    if (size <= end) return;
+    uint8_t last = 0;
+    if (size == end + 1 && file.read(end, {&last, 1}) == 1u && last == eof) return;
+    if (file.truncate(end) == pc::DosError::None) file.write(end, {&eof, 1});
   }
 };
 
@@ -141,10 +155,17 @@ int Kit::dbOpen(int& handle, std::string_view fileName, int fileType, int mode) 
     if (!got) return dosStatus(pc::DosError::ReadFault);
     whole.resize(*got);
     if (!parseDescriptors(whole, f->header())) return kNotDbf;
+    if (f->writable) f->trimPastTheCountedEnd(*size);
     f->path = disk_.pathFor(name);
     for (const auto& other : files_)
       if (other && !other->defining && other->path == f->path) f->shared = other->shared;
   }
+  return place(std::move(f), handle);
+}
+
+int Kit::place(std::unique_ptr<OpenFile> f, int& handle) {
+  auto slot = std::find(files_.begin(), files_.end(), nullptr);
+  if (slot == files_.end() && files_.size() >= kMaxOpenFiles) return kTooManyOpenFiles;
   if (slot == files_.end()) {
     files_.push_back(std::move(f));
     handle = static_cast<int>(files_.size());
@@ -344,10 +365,11 @@ int Kit::dbTruncate(int handle, double newCount) {
     return s;
   }
   f->dirty = true;
+  // The end byte over the first record cut off, then the cut: the file never ends without it.
   uint64_t end = h.dataEnd();
-  if (auto e = f->file.truncate(end); e != pc::DosError::None) return dosStatus(e);
   const uint8_t eof = DbfHeader::kEndOfFile;
-  return dosStatus(f->file.write(end, {&eof, 1}));
+  if (auto e = f->file.write(end, {&eof, 1}); e != pc::DosError::None) return dosStatus(e);
+  return dosStatus(f->file.truncate(end + 1));
 }
 
 int Kit::dbClose(int& handle) {
@@ -356,7 +378,10 @@ int Kit::dbClose(int& handle) {
   handle = 0;
   if (!f) return kInvalidHandle;
   int status = kOk;
-  if (f->defining) {
+  if (!f->scratchFor.empty()) {
+    f->file.close();
+    disk_.removeTemporaryFor(f->scratchFor);
+  } else if (f->defining) {
     // Nothing was created: the empty file made to hold the name goes.
     f->file.close();
     disk_.remove(f->name);
@@ -399,6 +424,30 @@ int Kit::dbCreateLike(int& handle, int source, std::string_view scratchName) {
   return kOk;
 }
 
+int Kit::dbCreateScratchFor(int& handle, int source) {
+  handle = 0;
+  const OpenFile* from = find(source);
+  if (!from) return kInvalidHandle;
+  if (from->defining || !from->scratchFor.empty()) return kBadMode;
+  auto r = disk_.openTemporaryFor(from->name);
+  if (r.error != pc::DosError::None) return dosStatus(r.error);
+  auto f = std::make_unique<OpenFile>();
+  f->name = from->name;
+  f->scratchFor = from->name;
+  f->file = std::move(r.file);
+  f->defining = true;
+  f->header().fields = from->header().fields;
+  if (int status = place(std::move(f), handle); status != kOk) {
+    disk_.removeTemporaryFor(from->name);
+    return status;
+  }
+  if (int status = dbCreate(handle); status != kOk) {
+    dbDiscard(handle);
+    return status;
+  }
+  return kOk;
+}
+
 int Kit::dbCloseReplacing(int& handle, std::string_view target) {
   OpenFile* f = find(handle);
   const int number = handle;
@@ -410,7 +459,7 @@ int Kit::dbCloseReplacing(int& handle, std::string_view target) {
   int status = kOk;
   if (f->defining) {
     status = kBadMode;
-  } else if (name.empty()) {
+  } else if (name.empty() || (!f->scratchFor.empty() && disk_.pathFor(name) != disk_.pathFor(f->scratchFor))) {
     status = kBadFileName;
   } else if (isOpen(disk_.pathFor(name))) {
     status = kAccessDenied;
@@ -424,11 +473,13 @@ int Kit::dbCloseReplacing(int& handle, std::string_view target) {
     return status;
   }
   const std::string scratch = f->name;
+  const bool temporary = !f->scratchFor.empty();
   f->file.close();
   files_[static_cast<size_t>(number - 1)].reset();
   handle = 0;
-  if (auto e = disk_.replace(scratch, name); e != pc::DosError::None) {
-    disk_.remove(scratch);
+  auto e = temporary ? disk_.replaceFromTemporary(name) : disk_.replace(scratch, name);
+  if (e != pc::DosError::None) {
+    temporary ? disk_.removeTemporaryFor(name) : disk_.remove(scratch);
     return dosStatus(e);
   }
   return kOk;
@@ -441,8 +492,9 @@ int Kit::dbDiscard(int& handle) {
   if (!f) return kInvalidHandle;
   f->file.close();
   std::string name = f->name;
+  const bool temporary = !f->scratchFor.empty();
   files_[static_cast<size_t>(number - 1)].reset();
-  auto e = disk_.remove(name);
+  auto e = temporary ? disk_.removeTemporaryFor(name) : disk_.remove(name);
   return e == pc::DosError::FileNotFound ? kOk : dosStatus(e);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <sstream>
 
 #include "pc/machine/machine.hpp"
@@ -198,6 +200,14 @@ TEST(Consultation, NextAndPreviousMatchAndTheNotice) {
   EXPECT_EQ(runRastelo(disk, second + "\"x\" F6 PgDn").sounds.size(), 3u);
 }
 
+// Every name in the folder, those no DOS program sees too.
+std::vector<std::string> hostFiles(const std::filesystem::path& disk) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(disk)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 TEST(Consultation, DeletingTheThirdOfFiveRecords) {
   auto disk = registerDisk();
   const std::string third = kAthletes + "End Enter Down Down Enter F5 ";
@@ -207,11 +217,15 @@ TEST(Consultation, DeletingTheThirdOfFiveRecords) {
   EXPECT_EQ(kept.sounds.size(), 1u);
   expectText(kept, 23, 27, std::string(29, ' '));
   expectText(kept, 25, 1, "F1 Correzione.");
+  // A file of the user's with a scratch-like name is none of the deletion's business.
+  std::ofstream(disk / "CANCELLA.TMP") << "mio";
+  const auto filesBefore = hostFiles(disk);
   auto deleted = runRastelo(disk, third + "\"s\"");
   expectText(deleted, 3, 1, "Menù Ricerca Atleti");
   auto bytes = deleted.file("ATLETI.SPR");
   EXPECT_EQ(bytes.size(), 32u * 17 + 1 + 4 * 242 + 1);
-  EXPECT_EQ(deleted.file("CANCELLA.TMP"), "");
+  EXPECT_EQ(deleted.file("CANCELLA.TMP"), "mio");
+  EXPECT_EQ(hostFiles(disk), filesBefore) << "no scratch file left";
   QUINTARA_SKIP_IF_MISSING(pc::testing::missingPythonModule("dbfread", "python3-dbfread"));
   EXPECT_EQ(people(disk / "ATLETI.SPR", 11),
             (std::vector<std::string>{"count 4 4", " 1|POLISPORTIVA ARNO|ROSSI|UGO|19750512|A1",
@@ -230,7 +244,7 @@ TEST(Consultation, ADeletionStoppedHalfWayLeavesTheArchiveWhole) {
   expectText(r, 25, 1, "ERROR:");
   expectText(r, 24, 1, "Premere un tasto per continuare");
   EXPECT_EQ(r.file("ATLETI.SPR"), before);
-  EXPECT_EQ(r.file("CANCELLA.TMP"), "");
+  EXPECT_EQ(hostFiles(disk), hostFiles(registerDisk())) << "no scratch file left";
   // With room again the same deletion goes through.
   auto done = runRastelo(disk, kAthletes + "End Enter Enter F5 \"s\"");
   EXPECT_EQ(done.file("ATLETI.SPR").size(), before.size() - 242);

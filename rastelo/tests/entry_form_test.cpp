@@ -4,6 +4,8 @@
 #include "rastelo/dbase/dbase.hpp"
 #include "rastelo/entry_form.hpp"
 #include "rastelo/shipped_archives.hpp"
+#include "rastelo/society_link.hpp"
+#include "rastelo/session.hpp"
 #include "pc/testing/outside_tool.hpp"
 #include "rastelo_fixture.hpp"
 
@@ -126,6 +128,62 @@ TEST(EntryForm, CodesOfFiveDigitsAndTheLastCode) {
   auto societies = r.file("SOCIETA.SPR");
   EXPECT_EQ(societies.size(), 32u * 16 + 1 + 390 + 1) << "one society, the second not written";
   EXPECT_EQ(societies.substr(32 * 16 + 1 + 1, 25), "99999ULTIMA              ");
+}
+
+// The counter's field as given, beside the societies.
+void setCounter(const std::filesystem::path& disk, const std::string& field) {
+  pc::Disk d(disk);
+  dbase::Kit kit(d);
+  int h = 0;
+  ASSERT_EQ(kit.dbOpen(h, "CODICE.SPR", 3, 0), 0);
+  ASSERT_EQ(kit.dbWriteRecord(h, 1, " " + field), 0);
+  ASSERT_EQ(kit.dbClose(h), 0);
+}
+
+TEST(EntryForm, ACounterThatIsNoCodeOrBehindTheSocietiesGivesNone) {
+  struct Case {
+    std::string counter;  // as it is when the new society is saved
+    std::string code;     // the society's; empty: refused
+  };
+  const Case cases[] = {
+      {"ABCDE", ""}, {std::string("\x01\xFF\0\x80\x1A", 5), ""}, {"-5   ", ""}, {"1 2  ", ""}, {"4.0  ", ""},
+      {" 4   ", ""}, {"     ", ""},  // behind society 5
+      {" 5   ", " 6   "}, {"00009", " 10  "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("counter '" + c.counter + "'");
+    auto disk = diskWithSocieties({"UNO", "DUE", "TRE", "QUATTRO", "CINQUE"});
+    SocietyStep step = SocietyStep::NotChosen;
+    std::string code;
+    auto r = withSession(disk, [&](Session& s) {
+      s.archives.select(ArchiveId::Societies);
+      ASSERT_TRUE(s.archives.openArchive(s.archives.handles.archive));
+      ASSERT_TRUE(s.archives.loadDescriptors(s.archives.handles.archive));
+      setCounter(disk, c.counter);  // changed while the program runs, after its start-up check
+      step = societyStep(s, true);
+      code = s.archives.slot().fieldValues[1];
+      s.archives.closeArchive(s.archives.handles.archive);
+    });
+    if (c.code.empty()) {
+      EXPECT_EQ(step, SocietyStep::Failed);
+      expectText(r, 25, 1, "ERROR: 115 File is not a valid DBF file");
+      EXPECT_EQ(counterValue(disk), c.counter) << "the counter is not written";
+    } else {
+      EXPECT_EQ(step, SocietyStep::Chosen);
+      EXPECT_EQ(code, c.code);
+      EXPECT_EQ(counterValue(disk), c.code);
+    }
+  }
+  // Through the form: the refusal waits for a key, and nothing is saved.
+  auto disk = diskWithSocieties({"UNO", "DUE"});
+  setCounter(disk, " 1   ");
+  const std::string societies = pc::testing::RunResult{.disk = disk}.file("SOCIETA.SPR");
+  auto r = runRastelo(disk, kSocietyForm + fieldKeys({"nuova"}) + "F2 \"i\"");
+  expectText(r, 25, 1, "ERROR: 115 File is not a valid DBF file");
+  expectText(r, 24, 1, "Premere un tasto per continuare");
+  EXPECT_TRUE(r.stoppedWaiting);
+  EXPECT_EQ(r.file("SOCIETA.SPR"), societies);
+  EXPECT_EQ(counterValue(disk), " 1   ");
 }
 
 TEST(EntryForm, AnAthleteIsLinkedToTheOnlySocietyItsNameStarts) {

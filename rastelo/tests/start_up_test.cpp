@@ -85,6 +85,17 @@ TEST(StartUp, MissingFieldsOrAFileThatIsNoArchiveAreWrongToo) {
   expectWarningFor(runRastelo(disk, ""), "ATLETI.SPR");
 }
 
+TEST(StartUp, ACounterWhoseValueIsNoCodeIsAWrongFile) {
+  for (const std::string& value : {std::string("ABCDE"), std::string("-5   "), std::string("\xFF\x01\0\0\x7F", 5)}) {
+    auto disk = shippedDisk();
+    writeArchive(disk, archiveLayout(ArchiveId::Counter), {" " + value});
+    expectWarningFor(runRastelo(disk, ""), "CODICE.SPR");
+  }
+  auto disk = shippedDisk();
+  writeArchive(disk, archiveLayout(ArchiveId::Counter), {" 12   "});
+  EXPECT_EQ(runRastelo(disk, "").text(1, 1, 74), kQuestion);
+}
+
 TEST(StartUp, ExtraFieldsAfterTheExpectedOnesPass) {
   auto disk = shippedDisk();
   ArchiveLayout wider = archiveLayout(ArchiveId::Athletes);

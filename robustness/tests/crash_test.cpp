@@ -100,6 +100,13 @@ const Saver kSavers[] = {
          else if (record != recordOf(r) && !(r == 1 && record == recordOf(-1))) problem = "record " + std::to_string(r) + " is '" + record + "'";
        }
        kit.dbClose(h);
+       // Opened once, the file is exact: what a kill left past the counted records is gone.
+       std::string bytes = slurp(disk.root() / "SOCIETA.DBF");
+       std::vector<uint8_t> raw(bytes.begin(), bytes.end());
+       db::DbfHeader header;
+       if (problem.empty() && !(db::parseFixedHeader(raw, raw.size(), header) && raw.size() == header.dataEnd() + 1 &&
+                                raw.back() == db::DbfHeader::kEndOfFile))
+         problem = std::to_string(raw.size()) + " bytes for " + std::to_string(header.recordCount) + " records";
        return problem;
      }},
     {"menu's files",

@@ -1,47 +1,29 @@
 #pragma once
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "pc/machine/bios_keys.hpp"
-#include "torvino/ui/command.hpp"
+#include "torvino/ui/menu_description.hpp"
 
 namespace torvino::ui {
 
 struct Ui;
 
-// Which view is on screen; it decides what the third menu holds.
-enum class View { None, Matchday, Table };
-
-// The menu bar on row 0 and its six pull-down menus, opened while ALT is held.
+// The menu bar on row 0 and its pull-down menus, opened while ALT is held, as the program's
+// description gives them.
 class MenuBar {
  public:
-  static constexpr int kMenus = 6;
   static constexpr int kNoMenu = -1;
-
-  struct Item {
-    std::string text;  // code page 437
-    Command command;
-  };
-  struct Menu {
-    std::string title;  // code page 437
-    int column = 0;
-    std::vector<Item> items;
-    int width = 0;
-    int ticked = 0;  // 0 = none
-    int window = 0;  // pull-down window slot, made on first use
-    std::optional<Command> own;  // what RETURN runs on a menu that opens no items
-  };
 
   // What waiting for a command gave.
   struct Event {
     enum Kind { Nothing, Chosen, ViewKey } kind = Nothing;
-    Command command{};  // the command chosen
-    pc::Key key{};      // the key handed to a view
+    int command = 0;  // the command chosen, as the description names it
+    pc::Key key{};    // the key handed to a view
   };
 
-  explicit MenuBar(Ui& ui);
+  MenuBar(Ui& ui, MenuDescription menus);
 
   // Idle: if ALT is held, runs the bar; otherwise looks at one key without waiting and hands
   // PgUp, PgDn, Up and Down to an active view.
@@ -53,18 +35,30 @@ class MenuBar {
   void reset();
   void drawNormal();
 
-  // What the menus offer.
-  void setLeagueOpen(bool open);
-  void setView(View view);
-  View view() const { return view_; }
+  // The program's state, which picks the titles, entries and hot keys offered.
+  void setState(int state) { state_ = state; }
+  int state() const { return state_; }
   bool viewActive() const { return viewActive_; }
   void setViewActive(bool active) { viewActive_ = active; }
-  // Ticks the entry of the command in its menu (a menu ticks one entry at most).
-  void tick(Command command);
+  // Ticks the entry of the command in its menu (a menu ticks one entry at most), or no entry of it.
+  void tick(int command);
+  void clearTick(int command);
 
  private:
+  // What the bar keeps of a menu besides its description.
+  struct Shown {
+    int window = 0;  // pull-down window slot, made on first use
+    std::optional<int> ticked;
+  };
+
+  int menuCount() const { return static_cast<int>(menus_.menus.size()); }
+  const Menu& menu(int index) const { return menus_.menus[static_cast<size_t>(index)]; }
+  std::vector<const MenuEntry*> entries(int menu) const;
+  const std::string& title(int menu) const;
+  std::optional<int> menuOfCommand(int command) const;
+  std::optional<int> hotKeyMenu(uint8_t scan) const;
   // The command RETURN runs on what the bar shows, if any.
-  std::optional<Command> chosen() const;
+  std::optional<int> chosen() const;
   std::string barText() const;
   void drawActive();
   void show(int menu);
@@ -73,8 +67,9 @@ class MenuBar {
   void select(int item);
 
   Ui& ui_;
-  std::array<Menu, kMenus> menus_;
-  View view_ = View::None;
+  MenuDescription menus_;
+  std::vector<Shown> shown_;
+  int state_ = 0;
   bool viewActive_ = false;
   int menu_ = kNoMenu;
   int item_ = 0;

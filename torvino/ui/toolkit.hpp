@@ -10,26 +10,18 @@
 
 namespace torvino::ui {
 
-// The whole text-mode toolkit of one run of the program.
+// The whole text-mode toolkit of one run of a program, with the program's menus and colours.
 struct Ui {
-  explicit Ui(pc::Machine& m);
+  explicit Ui(pc::Machine& m, MenuDescription menus = {}, const Palette& palette = {});
   Ui(const Ui&) = delete;
   Ui& operator=(const Ui&) = delete;
-
-  // Takes every role from the set's table; the caller redraws.
-  void useColours(ColourSet set);
-  uint16_t colourWord() const { return colourWordOf(colourSet); }
 
   pc::Machine& machine;
   TextCanvas screen;
   KeyReader keys;
-  ColourSet colourSet = ColourSet::Colour;
-  Palette colours = Palette::of(ColourSet::Colour);
+  Palette colours;
   WindowPool windows;
   MenuBar bar;
 };
-
-// Colour switch from the "Colore" menu: roles, tick, rows 1-24 cleared, bar redrawn.
-void switchColours(Ui& ui, ColourSet set);
 
 }  // namespace torvino::ui

@@ -1,10 +1,10 @@
 #include "pc/host/headless/headless_host.hpp"
 
 #include <algorithm>
-#include <fstream>
 
 #include "pc/host/headless/screen_dump.hpp"
 #include "pc/host/frontend_port.hpp"
+#include "pc/machine/host_file.hpp"
 
 namespace pc {
 
@@ -14,11 +14,11 @@ HeadlessHost::HeadlessHost(std::vector<headless::ScriptStep> script, Options opt
 
 void HeadlessHost::dump(FrontendPort& port, const headless::DumpStep& d) {
   if (d.kind == headless::DumpStep::Kind::Screen) {
-    std::ofstream out(d.file, std::ios::binary);
-    out << screenText(port.screen());
-    if (!out) throw SessionEnd{2, "cannot write " + d.file};
-  } else if (!options_.writePicture || !options_.writePicture(port.screen(), d.file)) {
-    throw SessionEnd{2, "cannot write " + d.file};
+    if (auto problem = writeHostFile(d.file, screenText(port.screen())); !problem.empty()) throw SessionEnd{2, problem};
+  } else if (!options_.writePicture) {
+    throw SessionEnd{2, "cannot write " + d.file + ": no pictures in this build"};
+  } else if (auto problem = options_.writePicture(port.screen(), d.file); !problem.empty()) {
+    throw SessionEnd{2, problem};
   }
 }
 

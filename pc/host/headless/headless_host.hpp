@@ -25,8 +25,9 @@ class HeadlessHost : public Host {
 
   struct Options {
     double idleLimit = kDefaultIdleLimit;
-    // Writes a picture of the screen; empty when pictures are not available.
-    std::function<bool(const Video&, const std::filesystem::path&)> writePicture;
+    // Writes a picture of the screen and gives what went wrong ("" when nothing did); empty when
+    // pictures are not available.
+    std::function<std::string(const Video&, const std::filesystem::path&)> writePicture;
   };
 
   HeadlessHost(std::vector<headless::ScriptStep> script, Options options);

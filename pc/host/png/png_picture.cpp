@@ -1,13 +1,12 @@
 #include "pc/host/png/png_picture.hpp"
 
-#include "pc/machine/disk.hpp"
+#include "pc/machine/host_file.hpp"
 
 #include <png.h>
 
 #include <csetjmp>
-#include <cstdio>
 #include <cstring>
-#include <system_error>
+#include <string>
 #include <vector>
 
 namespace pc {
@@ -16,7 +15,12 @@ namespace {
 void fail(png_structp png, png_const_charp) { longjmp(png_jmpbuf(png), 1); }
 void warn(png_structp, png_const_charp) {}
 
-bool encode(const Picture& picture, std::FILE* f) {
+void append(png_structp png, png_bytep data, size_t size) {
+  static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), size);
+}
+void noFlush(png_structp) {}
+
+bool encode(const Picture& picture, std::string& out) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, fail, warn);
   if (!png) return false;
   png_infop info = png_create_info_struct(png);
@@ -25,7 +29,7 @@ bool encode(const Picture& picture, std::FILE* f) {
     png_destroy_write_struct(&png, &info);
     return false;
   }
-  png_init_io(png, f);
+  png_set_write_fn(png, &out, append, noFlush);
   // 640x480 with square pixels, so any viewer shows the 4:3 screen: every line of the picture is
   // kept, and one line in five is shown twice.
   png_set_IHDR(png, info, Picture::kWidth, Picture::kDisplayHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
@@ -49,24 +53,10 @@ bool encode(const Picture& picture, std::FILE* f) {
 }  // namespace
 
 bool writePng(const Picture& picture, const std::filesystem::path& file, std::string* error) {
-  // F12 writes into the disk folder: the temporary must not show there.
-  std::filesystem::path tmp = Disk::temporaryFor(file);
-  std::FILE* f = std::fopen(tmp.c_str(), "wb");
-  if (!f) {
-    if (error) *error = "cannot write " + file.string() + ": " + std::strerror(errno);
-    return false;
-  }
-  bool ok = encode(picture, f);
-  ok &= std::fflush(f) == 0;
-  ok &= std::fclose(f) == 0;
-  std::error_code ec;
-  if (ok) std::filesystem::rename(tmp, file, ec);
-  if (!ok || ec) {
-    std::filesystem::remove(tmp, ec);
-    if (error) *error = "cannot write " + file.string();
-    return false;
-  }
-  return true;
+  std::string bytes;
+  std::string problem = encode(picture, bytes) ? writeHostFile(file, bytes) : "cannot make the picture " + file.string();
+  if (error) *error = problem;
+  return problem.empty();
 }
 
 std::optional<Picture> readPng(const std::filesystem::path& file) {

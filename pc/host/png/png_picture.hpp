@@ -7,8 +7,9 @@
 
 namespace pc {
 
-// Writes the picture as a 640x480 RGB PNG, the 4:3 screen with square pixels; the file appears
-// whole or not at all. False with `error` set when it cannot.
+// Writes the picture as a 640x480 RGB PNG, the 4:3 screen with square pixels, as writeHostFile
+// writes: a file appears whole or not at all, a device or a FIFO takes the bytes. False with
+// `error` set when it cannot.
 bool writePng(const Picture& picture, const std::filesystem::path& file, std::string* error = nullptr);
 // Reads back a PNG written so (any colour type) as the picture, for comparisons.
 std::optional<Picture> readPng(const std::filesystem::path& file);

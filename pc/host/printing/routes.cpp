@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "pc/host/messages.hpp"
+#include "pc/machine/host_file.hpp"
 #include "pc/machine/strings.hpp"
 
 extern char** environ;
@@ -44,16 +45,6 @@ std::string numbered(int n) {
   char name[32];
   std::snprintf(name, sizeof name, "stampa%04d.pdf", n);
   return name;
-}
-
-bool writeAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
 }
 
 // Moves `from` to `to` unless `to` exists; false with errno EEXIST when it does.

@@ -319,7 +319,8 @@ std::filesystem::path SdlHost::savePicture(FrontendPort& port) {
     char name[16];
     std::snprintf(name, sizeof name, "foto%04d.png", ++pictureCount_ % 10000);
     std::filesystem::path file = folder / name;
-    if (std::filesystem::exists(file, ec)) continue;
+    // a link of that name, even to nothing, is taken too: the picture never goes out of the folder
+    if (std::filesystem::exists(std::filesystem::symlink_status(file, ec))) continue;
     return writePng(renderScreen(port.screen()), file) ? file : std::filesystem::path();
   }
   return {};

@@ -5,21 +5,38 @@
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "pc/testing/file_size_limit.hpp"
 #include "kit_fixture.hpp"
 
 // Writes can be made to fail one at a time: the kit's writes reach the disk through pwrite, and a
 // disk that takes the record but not the header that counts it cannot be had otherwise.
+// They can also be recorded, one change of the file at a time, to put together every state a kill
+// between two of them leaves.
 namespace {
 int writesBeforeFault = -1;  // writes that go through before one fails; -1: none fails
 int faultsMade = 0;
+struct FileChange {
+  off_t offset;
+  std::optional<std::string> bytes;  // none: the file cut to `offset`
+};
+std::vector<FileChange>* changesMade = nullptr;
 }  // namespace
+
+extern "C" int ftruncate(int fd, off_t length) {
+  using Real = int (*)(int, off_t);
+  static const auto real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "ftruncate"));
+  if (changesMade) changesMade->push_back({length, std::nullopt});
+  return real(fd, length);
+}
 
 extern "C" ssize_t pwrite(int fd, const void* bytes, size_t count, off_t offset) {
   using Real = ssize_t (*)(int, const void*, size_t, off_t);
   static const auto real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "pwrite"));
+  if (changesMade) changesMade->push_back({offset, std::string(static_cast<const char*>(bytes), count)});
   if (writesBeforeFault == 0) {
     writesBeforeFault = -1;
     ++faultsMade;
@@ -301,6 +318,111 @@ TEST(KitRecords, TruncateCutsTheFile) {
     ASSERT_EQ(fx.kit.dbClose(fx.h), 0);
     EXPECT_EQ(fx.bytes("PROVA.DBF").size(), kHeaderLength + static_cast<size_t>(newCount + 1) * kRecordLength + 1);
   }
+}
+
+// The file as the first `done` changes leave it, the last of them perhaps only in part.
+std::string afterChanges(std::string file, const std::vector<FileChange>& changes, size_t done, size_t lastPart) {
+  for (size_t i = 0; i < done; ++i) {
+    const auto at = static_cast<size_t>(changes[i].offset);
+    if (!changes[i].bytes) {
+      file.resize(at, '\0');
+      continue;
+    }
+    std::string bytes = i + 1 == done ? changes[i].bytes->substr(0, lastPart) : *changes[i].bytes;
+    if (file.size() < at + bytes.size()) file.resize(at + bytes.size(), '\0');
+    file.replace(at, bytes.size(), bytes);
+  }
+  return file;
+}
+
+TEST(KitKilled, EveryStateAKillLeavesOpensWithItsRecordsAndAnExactSize) {
+  struct Case {
+    const char* what;
+    std::function<void(Kit&, int)> write;
+  };
+  const Case cases[] = {
+      {"an append", [](Kit& kit, int h) { EXPECT_EQ(kit.dbWriteRecord(h, 4, kRossi), 0); }},
+      {"an append of two", [](Kit& kit, int h) { EXPECT_EQ(kit.dbAppendRecords(h, kRossi + kBianchi), 0); }},
+      {"a truncate", [](Kit& kit, int h) { EXPECT_EQ(kit.dbTruncate(h, 1), 0); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    OpenedFile fx;
+    const std::string before = fx.bytes("PROVA.DBF");
+    std::vector<FileChange> changes;
+    changesMade = &changes;
+    c.write(fx.kit, fx.h);
+    fx.kit.dbClose(fx.h);
+    changesMade = nullptr;
+    const std::string after = fx.bytes("PROVA.DBF");
+    ASSERT_FALSE(changes.empty());
+    ASSERT_EQ(afterChanges(before, changes, changes.size(), std::string::npos), after) << "every change was seen";
+    // Killed after k changes, or in the middle of the k-th (a long write is cut at a page).
+    for (size_t k = 0; k <= changes.size(); ++k) {
+      for (size_t part : {std::string::npos, size_t{1}, size_t{kRecordLength / 2}}) {
+        if (k == 0 && part != std::string::npos) continue;
+        const std::string left = afterChanges(before, changes, k, part);
+        SCOPED_TRACE("after " + std::to_string(k) + " changes, the last " +
+                     (part == std::string::npos ? std::string("whole") : "cut at " + std::to_string(part)));
+        KitFixture killed;
+        killed.write("PROVA.DBF", left);
+        int h = 0;
+        ASSERT_EQ(killed.kit.dbOpen(h, "PROVA", 3, 0), 0);
+        FileInfo info;
+        killed.kit.dbInfo(h, info);
+        const uint32_t count = headerCount(left);
+        EXPECT_TRUE(count == headerCount(before) || count == headerCount(after)) << count;
+        EXPECT_EQ(info.recordCount, count);
+        for (uint32_t r = 1; r <= count; ++r) {
+          std::string record;
+          ASSERT_EQ(killed.kit.dbReadRecord(h, r, record), 0);
+          auto recordIn = [&](const std::string& file) {
+            const size_t at = kHeaderLength + (r - 1) * kRecordLength;
+            return at < file.size() ? file.substr(at, kRecordLength) : std::string();
+          };
+          const bool whole = record == recordIn(before) || record == recordIn(after);
+          EXPECT_TRUE(whole) << "record " << r << " is '" << record << "'";
+        }
+        EXPECT_EQ(killed.bytes("PROVA.DBF").size(), kHeaderLength + count * kRecordLength + 1) << "opened, the size is exact";
+        EXPECT_EQ(killed.bytes("PROVA.DBF").back(), '\x1A');
+        EXPECT_EQ(killed.kit.dbWriteRecord(h, count + 1, kVerdi), 0);
+        EXPECT_EQ(killed.kit.dbClose(h), 0);
+        EXPECT_EQ(killed.bytes("PROVA.DBF").size(), kHeaderLength + (count + 1) * kRecordLength + 1);
+      }
+    }
+  }
+}
+
+TEST(KitKilled, AFileOpenedOnlyForReadingIsNotTouched) {
+  KitFixture fx;
+  fx.create("PROVA.DBF", kFields, {kRossi});
+  const std::string left = fx.bytes("PROVA.DBF").substr(0, kHeaderLength + kRecordLength) + kBianchi + "\x1A";
+  fx.write("PROVA.DBF", left);
+  fx.disk.setWriteProtected(true);
+  int h = 0;
+  ASSERT_EQ(fx.kit.dbOpen(h, "PROVA", 3, 0), 0);
+  std::string record;
+  EXPECT_EQ(fx.kit.dbReadRecord(h, 1, record), 0);
+  EXPECT_EQ(fx.kit.dbReadRecord(h, 2, record), 113);
+  EXPECT_EQ(fx.kit.dbClose(h), 0);
+  EXPECT_EQ(fx.bytes("PROVA.DBF"), left);
+}
+
+TEST(KitOpen, AnArchiveLinkedFromOutsideTheFolderIsReadButNotWritten) {
+  KitFixture fx;
+  KitFixture outside;
+  outside.create("SOCIETA.DBF", kFields, {kRossi});
+  const std::string before = outside.bytes("SOCIETA.DBF");
+  std::filesystem::create_symlink(outside.path("SOCIETA.DBF"), fx.path("SOCIETA.SPR"));
+  int h = 0;
+  ASSERT_EQ(fx.kit.dbOpen(h, "SOCIETA.SPR", 3, 0), 0);
+  std::string record;
+  ASSERT_EQ(fx.kit.dbReadRecord(h, 1, record), 0);
+  EXPECT_EQ(record, kRossi);
+  EXPECT_EQ(fx.kit.dbWriteRecord(h, 2, kBianchi), 5) << "access denied";
+  EXPECT_EQ(fx.kit.dbWriteRecord(h, 1, kBianchi), 5);
+  EXPECT_EQ(fx.kit.dbClose(h), 0);
+  EXPECT_EQ(outside.bytes("SOCIETA.DBF"), before);
 }
 
 TEST(KitRecords, TwoHandlesOnOneFileAgreeOnTheCount) {
@@ -617,6 +739,32 @@ TEST(KitReplace, AScratchFileTakesThePlaceOfTheOldOne) {
   EXPECT_EQ(bytes.size(), kHeaderLength + 2 * kRecordLength + 1);
   EXPECT_EQ(headerCount(bytes), 2u);
   EXPECT_EQ(bytes.back(), '\x1A');
+}
+
+TEST(KitReplace, TheDisksOwnScratchFileIsSeenByNoDosNameAndReplacesOnlyItsFile) {
+  OpenedFile fx;
+  fx.create("ALTRO.DBF", kFields, {});
+  int scratch = 0;
+  ASSERT_EQ(fx.kit.dbCreateScratchFor(scratch, fx.h), 0);
+  ASSERT_EQ(fx.kit.dbWriteRecord(scratch, 1, kVerdi), 0);
+  EXPECT_TRUE(std::filesystem::exists(fx.path(".PROVA.DBF.new~")));
+  EXPECT_EQ(fx.disk.list(), (std::vector<std::string>{"ALTRO.DBF", "PROVA.DBF"}));
+  ASSERT_EQ(fx.kit.dbClose(fx.h), 0);
+  EXPECT_EQ(fx.kit.dbCloseReplacing(scratch, "ALTRO"), 102) << "only the file it was made for";
+  EXPECT_FALSE(std::filesystem::exists(fx.path(".PROVA.DBF.new~")));
+  EXPECT_EQ(contents(fx, "ALTRO").size(), 5u);
+  ASSERT_EQ(fx.kit.dbOpen(fx.h, "PROVA", 3, 0), 0);
+  ASSERT_EQ(fx.kit.dbCreateScratchFor(scratch, fx.h), 0);
+  ASSERT_EQ(fx.kit.dbWriteRecord(scratch, 1, kVerdi), 0);
+  ASSERT_EQ(fx.kit.dbClose(fx.h), 0);
+  ASSERT_EQ(fx.kit.dbCloseReplacing(scratch, "PROVA"), 0);
+  EXPECT_EQ(contents(fx, "PROVA"), (std::vector<std::string>{"CODICE", "NOME", "NATO", "PESO", "SOCIO", kVerdi}));
+  EXPECT_FALSE(std::filesystem::exists(fx.path(".PROVA.DBF.new~")));
+  // Dropped, it leaves nothing either.
+  ASSERT_EQ(fx.kit.dbOpen(fx.h, "PROVA", 3, 0), 0);
+  ASSERT_EQ(fx.kit.dbCreateScratchFor(scratch, fx.h), 0);
+  EXPECT_EQ(fx.kit.dbDiscard(scratch), 0);
+  EXPECT_FALSE(std::filesystem::exists(fx.path(".PROVA.DBF.new~")));
 }
 
 TEST(KitReplace, AFullDiskWhileCopyingLeavesTheOldFileAndNoScratch) {

@@ -161,7 +161,9 @@ TEST_F(SdlWindow, F12SavesThePictureTheHeadlessRunMakesAndTheWindowShowsIt) {
   pc::Machine headless(pc::Profile{}, pc::Clock::virtualAt(0), out);
   pc::HeadlessHost::Options options;
   options.writePicture = [](const pc::Video& screen, const std::filesystem::path& f) {
-    return pc::writePng(pc::renderScreen(screen), f);
+    std::string problem;
+    pc::writePng(pc::renderScreen(screen), f, &problem);
+    return problem;
   };
   pc::HeadlessHost headlessHost(pc::headless::parseKeyScript("picture:" + (out / "screen.png").string()), options);
   pc::FrontendPort(headless).attach(&headlessHost);

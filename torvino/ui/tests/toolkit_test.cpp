@@ -1,11 +1,14 @@
-// The window and menu toolkit on its own: field editor, message box, window pool, start modes.
+// The window and menu toolkit on its own: field editor, message box, window pool, and a menu bar
+// from a description made up here.
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
-#include "torvino/tests/torvino_run.hpp"
+#include "pc/machine/bios_keys.hpp"
+#include "pc/testing/headless_run.hpp"
 #include "torvino/ui/toolkit.hpp"
-#include "torvino/ui/video_mode.hpp"
 
 namespace {
 
@@ -13,7 +16,6 @@ using pc::testing::zeroBased;
 using torvino::ui::kFieldEscape;
 using torvino::ui::kNextField;
 using torvino::ui::kPreviousField;
-
 
 struct EditCase {
   const char* tmpl;
@@ -74,54 +76,112 @@ TEST(FieldEditor, InsertModeShowsAHalfBlockCursorAndLeavesOnAnUnderline) {
   EXPECT_EQ(startAfter, 6);
 }
 
-// What the menu bar hands back for the keys typed while it is open, in each state of its menus.
-TEST(MenuBar, HandsBackTheCommandOfTheEntryChosen) {
-  using torvino::ui::Command;
-  using torvino::ui::View;
+// A made-up program's menus: two states, a title and a hot key offered in one of them, a hot key
+// two menus share, an entry offered in one state, a menu that opens nothing and hands back its own.
+enum State { Empty, Loaded };
+enum Cmd { About = 1, Open, Close, Quit, Fast, Slow, Sorted };
+
+torvino::ui::MenuDescription madeUpMenus() {
+  auto alt = [](pc::PcKey k) { return pc::biosKey(k, {.alt = true})->scan; };
+  torvino::ui::MenuDescription d;
+  d.menus = {
+      {.titles = {{"?"}}, .hotKeys = {{alt(pc::PcKey::H)}}, .own = About},
+      {.titles = {{"File"}},
+       .titleColumn = 3,
+       .column = 2,
+       .width = 9,
+       .hotKeys = {{alt(pc::PcKey::F)}},
+       .entries = {{"Open  ", Open}, {"Close ", Close, {Loaded}}, {"Quit  ", Quit}}},
+      {.titles = {{"Speed", {Loaded}}, {"-----"}},
+       .titleColumn = 10,
+       .column = 8,
+       .width = 9,
+       .hotKeys = {{alt(pc::PcKey::S), {Loaded}}},
+       .entries = {{"Fast  ", Fast, {Loaded}}, {"Slow  ", Slow, {Loaded}}}},
+      {.titles = {{"Sort"}}, .titleColumn = 18, .column = 16, .width = 10, .hotKeys = {{alt(pc::PcKey::S)}},
+       .entries = {{"Sorted ", Sorted}}},
+  };
+  d.labels = {{72, "F1 help"}};
+  return d;
+}
+
+TEST(MenuBar, HandsBackWhatTheDescriptionNamesInEachState) {
   struct Case {
-    bool leagueOpen;
-    View view;
+    State state;
     const char* keys;
-    std::optional<Command> command;  // none: the bar gave nothing to run
+    std::optional<int> command;  // none: the bar gave nothing to run
   };
   const Case cases[] = {
-      {false, View::None, "Alt+I Enter", Command::Credits},
-      {false, View::None, "Alt+A Down Enter", Command::NewLeague},
-      {false, View::None, "Alt+A \"a\" Enter", Command::OpenLeague},
-      {false, View::None, "Alt+A \"s\" Enter", Command::Save},
-      {false, View::None, "Alt+A \"s\" \"s\" Enter", Command::SaveAs},
-      {false, View::None, "Alt+A \"c\" Enter", Command::CloseLeague},
-      {false, View::None, "Alt+A Up Enter", Command::Leave},
-      {false, View::None, "Alt+C Down Enter", Command::Colour},
-      {false, View::None, "Alt+C \"n\" Enter", Command::Monochrome},
-      {false, View::None, "Alt+V Enter", std::nullopt},     // no league: nothing to show
-      {false, View::None, "Alt+A Enter", std::nullopt},     // a menu with no entry selected
-      {false, View::None, "Alt+A Down Esc", std::nullopt},
-      {true, View::None, "Alt+V Down Enter", Command::ShowMatchdays},
-      {true, View::None, "Alt+V Up Enter", Command::ShowTable},
-      {true, View::None, "Alt+S \"g\" Enter", Command::PrintMatchdays},
-      {true, View::None, "Alt+S \"c\" Enter", Command::PrintTable},
-      {true, View::Matchday, "Alt+G \"v\" Enter", Command::GoToMatchday},
-      {true, View::Matchday, "Alt+G \"m\" Enter", Command::EditResults},
-      {true, View::Table, "Alt+C \"f\" Enter", Command::TableUpTo},
-      {true, View::Table, "Alt+C \"a\" Enter", Command::TableCurrent},
-      {true, View::Table, "Alt+C Alt+C Down Enter", Command::Colour},  // the second Alt+C: "Colore"
+      {Empty, "Alt+H Enter", About},                // a menu that opens nothing hands back its own
+      {Empty, "Alt+F Down Enter", Open},
+      {Empty, "Alt+F Down Down Enter", Quit},       // "Close" is not offered
+      {Empty, "Alt+F \"c\" Enter", std::nullopt},
+      {Empty, "Alt+F Enter", std::nullopt},         // no entry selected, nothing of its own
+      {Empty, "Alt+F Down Esc", std::nullopt},
+      {Loaded, "Alt+F \"c\" Enter", Close},
+      {Loaded, "Alt+F Up Enter", Quit},
+      {Empty, "Alt+S Down Enter", Sorted},          // the shared key: "Speed" takes it only when loaded
+      {Loaded, "Alt+S Down Enter", Fast},
+      {Loaded, "Alt+S Alt+S Down Enter", Sorted},   // pressed again: the next menu sharing it
+      {Loaded, "Alt+S Alt+S Alt+S \"s\" Enter", Slow},
+      {Empty, "Alt+H Left Down Enter", Sorted},     // Left and Right go round the menus
+      {Empty, "Alt+F Right Right Right Enter", About},
   };
   for (const auto& c : cases) {
     torvino::ui::MenuBar::Event event;
     pc::testing::runHeadless(
         [&](pc::Machine& m) {
-          torvino::ui::Ui ui(m);
-          ui.bar.setLeagueOpen(c.leagueOpen);
-          ui.bar.setView(c.view);
+          torvino::ui::Ui ui(m, madeUpMenus());
+          ui.bar.setState(c.state);
           event = ui.bar.activate();
           return 0;
         },
         {.keys = c.keys});
-    std::optional<Command> got;
+    std::optional<int> got;
     if (event.kind == torvino::ui::MenuBar::Event::Chosen) got = event.command;
-    EXPECT_EQ(got, c.command) << c.keys;
+    EXPECT_EQ(got, c.command) << c.state << " " << c.keys;
   }
+}
+
+// The bar and an open pull-down as the description and the state make them.
+pc::testing::RunResult barRun(State state, const std::string& keys, std::optional<int> ticked = {}) {
+  return pc::testing::runHeadless(
+      [=](pc::Machine& m) {
+        torvino::ui::Palette palette;  // none of these is a default
+        palette.menuBarBackground = 2;
+        palette.menuBarActiveText = 14;
+        palette.highlightBackground = 5;
+        palette.pullDownBackground = 6;
+        torvino::ui::Ui ui(m, madeUpMenus(), palette);
+        ui.bar.setState(state);
+        if (ticked) ui.bar.tick(*ticked);
+        ui.bar.drawNormal();
+        ui.bar.activate();
+        return 0;
+      },
+      {.keys = keys});
+}
+
+TEST(MenuBar, DrawsTitlesLabelsAndPullDownsOfTheState) {
+  auto empty = barRun(Empty, "");
+  EXPECT_EQ(zeroBased(empty).bytes(0, 0, 22), "?  File   -----   Sort");
+  EXPECT_EQ(zeroBased(empty).bytes(0, 72, 8), "F1 help ");
+
+  auto file = barRun(Empty, "Alt+F", Quit);
+  EXPECT_EQ(zeroBased(file).bytes(0, 10, 5), "-----");
+  EXPECT_EQ(zeroBased(file).attribute(0, 3), 0x5F);   // the title shown, bright on the highlight
+  EXPECT_EQ(zeroBased(file).attribute(0, 10), 0x2E);  // the rest in the active bar's colours
+  EXPECT_EQ(zeroBased(file).text(1, 2, 9), "┌───────┐");
+  EXPECT_EQ(zeroBased(file).bytes(2, 3, 7), " Open  ");
+  EXPECT_EQ(zeroBased(file).bytes(3, 3, 7), "\xFBQuit  ");  // ticked
+  EXPECT_EQ(zeroBased(file).text(4, 2, 9), "└───────┘");  // as tall as the entries offered
+
+  auto loaded = barRun(Loaded, "Alt+F Down");
+  EXPECT_EQ(zeroBased(loaded).bytes(0, 10, 5), "Speed");
+  EXPECT_EQ(zeroBased(loaded).bytes(3, 3, 7), " Close ");
+  EXPECT_EQ(zeroBased(loaded).attribute(2, 3), 0x5F);  // "Open" selected
+  EXPECT_EQ(zeroBased(loaded).attribute(3, 3), 0x60);
+  EXPECT_EQ(zeroBased(loaded).text(5, 2, 9), "└───────┘");
 }
 
 // Runs the message box over a screen of dots and returns the run stopped at its key wait.
@@ -194,23 +254,6 @@ TEST(WindowPool, TwentySlotsAtMost) {
       {});
   EXPECT_EQ(twentieth, 20);
   EXPECT_EQ(last, 0);
-}
-
-TEST(StartMode, TableOfModes) {
-  using torvino::ui::ColourSet;
-  struct Case {
-    int mode;
-    std::optional<int> to;
-    ColourSet set;
-  };
-  for (Case c : {Case{7, {}, ColourSet::Monochrome}, Case{15, 7, ColourSet::Monochrome}, Case{8, 3, ColourSet::Colour},
-                 Case{14, 3, ColourSet::Colour}, Case{1, 3, ColourSet::Colour}, Case{3, 3, ColourSet::Colour},
-                 Case{4, 3, ColourSet::Colour}, Case{0, 2, ColourSet::Monochrome}, Case{2, 2, ColourSet::Monochrome},
-                 Case{5, 2, ColourSet::Monochrome}, Case{6, 2, ColourSet::Monochrome}}) {
-    auto start = torvino::ui::startModeFor(c.mode);
-    EXPECT_EQ(start.switchTo, c.to) << c.mode;
-    EXPECT_EQ(start.colours, c.set) << c.mode;
-  }
 }
 
 }  // namespace

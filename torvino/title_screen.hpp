@@ -1,10 +1,12 @@
 #pragma once
 
-namespace torvino::ui {
+namespace torvino {
 
+namespace ui {
 struct Ui;
+}
 
 // "Gestione Campionato" in large block letters and "Versione 1.0"; hides the cursor.
-void showTitleScreen(Ui& ui);
+void showTitleScreen(ui::Ui& ui);
 
-}  // namespace torvino::ui
+}  // namespace torvino

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace torvino::ui {
+namespace torvino {
 
-// What the menu bar hands back: one name for each entry of its menus.
+// What torvino's menus hand back: one name for each entry.
 enum class Command {
   Credits,                                                         // the first menu
   NewLeague, OpenLeague, Save, SaveAs, CloseLeague, Leave,         // "Archivio"
@@ -13,4 +13,4 @@ enum class Command {
   Colour, Monochrome,                                              // "Colore"
 };
 
-}  // namespace torvino::ui
+}  // namespace torvino

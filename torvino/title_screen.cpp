@@ -1,4 +1,4 @@
-#include "torvino/ui/title_screen.hpp"
+#include "torvino/title_screen.hpp"
 
 #include <array>
 #include <string>
@@ -7,7 +7,7 @@
 #include "pc/machine/cp437.hpp"
 #include "torvino/ui/toolkit.hpp"
 
-namespace torvino::ui {
+namespace torvino {
 
 using namespace pc::literals;
 
@@ -40,7 +40,7 @@ constexpr auto kFull = static_cast<uint8_t>(pc::cp437(U'█')), kLower = static_
                kShade = static_cast<uint8_t>(pc::cp437(U'░'));
 
 // Draws the word from (top, left) with a light shade below and right of the strokes.
-void bigWord(Ui& ui, const char* word, int top, int left) {
+void bigWord(ui::Ui& ui, const char* word, int top, int left) {
   constexpr int kRows = 8;
   std::array<std::string, kRows> grid;
   for (auto& row : grid) row.assign(80, ' ');
@@ -69,11 +69,11 @@ void bigWord(Ui& ui, const char* word, int top, int left) {
 
 }  // namespace
 
-void showTitleScreen(Ui& ui) {
+void showTitleScreen(ui::Ui& ui) {
   bigWord(ui, "Gestione", 4, 20);
   bigWord(ui, "Campionato", 13, 4);
   ui.screen.put(20, 61, "Versione 1.0", ui.colours.main());
   ui.screen.hideCursor();
 }
 
-}  // namespace torvino::ui
+}  // namespace torvino

@@ -1,12 +1,12 @@
-#include "torvino/ui/help.hpp"
+#include "torvino/help_windows.hpp"
 
 #include <iterator>
 
-#include "torvino/ui/title_screen.hpp"
-#include "torvino/ui/toolkit.hpp"
 #include "pc/machine/cp437.hpp"
+#include "torvino/title_screen.hpp"
+#include "torvino/ui/toolkit.hpp"
 
-namespace torvino::ui {
+namespace torvino {
 
 using namespace pc::literals;
 
@@ -34,26 +34,26 @@ constexpr pc::Cp437Text kGeneralHelp[] = {
 
 }  // namespace
 
-void helpLines(Ui& ui, int top, int col, const pc::Cp437Text* lines, int count) {
+void helpLines(ui::Ui& ui, int top, int col, const pc::Cp437Text* lines, int count) {
   for (int i = 0; i < count; ++i) ui.screen.put(top + i, col, lines[i], ui.colours.helpTextAttr());
 }
 
-void generalHelp(Ui& ui) {
-  SavedArea pullDown(ui.screen, {0, 1, 60, 8});
-  const Rect box{0, 2, 80, 22};
+void generalHelp(ui::Ui& ui) {
+  ui::SavedArea pullDown(ui.screen, {0, 1, 60, 8});
+  const ui::Rect box{0, 2, 80, 22};
   ui.screen.clear(box, ui.colours.dialogFrameAttr());
   ui.screen.frame(box, pc::FrameLine::Double, ui.colours.dialogFrameAttr());
   ui.screen.put(2, 31, "╡ AIUTO GENERALE ╞"_cp437, ui.colours.dialogFrameAttr());
   helpLines(ui, 4, 2, kGeneralHelp, static_cast<int>(std::size(kGeneralHelp)));
-  ui.keys.read(KeyWait::DiscardThenWait);
+  ui.keys.read(ui::KeyWait::DiscardThenWait);
   ui.screen.clearRows(1, 24, ui.colours.main());
   showTitleScreen(ui);
   pullDown.restore();
 }
 
-void pointerBox(Ui& ui, int col) {
-  const Rect box{col, 7, 28, 6};
-  SavedArea saved(ui.screen, box);
+void pointerBox(ui::Ui& ui, int col) {
+  const ui::Rect box{col, 7, 28, 6};
+  ui::SavedArea saved(ui.screen, box);
   uint8_t frame = ui.colours.dialogFrameAttr();
   ui.screen.clear(box, frame);
   ui.screen.frame(box, pc::FrameLine::Double, frame);
@@ -63,4 +63,4 @@ void pointerBox(Ui& ui, int col) {
   ui.keys.read();
 }
 
-}  // namespace torvino::ui
+}  // namespace torvino

@@ -1,8 +1,8 @@
-#include "torvino/ui/video_mode.hpp"
+#include "torvino/video_mode.hpp"
 
 #include "pc/machine/machine.hpp"
 
-namespace torvino::ui {
+namespace torvino {
 
 StartMode startModeFor(int mode) {
   switch (mode) {
@@ -32,4 +32,4 @@ ColourSet setUpVideo(pc::Machine& machine) {
   return start.colours;
 }
 
-}  // namespace torvino::ui
+}  // namespace torvino

@@ -1,13 +1,13 @@
 #pragma once
 #include <optional>
 
-#include "torvino/ui/palette.hpp"
+#include "torvino/colour_sets.hpp"
 
 namespace pc {
 class Machine;
 }
 
-namespace torvino::ui {
+namespace torvino {
 
 // What the program does with the video mode it finds at start.
 struct StartMode {
@@ -19,4 +19,4 @@ StartMode startModeFor(int mode);
 // Sets the start mode on the machine and gives the colour set to use.
 ColourSet setUpVideo(pc::Machine& machine);
 
-}  // namespace torvino::ui
+}  // namespace torvino
