@@ -339,6 +339,20 @@ TEST(Disk, EachChangeIsToldAndTheDurableOnesSaySo) {
          f.file.flush();
        },
        "cccd"},
+      {"a temporary written, then put in the file's place",
+       [&] {
+         auto f = d.openTemporaryFor("D.DAT");
+         const uint8_t bytes[] = {3};
+         f.file.write(0, bytes);
+         d.replaceFromTemporary("D.DAT");
+       },
+       "ccd"},
+      {"a temporary given up",
+       [&] {
+         d.openTemporaryFor("D.DAT");
+         d.removeTemporaryFor("D.DAT");
+       },
+       "cc"},
       {"refused on a protected disk",
        [&] {
          d.setWriteProtected(true);
