@@ -22,6 +22,7 @@ seconds = float(sys.argv[2]) if len(sys.argv) > 2 else 30.0
 CHROMIUM = shutil.which('chromium') or '/usr/bin/chromium'
 CHROMEDRIVER = shutil.which('chromedriver') or '/usr/bin/chromedriver'
 failed = False
+PASTUGA_GAME_MODE = 4  # 320x200 in four colours
 
 
 def report(what, value, unit, target, ok):
@@ -107,31 +108,48 @@ def main():
             report(what, cpu if cpu is not None else float('nan'), '%', '< 1 % of a core', cpu is not None and cpu < 1)
 
         # pastuga's demonstration: the option screen hands over to it once its instructions have
-        # passed; each of its frames changes the canvas.
+        # passed; each of its frames changes the canvas, in the game's graphics mode. It lasts 200
+        # frames, then the title and the option screen come round again, in text: only the intervals
+        # between two frames of the demonstration count, and the CPU of the seconds it was on.
         driver.get(root + '?run=pastuga&keys=Space')
         until(driver, 'window.quintara && quintara.firstPicture !== null')
-        steady = until(driver, '''(() => { const f = quintara.frames.slice(-20);
-            if (f.length < 20) return false;
-            for (let i = 1; i < f.length; i++) { const d = f[i] - f[i - 1]; if (d < 30 || d > 50) return false; }
-            return true; })()''', limit=120)
-        if not steady:
+        on = until(driver, 'quintara.frames.length > 20 && quintara.frames.slice(-20).every(f => f[1] === %d)' % PASTUGA_GAME_MODE,
+                   limit=120)
+        if not on:
             report('pastuga demonstration, p99 frame interval', float('nan'), 'ms', '40 ms +- 5', False)
         else:
             driver.execute_cdp_cmd('Performance.enable', {})
-            start = driver.execute_script('return performance.now()')
-            t0 = task_seconds(driver)
-            time.sleep(seconds)
-            cpu = 100 * (task_seconds(driver) - t0) / seconds
-            frames = driver.execute_script('return quintara.frames.filter(t => t >= arguments[0])', start)
-            gaps = sorted(b - a for a, b in zip(frames, frames[1:]))
-            # The demonstration starts again every 200 frames: the screen it redraws then is no frame.
-            gaps = [g for g in gaps if g < 200]
-            p50 = gaps[len(gaps) // 2]
-            p99 = gaps[min(len(gaps) - 1, int(0.99 * len(gaps)))]
-            p01 = gaps[int(0.01 * len(gaps))]
-            print('web page, pastuga demonstration: %d frames, interval p1 %.1f ms, p50 %.1f ms, p99 %.1f ms, CPU %.1f %%'
-                  % (len(gaps), p01, p50, p99, cpu))
-            report('pastuga demonstration, p99 frame interval', p99, 'ms', '40 ms +- 5', abs(p99 - 40) <= 5 and abs(p01 - 40) <= 5)
+            gaps, demo_cpu, demo_seconds = [], 0.0, 0.0
+            seen = driver.execute_script('return performance.now()')
+            last_task, last_wall = task_seconds(driver), time.monotonic()
+            previous = None
+            end = time.monotonic() + max(4 * seconds, 120)
+            while time.monotonic() < end and len(gaps) < 400:
+                time.sleep(1)
+                frames = driver.execute_script('return quintara.frames.filter(f => f[0] > arguments[0])', seen)
+                task, wall = task_seconds(driver), time.monotonic()
+                if frames and all(mode == PASTUGA_GAME_MODE for _, mode in frames) and previous is not None and previous[1] == PASTUGA_GAME_MODE:
+                    demo_cpu += task - last_task
+                    demo_seconds += wall - last_wall
+                last_task, last_wall = task, wall
+                for frame in frames:
+                    if previous is not None and previous[1] == PASTUGA_GAME_MODE and frame[1] == PASTUGA_GAME_MODE:
+                        gaps.append(frame[0] - previous[0])
+                    previous = frame
+                if frames:
+                    seen = frames[-1][0]
+            gaps.sort()
+            if len(gaps) < 100:
+                report('pastuga demonstration, p99 frame interval', float('nan'), 'ms', '40 ms +- 5', False)
+            else:
+                p50 = gaps[len(gaps) // 2]
+                p99 = gaps[min(len(gaps) - 1, int(0.99 * len(gaps)))]
+                p01 = gaps[int(0.01 * len(gaps))]
+                cpu = 100 * demo_cpu / demo_seconds if demo_seconds else float('nan')
+                print('web page, pastuga demonstration: %d intervals, p1 %.1f ms, p50 %.1f ms, p99 %.1f ms, max %.1f ms, CPU %.1f %%'
+                      % (len(gaps), p01, p50, p99, gaps[-1], cpu))
+                report('pastuga demonstration, p99 frame interval', p99, 'ms', '40 ms +- 5',
+                       abs(p99 - 40) <= 5 and abs(p01 - 40) <= 5)
     finally:
         driver.quit()
         server.shutdown()

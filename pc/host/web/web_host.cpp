@@ -1,7 +1,6 @@
 #include "pc/host/web/web_host.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <string_view>
 
 #include "pc/machine/cp437.hpp"
@@ -15,7 +14,10 @@
 extern "C" {
 int quintara_next_event(char* buffer, int size);
 void quintara_wait(double milliseconds);
-void quintara_show(const uint8_t* rgba, int firstLine, int lines);
+// Lines of the picture with the blinking shown (`on`) and, while something blinks, hidden (`off`);
+// which lines blink, the machine's time (ms) and the blink's half period (ms).
+void quintara_show(const uint8_t* on, const uint8_t* off, int firstLine, int lines, int mode, int blinkFirst,
+                   int blinkLines, double machineMs, double halfPeriodMs);
 void quintara_tone(double startsIn, double hz, double seconds);
 void quintara_gate(double hz);
 void quintara_title(const char* text);
@@ -58,8 +60,7 @@ WebHost::WebHost(FrontendPort& port, std::vector<headless::ScriptStep> script, R
                 const std::string text = picture ? std::string() : screenText(p.screen());
                 quintara_download(d.file.c_str(), text.data(), static_cast<int>(text.size()), picture);
               }),
-      request_(std::move(request)),
-      canvas_(static_cast<size_t>(Picture::kWidth) * kLines * 4, 255) {
+      request_(std::move(request)) {
   present(port, true);
 }
 
@@ -151,7 +152,6 @@ void WebHost::service(FrontendPort& port, bool eventsNow) {
     if (script_.done()) feedHeld(port);
   }
   sound(port);
-  present(port, false);
   reportState(port);
 }
 
@@ -161,56 +161,77 @@ bool WebHost::blinkMatters(const FrontendPort& port) const {
   const Video& v = port.screen();
   if (v.version() == blinkCheckedAt_) return blinkMatters_;
   blinkCheckedAt_ = v.version();
-  blinkMatters_ = false;
-  if (v.isGraphics()) return false;
-  if (v.cursorVisible()) return blinkMatters_ = true;
-  for (int r = 0; r < Video::kRows; ++r)
-    for (int c = 0; c < v.columns(); ++c)
-      if (v.cell(r, c).attr & 0x80) return blinkMatters_ = true;
-  return false;
+  blinkRows_ = {Video::kRows, -1};
+  if (!v.isGraphics()) {
+    if (v.cursorVisible()) blinkRows_ = {v.cursorRow(), v.cursorRow()};
+    for (int r = 0; r < Video::kRows; ++r)
+      for (int c = 0; c < v.columns(); ++c)
+        if (v.cell(r, c).attr & 0x80) blinkRows_ = {std::min(blinkRows_.first, r), std::max(blinkRows_.second, r)};
+  }
+  return blinkMatters_ = blinkRows_.first <= blinkRows_.second;
 }
 
-void WebHost::present(FrontendPort& port, bool force) {
-  const Video& video = port.screen();
-  const bool blinks = blinkMatters(port);
-  if (!force && !blinks && video.version() == shownVersion_) return;
-  double now = port.now();
-  bool on = !blinks || std::fmod(now, 2 * kBlinkHalfPeriod) < kBlinkHalfPeriod;
-  BlinkPhase phase{on, on};
-  bool changed = video.version() != shownVersion_ || phase.characters != shownPhase_.characters ||
-                 phase.cursor != shownPhase_.cursor;
-  if (!force && everShown_ && !changed) return;
-  if (!force && everShown_ && now - lastPresent_ < kFrame) return;  // at most 60 a second
-  std::vector<PictureRect> rects = renderer_.update(video, phase, shown_);
-  if (force || !everShown_) rects = {{0, 0, Picture::kWidth, Picture::kHeight}};
-  shownVersion_ = video.version();
-  shownPhase_ = phase;
-  lastPresent_ = now;
-  everShown_ = true;
-  // The 4:3 picture as the PNG has it: every line of the screen, one line in five shown twice.
+namespace {
+
+// The lines of the 4:3 picture (every line of the screen, one line in five shown twice) that show
+// the screen's pixel rows [y0, y1).
+std::pair<int, int> displayLines(int y0, int y1) {
+  return {(y0 * kLines + Picture::kHeight - 1) / Picture::kHeight,
+          std::min(kLines, (y1 * kLines + Picture::kHeight - 1) / Picture::kHeight)};
+}
+
+}  // namespace
+
+std::pair<int, int> WebHost::draw(Phase& phase, const Video& video, BlinkPhase blink, bool whole) {
+  std::vector<PictureRect> rects = phase.renderer.update(video, blink, phase.picture);
+  if (whole) rects = {{0, 0, Picture::kWidth, Picture::kHeight}};
   int first = kLines, last = 0;
   for (const PictureRect& r : rects) {
-    first = std::min(first, (r.y * kLines + Picture::kHeight - 1) / Picture::kHeight);
-    last = std::max(last, std::min(kLines, ((r.y + r.h) * kLines + Picture::kHeight - 1) / Picture::kHeight));
+    auto [from, to] = displayLines(r.y, r.y + r.h);
+    first = std::min(first, from);
+    last = std::max(last, to);
   }
-  if (first >= last) return;
   for (int line = first; line < last; ++line) {
     int y = line * Picture::kHeight / kLines;
-    uint8_t* out = &canvas_[static_cast<size_t>(line) * Picture::kWidth * 4];
+    uint8_t* out = &phase.rgba[static_cast<size_t>(line) * Picture::kWidth * 4];
     for (int x = 0; x < Picture::kWidth; ++x, out += 4) {
-      uint32_t p = shown_.at(x, y);
+      uint32_t p = phase.picture.at(x, y);
       out[0] = static_cast<uint8_t>(p >> 16);
       out[1] = static_cast<uint8_t>(p >> 8);
       out[2] = static_cast<uint8_t>(p);
     }
   }
-  quintara_show(canvas_.data(), first, last - first);
+  return {first, last};
+}
+
+void WebHost::present(FrontendPort& port, bool force) {
+  const Video& video = port.screen();
+  const bool blinks = blinkMatters(port);
+  if (!force && everShown_ && video.version() == shownVersion_ && blinks == shownBlinks_) return;
+  double now = port.now();
+  if (!force && everShown_ && now - lastPresent_ < kFrame) return;  // at most 60 a second
+  const bool whole = force || !everShown_;
+  auto [first, last] = draw(shown_, video, BlinkPhase{true, true}, whole);
+  if (blinks) {
+    // The page shows the blinking itself, from both pictures: the program's wait is not woken for it.
+    auto [from, to] = draw(shownOff_, video, BlinkPhase{false, false}, whole);
+    first = std::min(first, from);
+    last = std::max(last, to);
+  }
+  shownVersion_ = video.version();
+  shownBlinks_ = blinks;
+  lastPresent_ = now;
+  everShown_ = true;
+  auto [blinkFirst, blinkLast] = blinks ? displayLines(blinkRows_.first * Picture::kHeight / Video::kRows,
+                                                       (blinkRows_.second + 1) * Picture::kHeight / Video::kRows)
+                                        : std::pair<int, int>{0, 0};
+  quintara_show(shown_.rgba.data(), blinks ? shownOff_.rgba.data() : nullptr, first, std::max(0, last - first),
+                video.mode(), blinkFirst, blinkLast - blinkFirst, now * 1000, kBlinkHalfPeriod * 1000);
 }
 
 double WebHost::nextWake(FrontendPort& port) const {
   double now = port.now();
   double wake = now + 3600;
-  if (blinkMatters(port)) wake = std::min(wake, (std::floor(now / kBlinkHalfPeriod) + 1) * kBlinkHalfPeriod);
   if (port.screen().version() != shownVersion_) wake = std::min(wake, lastPresent_ + kFrame);
   if (!script_.done() && port.keyBufferEmpty() && script_.holdUntil() > now) wake = std::min(wake, script_.holdUntil());
   if (script_.done() && !held_.empty() && !port.keyBufferFull()) wake = now;
@@ -229,6 +250,10 @@ void WebHost::yieldUntil(FrontendPort& port, double until) {
   // A tab closed is a machine switched off with no kernel to keep what was written: whatever
   // changed on the disk reaches the browser's storage before the page may go.
   if (diskDirty_) syncDisk();
+  // The page paints only while the program waits: the picture goes to it then, whole, never a
+  // frame half drawn.
+  present(port, false);
+  until = std::min(until, nextWake(port));
   double left = until - port.now();
   if (left > 0) quintara_wait(left * 1000);
 }
@@ -240,8 +265,7 @@ void WebHost::waitUntil(FrontendPort& port, std::optional<double> deadline) {
   while (port.keyBufferEmpty() && port.shiftState() == shifts) {
     double now = port.now();
     if (deadline && now >= *deadline) break;
-    double until = std::min(deadline.value_or(now + 3600), nextWake(port));
-    if (until > now) yieldUntil(port, until);
+    yieldUntil(port, deadline.value_or(now + 3600));
     service(port, true);
   }
 }
@@ -249,9 +273,7 @@ void WebHost::waitUntil(FrontendPort& port, std::optional<double> deadline) {
 void WebHost::sleepUntil(FrontendPort& port, double deadline) {
   service(port, false);
   while (port.now() < deadline) {
-    double now = port.now();
-    double until = std::min(deadline, nextWake(port));
-    if (until > now) yieldUntil(port, until);
+    yieldUntil(port, deadline);
     service(port, true);
   }
 }

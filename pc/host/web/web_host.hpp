@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "pc/host/headless/script_feeder.hpp"
@@ -54,16 +55,25 @@ class WebHost : public Host {
   headless::ScriptFeeder script_;
   Request request_;
   std::deque<Key> held_;  // a paste, fed as the buffer makes room
-  ScreenRenderer renderer_;
-  Picture shown_;
-  std::vector<uint8_t> canvas_;  // 640x480 RGBA, as the canvas takes it
+  // The screen drawn at one moment of the blinking, and as the page's canvas takes it.
+  struct Phase {
+    ScreenRenderer renderer;
+    Picture picture;
+    std::vector<uint8_t> rgba = std::vector<uint8_t>(static_cast<size_t>(Picture::kWidth) * Picture::kDisplayHeight * 4, 255);
+  };
+  // Brings `phase` up to date; the lines of the 4:3 picture that changed.
+  std::pair<int, int> draw(Phase& phase, const Video& video, BlinkPhase blink, bool whole);
+
+  Phase shown_;     // the blinking shown, as pictures have it
+  Phase shownOff_;  // the blinking hidden, kept up to date while something blinks
   uint64_t shownVersion_ = 0;
-  BlinkPhase shownPhase_;
+  bool shownBlinks_ = false;
   bool everShown_ = false;
   double lastPresent_ = -1;
   double lastEventCheck_ = -1;
   mutable uint64_t blinkCheckedAt_ = UINT64_MAX;
   mutable bool blinkMatters_ = false;
+  mutable std::pair<int, int> blinkRows_{0, -1};  // the first and last text rows that blink
   bool leftShift_ = false, rightShift_ = false;
   bool diskDirty_ = false;
   double gateShown_ = 0;

@@ -8,9 +8,10 @@ mergeInto(LibraryManager.library, {
   quintara_wait: function (milliseconds) {
     return Asyncify.handleSleep(function (wakeUp) { Module.page.sleep(milliseconds, wakeUp); });
   },
-  quintara_show: function (rgba, firstLine, lines) {
-    var from = rgba + firstLine * 640 * 4;
-    Module.page.show(HEAPU8.subarray(from, from + lines * 640 * 4), firstLine, lines);
+  quintara_show: function (on, off, firstLine, lines, mode, blinkFirst, blinkLines, machineMs, halfPeriodMs) {
+    var lines_ = function (rgba) { return HEAPU8.subarray(rgba + firstLine * 640 * 4, rgba + (firstLine + lines) * 640 * 4); };
+    Module.page.show(lines_(on), off ? lines_(off) : null, firstLine, lines, mode,
+                     off ? { first: blinkFirst, lines: blinkLines, machineMs: machineMs, halfPeriodMs: halfPeriodMs } : null);
   },
   quintara_tone: function (startsIn, hz, seconds) { Module.page.tone(startsIn, hz, seconds); },
   quintara_gate: function (hz) { Module.page.gate(hz); },

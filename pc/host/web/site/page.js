@@ -5,14 +5,16 @@
 const params = new URLSearchParams(location.search);
 const canvas = document.getElementById('canvas');
 const context = canvas.getContext('2d', { alpha: false });
+// The screen with its blinking shown, as pictures have it, and hidden.
 const picture = context.createImageData(640, 480);
+const pictureOff = context.createImageData(640, 480);
 const events = [];
 
 // What a test or a demonstration can read of the page.
 const quintara = window.quintara = {
   scriptDone: false, screenVersion: 0, screenChangedAt: 0, firstPicture: null, prints: [], notices: [], storageError: null,
   syncs: 0, running: false,
-  frames: [],  // when the canvas last changed, the latest few thousand (for the benchmarks)
+  frames: [],  // when the canvas changed and the video mode it showed, the latest few thousand (for the benchmarks)
 };
 
 // ---- the screen: whole multiples of 640x480 where they fit, else the largest 4:3 area
@@ -90,23 +92,64 @@ function gate(hz) {
   gateGain.gain.setValueAtTime(hz > 0 ? kLoudness : 0, audio.currentTime);
 }
 
+// ---- blinking: the canvas has the picture with the blinking shown, as pictures have it; a layer
+// over it holds the blinking lines with the blinking hidden, turned on and off by the browser's
+// compositor, in step with the machine's clock: the disk and the page's script are not woken for it.
+const blinkLayer = document.getElementById('blink');
+const blinkContext = blinkLayer.getContext('2d');
+let blinkBand = null;
+function blink(band) {
+  if (!band) {
+    if (blinkBand) blinkLayer.classList.remove('blinking');
+    blinkBand = null;
+    return;
+  }
+  blinkContext.clearRect(0, 0, 640, 480);
+  blinkContext.putImageData(pictureOff, 0, 0, 0, band.first, 640, band.lines);
+  if (!blinkBand) {
+    const period = 2 * band.halfPeriodMs;
+    blinkLayer.style.animationDuration = period + 'ms';
+    blinkLayer.style.animationDelay = -(band.machineMs % period) + 'ms';
+    blinkLayer.classList.add('blinking');
+  }
+  blinkBand = band;
+}
+
 // ---- waiting: the disk sleeps until its deadline or the next event
-let sleeping = null, sleepTimer = null;
+// It goes on from a message, never from inside a timer: a timer set from a timer's task counts
+// as nested, and browsers make nested timers wait 4 ms at the least.
+let sleeping = null, sleepTimer = null, sleepDeadline = 0, sleepNumber = 0;
+const turns = new MessageChannel();
 function sleep(milliseconds, wakeUp) {
   sleeping = wakeUp;
-  sleepTimer = setTimeout(wake, Math.max(0, milliseconds));
+  sleepDeadline = performance.now() + Math.max(0, milliseconds);
+  sleepNumber++;
+  arm();
 }
-function wake() {
-  if (!sleeping) return;
+function arm() {
+  clearTimeout(sleepTimer);
+  sleepTimer = null;
+  const left = sleepDeadline - performance.now();
+  const number = sleepNumber;
+  // Timers count whole milliseconds: rounded up, the disk never wakes before its deadline.
+  if (left > 0) sleepTimer = setTimeout(() => { sleepTimer = null; turns.port2.postMessage(number); }, Math.ceil(left));
+  else turns.port2.postMessage(number);
+}
+turns.port1.onmessage = (e) => {
+  if (!sleeping || e.data !== sleepNumber) return;  // a sleep already over
+  if (!events.length && performance.now() < sleepDeadline) {
+    if (sleepTimer === null) arm();
+    return;
+  }
+  clearTimeout(sleepTimer);
+  sleepTimer = null;
   const wakeUp = sleeping;
   sleeping = null;
-  clearTimeout(sleepTimer);
   wakeUp();
-}
+};
 function send(event) {
   events.push(event);
-  // Out of the event handler: the disk goes on in a task of its own.
-  if (sleeping) setTimeout(wake, 0);
+  if (sleeping) turns.port2.postMessage(sleepNumber);
 }
 
 // ---- keys
@@ -326,12 +369,14 @@ function zip(files) {
 const page = {
   nextEvent: () => (events.length ? events.shift() : null),
   sleep: sleep,
-  show: (rgba, first, lines) => {
-    picture.data.set(rgba, first * 640 * 4);
+  show: (on, off, first, lines, mode, blinking) => {
+    picture.data.set(on, first * 640 * 4);
+    if (off) pictureOff.data.set(off, first * 640 * 4);
     context.putImageData(picture, 0, 0, 0, first, 640, lines);
+    blink(blinking);
     const now = performance.now();
     if (quintara.firstPicture === null) quintara.firstPicture = now;  // since the page was asked for
-    quintara.frames.push(now);
+    quintara.frames.push([now, mode]);
     if (quintara.frames.length > 4000) quintara.frames.splice(0, 2000);
   },
   tone: tone,
