@@ -86,6 +86,8 @@ def main():
         with open(os.path.join(site, name), 'rb') as f:
             total += len(gzip.compress(f.read(), 9))
     report('what it loads, gzip-compressed', total / 1e6, 'MB', '< 2 MB', total < 2e6)
+    # The browser's timers are late when the machine's cores are all busy: the load says how busy.
+    print('web page, load average at the start: %.1f over %d cores' % (os.getloadavg()[0], os.cpu_count()))
 
     server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), functools.partial(Quiet, directory=site))
     threading.Thread(target=server.serve_forever, daemon=True).start()
@@ -146,6 +148,7 @@ def main():
                 p99 = gaps[min(len(gaps) - 1, int(0.99 * len(gaps)))]
                 p01 = gaps[int(0.01 * len(gaps))]
                 cpu = 100 * demo_cpu / demo_seconds if demo_seconds else float('nan')
+                print('web page, load average after the demonstration: %.1f' % os.getloadavg()[0])
                 print('web page, pastuga demonstration: %d intervals, p1 %.1f ms, p50 %.1f ms, p99 %.1f ms, max %.1f ms, CPU %.1f %%'
                       % (len(gaps), p01, p50, p99, gaps[-1], cpu))
                 report('pastuga demonstration, p99 frame interval', p99, 'ms', '40 ms +- 5',
