@@ -8,7 +8,9 @@ cd "$top"
 # Debian's emscripten runs its optimiser with Debian's node modules, which a node installed from
 # elsewhere does not look for.
 export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
-cmake --preset web >/dev/null
+# QUINTARA_NATIVE_BUILD: a build of this tree for this machine whose tools (the glyphs' maker,
+# rastelo's empty archives) the web build runs instead of building its own.
+cmake --preset web -DQUINTARA_NATIVE_BUILD="${QUINTARA_NATIVE_BUILD:-}" >/dev/null
 cmake --build --preset web -j"$(nproc)"
 if [ "${1:-}" = "--build" ]; then
   echo "The page is in $top/build/web/site"
