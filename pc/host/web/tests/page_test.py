@@ -138,8 +138,11 @@ class PageTest(unittest.TestCase):
     def setUp(self):
         self.work = tempfile.mkdtemp(prefix='quintara-web-')
         self.profile = os.path.join(self.work, 'profile')
+        self.downloads = os.path.join(self.work, 'downloads')
+        os.makedirs(self.downloads)
         self.driver = browser(self.profile)
         self.driver.set_script_timeout(30)
+        self.driver.execute_cdp_cmd('Page.setDownloadBehavior', {'behavior': 'allow', 'downloadPath': self.downloads})
 
     def tearDown(self):
         if self.driver:
@@ -180,6 +183,20 @@ class PageTest(unittest.TestCase):
         for k in keys:
             ActionChains(self.driver).send_keys(k).perform()
             self.settled()
+
+    def downloaded(self, name, seconds=15):
+        """The bytes of a download of that name, once the browser has finished it."""
+        path = os.path.join(self.downloads, name)
+        end = time.time() + seconds
+        while time.time() < end:
+            if os.path.exists(path) and not os.path.exists(path + '.crdownload'):
+                with open(path, 'rb') as f:
+                    return f.read()
+            time.sleep(0.1)
+        self.fail('no download %s (there are: %s)' % (name, sorted(os.listdir(self.downloads))))
+
+    def click(self, element_id):
+        self.driver.find_element('id', element_id).click()
 
     def file(self, name):
         return self.driver.execute_script(
@@ -284,6 +301,86 @@ class Keys(PageTest):
                     chain.perform()
                     time.sleep(0.2)
                 self.expect_picture(picture)
+
+
+class Downloads(PageTest):
+    def test_f12_saves_the_screen_as_the_window_names_its_pictures(self):
+        from selenium.webdriver.common.action_chains import ActionChains
+        from selenium.webdriver.common.keys import Keys as K
+        self.page('?run=mamma&scale=1&keys=' + urllib.parse.quote('"c" Enter'))
+        self.settled()
+        for name in ['foto0001.png', 'foto0002.png']:
+            ActionChains(self.driver).send_keys(K.F12).perform()
+            self.expect_picture(self.downloaded(name))
+
+    def test_the_file_panel_downloads_brings_in_and_restores_files(self):
+        import io
+        import zipfile
+        self.page('?run=mamma')
+        self.settled()
+        disk = self.driver.execute_script('return FS.readdir("/disk").filter(n => !n.startsWith(".")).sort()')
+        self.assertIn('quintara.bat', disk)
+        self.click('files')
+        # one file, then the whole folder as a zip
+        self.driver.find_element('xpath', '//tr[td[1]="quintara.bat"]//button').click()
+        self.assertEqual(self.downloaded('quintara.bat'), bytes(self.file('quintara.bat')))
+        self.click('download-all')
+        with zipfile.ZipFile(io.BytesIO(self.downloaded('quintara.zip'))) as z:
+            self.assertEqual(sorted(z.namelist()), disk)
+            for name in disk:
+                self.assertEqual(z.read(name), bytes(self.file(name)), name)  # read checks each CRC too
+        # a file of the person's brought in
+        mine = os.path.join(self.work, 'PROVA.TXT')
+        with open(mine, 'wb') as f:
+            f.write(b'una prova\r\n')
+        self.driver.find_element('id', 'import').send_keys(mine)
+        self.until('the file brought in', 'quintara.lastReply && quintara.lastReply.ok')
+        self.assertEqual(bytes(self.file('PROVA.TXT')), b'una prova\r\n')
+        # a shipped file deleted, then restored
+        self.driver.execute_script('quintara.lastReply = null; FS.unlink("/disk/quintara.bat")')
+        from selenium.webdriver.support.ui import Select
+        Select(self.driver.find_element('id', 'shipped')).select_by_value('quintara.bat')
+        self.click('restore')
+        self.until('the shipped file restored', 'quintara.lastReply && quintara.lastReply.ok')
+        shipped = self.driver.execute_script('return Array.from(FS.readFile("/shipped/quintara.bat"))')
+        self.assertEqual(self.file('quintara.bat'), shipped)
+
+
+class Page(PageTest):
+    def test_sound_is_muted_until_the_first_key(self):
+        from selenium.webdriver.common.action_chains import ActionChains
+        self.page('?run=mamma')
+        self.settled()
+        sound = self.driver.find_element('id', 'sound')
+        self.assertEqual(sound.get_attribute('class'), 'muted')
+        ActionChains(self.driver).send_keys('c').perform()
+        self.until('the sound on', 'document.getElementById("sound").className === ""')
+
+    def test_the_cursor_blinks_in_its_layer_over_the_picture(self):
+        self.page('?run=mamma&scale=1&keys=' + urllib.parse.quote('"c" Enter'))
+        self.settled()
+        # The layer holds the cursor's lines with the cursor hidden: they differ from the canvas.
+        differ = self.driver.execute_script('''
+            const a = document.getElementById('canvas').getContext('2d').getImageData(0, 0, 640, 480).data;
+            const b = document.getElementById('blink').getContext('2d').getImageData(0, 0, 640, 480).data;
+            let n = 0;
+            for (let i = 0; i < a.length; i += 4) if (b[i + 3] && (a[i] !== b[i] || a[i + 1] !== b[i + 1] || a[i + 2] !== b[i + 2])) n++;
+            return n;''')
+        self.assertGreater(differ, 0)
+        seen = set()
+        for _ in range(12):
+            seen.add(self.driver.execute_script('return getComputedStyle(document.getElementById("blink")).opacity'))
+            time.sleep(0.1)
+        self.assertEqual(seen, {'0', '1'})
+
+    def test_a_second_tab_says_the_disk_is_open_in_another(self):
+        self.page('?run=mamma')
+        self.settled()
+        self.driver.switch_to.new_window('tab')
+        self.page('?run=mamma')
+        self.until('the refusal', 'window.quintara && quintara.refused')
+        self.assertIn('altra scheda', self.driver.find_element('id', 'screen').text)
+        self.assertFalse(self.driver.execute_script('return quintara.running'))
 
 
 if __name__ == '__main__':
