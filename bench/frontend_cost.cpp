@@ -1,7 +1,7 @@
 // What the window and the terminal front-ends cost while a program waits for a key: the CPU of
-// the quintara process over a span of real time (all its threads), the window's resident memory,
-// and the time from starting quintara to the menu's first screen in the window, seen from the X
-// server. A figure that could not be measured is a failure, never a pass.
+// the quintara process over a span of real time (all its threads), the window's resident memory
+// (under 15 MB), and the time from starting quintara to the menu's first screen in the window,
+// seen from the X server. A figure that could not be measured is a failure, never a pass.
 //
 // usage: frontend_cost SECONDS QUINTARA [EXECUTABLE PROGRAM ...]: QUINTARA boots the disk for the
 // first picture; each EXECUTABLE runs PROGRAM for the idle figures.
@@ -177,8 +177,12 @@ bool idleCosts(const std::string& exe, const std::string& program, const std::fi
       std::printf("window, %s resident memory: NOT MEASURED (no process %d): FAILED\n", program.c_str(), pid);
       ok = false;
     } else {
-      std::printf("window, %s resident memory: %s (peak %s), threads: %s\n", program.c_str(), rss.c_str(), peak.c_str(),
-                  threads.c_str());
+      constexpr long kRssTargetKb = 15000;  // 15 MB
+      long kb = std::atol(rss.c_str());
+      bool pass = kb > 0 && kb < kRssTargetKb;
+      ok &= pass;
+      std::printf("window, %s resident memory: %s (peak %s), threads: %s (target < %ld kB): %s\n", program.c_str(), rss.c_str(),
+                  peak.c_str(), threads.c_str(), kRssTargetKb, pass ? "ok" : "OVER");
     }
     if (pid > 0) stop(pid);
   }
@@ -199,6 +203,8 @@ bool idleCosts(const std::string& exe, const std::string& program, const std::fi
   }
   ok &= report("terminal, " + program + " waiting for a key", idleCpuPercent(pid, name, seconds), seconds, kIdleTarget);
   run("tmux -L " + socket + " kill-server 2>/dev/null");
+  // The disk folder is the next run's: this quintara lets go of it when it has ended.
+  for (int i = 0; i < 200 && liveState(pid); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   return ok;
 }
 

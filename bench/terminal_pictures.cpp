@@ -21,6 +21,7 @@
 #include "pastuga/game.hpp"
 #include "pastuga/play.hpp"
 #include "pc/host/frontend_port.hpp"
+#include "pc/host/terminal/sixel_encoder.hpp"
 #include "pc/host/terminal/terminal_host.hpp"
 #include "pc/machine/machine.hpp"
 
@@ -89,7 +90,8 @@ bool demonstration(bool kitty, double seconds) {
     pc::Machine machine(pc::Profile{}, pc::Clock::real(), disk);
     pc::FrontendPort port(machine);
     std::string error;
-    auto host = pc::terminal::TerminalHost::open(port, error);
+    auto host = pc::terminal::TerminalHost::open(port, error, pc::terminal::GraphicsChoice::Auto,
+                                                 [](std::string&) { return pc::terminal::makeSixelEncoder(); });
     opened = host && machine.video().graphicsAvailable();
     if (opened) {
       port.attach(host.get());

@@ -2,16 +2,21 @@
 
 #include <cstdlib>
 
+#include "launcher/module_loader.hpp"
+#include "launcher/modules/sixel_entry.hpp"
+#include "launcher/modules/window_entry.hpp"
 #include "pc/host/messages.hpp"
 #include "pc/host/png/png_picture.hpp"
 #include "pc/host/render.hpp"
 #include "pc/host/terminal/terminal_host.hpp"
-#ifdef QUINTARA_HAS_SDL
-#include "packaging/icon_drawing.hpp"
-#include "pc/host/sdl/sdl_host.hpp"
-#endif
 
 namespace launcher {
+
+namespace {
+
+std::string whatNeedsTheWindowModule() { return pc::tr("the window"); }
+
+}  // namespace
 
 bool frontendBuilt(Frontend frontend) {
 #ifdef QUINTARA_HAS_SDL
@@ -29,6 +34,11 @@ std::string frontendName(Frontend frontend) {
   return "headless";
 }
 
+std::string frontendModuleMissing(Frontend frontend) {
+  if (frontend != Frontend::Sdl) return {};
+  return moduleMissing(moduleFolder(), kWindowModule, whatNeedsTheWindowModule());
+}
+
 Frontend defaultFrontend() {
   const char* display = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -42,15 +52,19 @@ std::unique_ptr<pc::Host> makeInteractiveHost(Frontend frontend, pc::FrontendPor
                                               InteractiveSettings settings) {
 #ifdef QUINTARA_HAS_SDL
   if (frontend == Frontend::Sdl) {
-    // The class of the desktop entry and the icon of the package, so docks put the window with
-    // its launcher.
-    constexpr int kIconSize = 64;
-    return pc::sdl::SdlHost::open(port, error,
-                                  {settings.fullscreen, settings.scale, settings.pictures, std::move(settings.pictureSaved),
-                                   {QUINTARA_APP_ID, kIconSize, quintara::drawIcon(kIconSize)}});
+    auto* open = moduleFunction<OpenWindow>(kWindowModule, kWindowEntry, whatNeedsTheWindowModule(), error);
+    if (!open) return nullptr;
+    return std::unique_ptr<pc::Host>(open(port, error, {settings.fullscreen, settings.scale, settings.pictures,
+                                                        std::move(settings.pictureSaved), QUINTARA_APP_ID}));
   }
 #endif
-  if (frontend == Frontend::Terminal) return pc::terminal::TerminalHost::open(port, error, settings.terminalGraphics);
+  if (frontend == Frontend::Terminal) {
+    auto sixel = [](std::string& problem) -> std::unique_ptr<pc::terminal::BandEncoder> {
+      auto* make = moduleFunction<MakeSixelEncoder>(kSixelModule, kSixelEntry, pc::tr("sixel pictures"), problem);
+      return std::unique_ptr<pc::terminal::BandEncoder>(make ? make() : nullptr);
+    };
+    return pc::terminal::TerminalHost::open(port, error, settings.terminalGraphics, sixel);
+  }
   error = pc::tr("the {1} front-end is not built into this quintara", {frontendName(frontend)});
   return nullptr;
 }

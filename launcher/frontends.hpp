@@ -13,6 +13,8 @@ namespace launcher {
 // Whether the front-end is built into this quintara.
 bool frontendBuilt(Frontend frontend);
 std::string frontendName(Frontend frontend);
+// Why the front-end's module cannot be had, in one line; empty when it needs none or it is there.
+std::string frontendModuleMissing(Frontend frontend);
 // The default: the window where there is a display, else the terminal.
 Frontend defaultFrontend();
 

@@ -15,6 +15,7 @@
 #include "launcher/frontends.hpp"
 #include "launcher/input_file.hpp"
 #include "launcher/options.hpp"
+#include "launcher/pdf_printing.hpp"
 #include "launcher/restore.hpp"
 #include "launcher/session_notes.hpp"
 #include "launcher/shipped_files.hpp"
@@ -79,6 +80,10 @@ std::optional<Plan> checkOptions(const Options& o, std::ostream& err) {
     err << "quintara: " << tr("the {1} front-end is not built into this quintara", {frontendName(plan.frontend)}) << "\n";
     return std::nullopt;
   }
+  if (auto missing = frontendModuleMissing(plan.frontend); !missing.empty()) {
+    err << "quintara: " << missing << "\n";
+    return std::nullopt;
+  }
   plan.headless = plan.frontend == Frontend::Headless;
   // A window or a terminal takes its keys from a person; a script given to it would be ignored.
   if (!plan.headless && !o.keys.empty()) {
@@ -88,6 +93,13 @@ std::optional<Plan> checkOptions(const Options& o, std::ostream& err) {
   // The window and the terminal print to PDF files in the documents folder; a headless run keeps the bytes.
   plan.route = *pc::printing::parseRoute(o.printer.empty() ? (plan.headless ? "raw:" : "pdf:") : o.printer);
   const std::string rawFile = plan.route.kind == pc::printing::RouteChoice::Kind::Raw ? plan.route.target : std::string();
+  // The PDF module is opened with the first job; one that is not there stops the run now.
+  if (plan.route.kind != pc::printing::RouteChoice::Kind::Raw) {
+    if (auto missing = pdfModuleMissing(); !missing.empty()) {
+      err << "quintara: " << missing << "\n";
+      return std::nullopt;
+    }
+  }
   // Fails early, with one line, when a dump cannot be written.
   for (const std::string* file : std::initializer_list<const std::string*>{&o.screen, &o.attributes, &o.picture, &o.soundLog, &rawFile}) {
     if (file->empty()) continue;
@@ -260,7 +272,8 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
   pc::Machine machine(buildProfile(o), plan->headless ? pc::Clock::virtualAt(10 * 3600.0) : pc::Clock::real(), plan->disk);
   pc::FrontendPort port(machine);
   const std::filesystem::path printFolder = defaultPrintFolder();
-  port.setPrintRoute(pc::printing::makeRoute(plan->route, o.paper, plan->disk, printFolder.empty() ? plan->disk : printFolder));
+  port.setPrintRoute(
+      pc::printing::makeRoute(plan->route, o.paper, plan->disk, printFolder.empty() ? plan->disk : printFolder, pdfFromModule()));
   // Each file written and each lost print job is said on stderr, after the session in the
   // terminal, whose screen stderr is.
   SessionNotes notes(std::cerr, plan->frontend == Frontend::Terminal);

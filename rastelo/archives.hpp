@@ -1,83 +1,35 @@
 #pragma once
-#include <array>
-#include <string>
 #include <string_view>
 
-#include "rastelo/dbase/dbase.hpp"
-#include "rastelo/layouts.hpp"
+#include "rastelo/archive_files.hpp"
 
 namespace rastelo {
 
 class ScreenPainter;
 
-// What the program holds of one archive while it works on it.
-struct ArchiveSlot {
-  static constexpr int kMaxFields = 128;  // fields 0 to 128
-
-  const ArchiveLayout* expectedLayout = nullptr;
-  double recordCount = 0;
-  int recordLength = 0;
-  int fieldCount = 0;
-  std::array<char, kMaxFields + 1> fieldTypes{};
-  std::array<int, kMaxFields + 1> fieldWidths{};
-  std::string recordBuffer;
-  std::array<std::string, kMaxFields + 1> fieldValues;  // the current record; blank fields empty
-  // The D fields of the record as the file has them, so that a date rewritten unchanged keeps
-  // the century its two-digit form in memory has lost.
-  std::array<std::string, kMaxFields + 1> storedDates;
-};
-
-// The separate handle variables: each activity keeps its own file open under its own.
-struct Handles {
-  int archive = 0;  // the archive being worked on
-  int startup = 0;
-  int sort = 0;
-  int counter = 0;
-};
-
-// The archive state of the whole run and the routines every screen opens, reads and closes
-// archives with. Kit errors are reported on row 25 and the operation is abandoned.
-class Archives {
+// What the screens open, read and close archives with: the steps of ArchiveFiles, a kit error
+// reported on row 25 and the step abandoned.
+class Archives : public ArchiveFiles {
  public:
   Archives(ScreenPainter& screen, dbase::Kit& kit);
 
-  dbase::Kit& kit() { return kit_; }
-  Handles handles;
-  double currentRecord = 0;
-
-  // Makes the archive current: its slot and its file name.
-  void select(ArchiveId id);
-  ArchiveId current() const { return current_; }
-  const std::string& currentFile() const { return currentFile_; }
-  void setCurrentFile(std::string name) { currentFile_ = std::move(name); }
-  ArchiveSlot& slot() { return slots_[static_cast<size_t>(slotOf(current_) - 1)]; }
-  ArchiveSlot& slot(int index) { return slots_[static_cast<size_t>(index - 1)]; }
-  // The layout the current archive must have (the counter's while it borrows slot 3).
-  const ArchiveLayout& expectedLayout() const { return archiveLayout(current_); }
-
   // Each returns false when the kit failed (and the failure is on the screen).
-  bool openArchive(int& handle);
-  bool loadDescriptors(int& handle);
-  bool readRecord(int& handle, double recordNumber);
-  // What readRecord does once the record is read: the image becomes the record buffer and its
-  // fields are decoded into the slot.
-  bool holdRecord(int handle, std::string_view image);
-  bool closeArchive(int& handle);  // a handle of 0 has nothing open: true, nothing shown
+  bool openArchive(int& handle) { return reported(open(handle)); }
+  bool loadDescriptors(int& handle) { return reported(readDescriptors(handle)); }
+  bool readRecord(int& handle, double recordNumber) { return reported(read(handle, recordNumber)); }
+  bool holdRecord(int handle, std::string_view image) { return reported(hold(handle, image)); }
+  // A failed close is the file's: "ERRORE DI CREAZIONE FILE" and its name on rows 21-22, and a
+  // key. A handle of 0 has nothing open: true, nothing shown.
+  bool closeArchive(int& handle);
 
   // Row 25: "ERROR:", the code and the kit's text; a beep.
   void showKitError(int code);
 
  private:
-  bool decodeFields(int handle);
+  // True for 0; any other code is shown.
+  bool reported(int status);
 
   ScreenPainter& screen_;
-  dbase::Kit& kit_;
-  std::array<ArchiveSlot, 3> slots_;
-  ArchiveId current_ = ArchiveId::Societies;
-  std::string currentFile_;
 };
-
-// A D field as held in memory: "19YYMMDD" becomes "DD-MM-YY"; eight blanks stay.
-std::string dateFromFile(std::string_view stored);
 
 }  // namespace rastelo

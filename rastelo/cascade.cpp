@@ -1,6 +1,8 @@
-#include "rastelo/consultation.hpp"
-#include "rastelo/entry_form.hpp"
+#include "rastelo/cascade.hpp"
+
+#include "rastelo/record_saving.hpp"
 #include "rastelo/saved_archive.hpp"
+#include "rastelo/search.hpp"
 
 namespace rastelo {
 
@@ -28,8 +30,12 @@ bool updateCascade(Session& s) {
       ok = !s.search.searchFailed;
       while (found && ok) {
         a.slot().fieldValues[2] = name;
-        ok = saveRecord(s, false);
-        if (!ok || a.currentRecord >= a.slot().recordCount) break;
+        if (int status = saveRecord(a, false); status != 0) {
+          a.showKitError(status);
+          ok = false;
+          break;
+        }
+        if (a.currentRecord >= a.slot().recordCount) break;
         a.currentRecord += 1;
         found = searchForward(s);
         if (s.search.searchFailed) ok = false;

@@ -1,3 +1,5 @@
+#include "rastelo/colour_question.hpp"
+
 #include "pc/runtime/answer_key.hpp"
 #include "pc/runtime/text_writer.hpp"
 #include "rastelo/session.hpp"

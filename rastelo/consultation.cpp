@@ -4,10 +4,13 @@
 #include "pc/machine/cp437.hpp"
 #include "pc/machine/keyboard.hpp"
 #include "pc/machine/machine.hpp"
+#include "rastelo/deletion.hpp"
 #include "rastelo/entry_form.hpp"
 #include "rastelo/notices.hpp"
-#include "rastelo/printing.hpp"
 #include "rastelo/saved_archive.hpp"
+#include "rastelo/search.hpp"
+#include "rastelo/selection_list.hpp"
+#include "rastelo/single_record_print.hpp"
 
 namespace rastelo {
 namespace {

@@ -1,4 +1,5 @@
-#include "rastelo/consultation.hpp"
+#include "rastelo/deletion.hpp"
+
 #include "rastelo/record_blocks.hpp"
 #include "rastelo/session.hpp"
 

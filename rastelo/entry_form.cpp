@@ -1,15 +1,14 @@
 #include "rastelo/entry_form.hpp"
 
-#include <cmath>
-
 #include "pc/runtime/answer_key.hpp"
 #include "pc/machine/cp437.hpp"
 #include "pc/runtime/frame.hpp"
 #include "pc/machine/machine.hpp"
-#include "pc/runtime/number_format.hpp"
 #include "pc/machine/strings.hpp"
-#include "rastelo/consultation.hpp"
+#include "rastelo/cascade.hpp"
+#include "rastelo/field_dates.hpp"
 #include "rastelo/field_editor.hpp"
+#include "rastelo/record_saving.hpp"
 #include "rastelo/session.hpp"
 #include "rastelo/society_link.hpp"
 
@@ -134,8 +133,9 @@ bool submit(Session& s, bool newRecord) {
     case SocietyStep::Failed: holdMessage(screen); return false;
     case SocietyStep::Chosen: break;
   }
-  if (!saveRecord(s, newRecord)) {
-    // The kit's line is on row 25 and the form's redraw would wipe it at once.
+  if (int status = saveRecord(a, newRecord); status != 0) {
+    // The form's redraw would wipe the kit's line at once.
+    a.showKitError(status);
     holdMessage(screen);
     return false;
   }
@@ -225,85 +225,6 @@ void entryForm(Session& s, bool newRecord) {
       default: screen.beep(); break;
     }
   }
-}
-
-bool saveRecord(Session& s, bool newRecord) {
-  Archives& a = s.archives;
-  ArchiveSlot& slot = a.slot();
-  int& handle = a.handles.archive;
-  const int thisYear = dbase::hostToday().year;
-  slot.recordBuffer.assign(static_cast<size_t>(slot.recordLength), ' ');
-  for (int n = 1; n <= std::min(slot.fieldCount, ArchiveSlot::kMaxFields); ++n) {
-    const auto i = static_cast<size_t>(n);
-    int width = slot.fieldWidths[i];
-    const bool known = width != 0;
-    if (!known) {
-      // A field after the ones the program knows: readRecord left its bytes as they are, and
-      // they go back so, whatever its type.
-      dbase::FieldInfo info;
-      if (int status = a.kit().dbFieldInfo(handle, n, info); status != 0) {
-        a.showKitError(status);
-        return false;
-      }
-      width = info.width;
-    }
-    std::string value = slot.fieldValues[i];
-    if (known && slot.fieldTypes[i] == 'D' && !pc::blank(value)) {
-      const std::string& stored = slot.storedDates[i];
-      value = !stored.empty() && dateFromFile(stored) == value ? stored : storedDate(value, thisYear);
-    }
-    value.resize(static_cast<size_t>(width), ' ');
-    if (int status = a.kit().dbPutField(handle, n, "", value, slot.recordBuffer); status != 0) {
-      a.showKitError(status);
-      return false;
-    }
-  }
-  const double number = newRecord ? slot.recordCount + 1 : a.currentRecord;
-  if (int status = a.kit().dbWriteRecord(handle, number, slot.recordBuffer); status != 0) {
-    a.showKitError(status);
-    return false;
-  }
-  if (newRecord) {
-    slot.recordCount += 1;
-    slot.fieldValues.fill({});
-    slot.storedDates.fill({});
-  } else {
-    for (int n = 1; n <= std::min(slot.fieldCount, ArchiveSlot::kMaxFields); ++n)
-      if (slot.fieldTypes[static_cast<size_t>(n)] == 'D') {
-        std::string stored;
-        a.kit().dbGetField(handle, n, "", stored, slot.recordBuffer);
-        slot.storedDates[static_cast<size_t>(n)] = stored;
-      }
-  }
-  return true;
-}
-
-bool checkDate(std::string_view text) {
-  if (text.size() != 8) return false;
-  auto separator = [](char c) { return c == '/' || c == '-' || c == '.'; };
-  if (!separator(text[2]) || !separator(text[5])) return false;
-  // A blank left in a digit's place would be written into the file as it stands.
-  for (size_t i : {0, 1, 3, 4, 6, 7})
-    if (text[i] < '0' || text[i] > '9') return false;
-  const double day = pc::answerValue(text.substr(0, 2));
-  const double month = pc::answerValue(text.substr(3, 2));
-  const double year = pc::answerValue(text.substr(6, 2));
-  if (day <= 0 || day != std::floor(day) || month < 1 || month > 12 || month != std::floor(month)) return false;
-  switch (static_cast<int>(month)) {
-    case 4:
-    case 6:
-    case 9:
-    case 11: return day <= 30;
-    case 2: return day <= 28 || (day == 29 && static_cast<long>(year) % 4 == 0);
-    default: return day <= 31;
-  }
-}
-
-std::string storedDate(std::string_view date, int thisYear) {
-  std::string year(date.substr(6, 2));
-  const bool thisCentury = pc::answerValue(year) <= thisYear % 100;
-  return std::to_string(thisYear / 100 - (thisCentury ? 0 : 1)) + year + std::string(date.substr(3, 2)) +
-         std::string(date.substr(0, 2));
 }
 
 }  // namespace rastelo

@@ -1,3 +1,5 @@
+#include "rastelo/file_check.hpp"
+
 #include "pc/runtime/text_writer.hpp"
 #include "rastelo/session.hpp"
 #include "rastelo/shipped_archives.hpp"

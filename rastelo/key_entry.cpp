@@ -4,7 +4,7 @@
 #include "pc/runtime/frame.hpp"
 #include "pc/machine/strings.hpp"
 #include "pc/runtime/text_writer.hpp"
-#include "rastelo/entry_form.hpp"
+#include "rastelo/field_dates.hpp"
 #include "rastelo/session.hpp"
 
 namespace rastelo {

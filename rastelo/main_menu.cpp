@@ -1,12 +1,14 @@
+#include "rastelo/main_menu.hpp"
+
 #include <array>
 
-#include "rastelo/consultation.hpp"
 #include "rastelo/entry_form.hpp"
 #include "rastelo/menu_panel.hpp"
 #include "rastelo/notices.hpp"
+#include "rastelo/print_menu.hpp"
+#include "rastelo/search_menu.hpp"
 #include "rastelo/session.hpp"
-#include "rastelo/printing.hpp"
-#include "rastelo/sorting.hpp"
+#include "rastelo/sort_menu.hpp"
 #include "pc/machine/cp437.hpp"
 
 namespace rastelo {

@@ -1,3 +1,5 @@
+#include "rastelo/print_menu.hpp"
+
 #include <string>
 #include <vector>
 
@@ -5,7 +7,10 @@
 #include "rastelo/key_entry.hpp"
 #include "rastelo/archive_menu.hpp"
 #include "rastelo/notices.hpp"
-#include "rastelo/printing.hpp"
+#include "rastelo/print_run.hpp"
+#include "rastelo/printer_prompt.hpp"
+#include "rastelo/record_block.hpp"
+#include "rastelo/search.hpp"
 #include "rastelo/session.hpp"
 
 namespace rastelo {

@@ -1,9 +1,10 @@
+#include "rastelo/print_run.hpp"
+
 #include <vector>
 
 #include "pc/machine/machine.hpp"
 #include "pc/runtime/text_cells.hpp"
 #include "rastelo/notices.hpp"
-#include "rastelo/printing.hpp"
 #include "rastelo/session.hpp"
 
 namespace rastelo {

@@ -1,5 +1,6 @@
+#include "rastelo/printer_prompt.hpp"
+
 #include "pc/runtime/answer_key.hpp"
-#include "rastelo/printing.hpp"
 #include "rastelo/session.hpp"
 
 namespace rastelo {
@@ -21,14 +22,6 @@ char printerPrompt(Session& s, bool sheetChoice) {
   screen.put(" PER STAMPA MODULI SINGOLI", Colour::Normal);
   const char answers[] = {'C', 'S', kPrintCancelled, '\0'};
   return pc::waitForAnswer(screen.machine(), answers, [&] { screen.beep(); });
-}
-
-void printSingleRecord(Session& s) {
-  if (printerPrompt(s, false) != kPrintCancelled) {
-    PrintRun run(s);
-    if (printRecordBlock(s, run) && run.line(std::string(78, '='))) run.line("");
-  }
-  s.screen.clearRegion(23, 1, 25, 80);
 }
 
 }  // namespace rastelo

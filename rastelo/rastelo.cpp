@@ -1,11 +1,13 @@
 #include "rastelo/rastelo.hpp"
 
 #include "pc/machine/machine.hpp"
+#include "rastelo/colour_question.hpp"
+#include "rastelo/file_check.hpp"
+#include "rastelo/main_menu.hpp"
 #include "rastelo/session.hpp"
+#include "rastelo/title_screen.hpp"
 
 namespace rastelo {
-
-Session::Session(pc::Machine& m) : machine(m), screen(m), kit(m.disk()), archives(screen, kit) {}
 
 int run(pc::Machine& machine) {
   Session session(machine);

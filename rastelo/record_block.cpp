@@ -1,8 +1,11 @@
+#include "rastelo/record_block.hpp"
+
 #include <algorithm>
 
 #include "pc/machine/cp437.hpp"
-#include "pc/runtime/number_format.hpp"
-#include "rastelo/printing.hpp"
+#include "pc/runtime/answer_value.hpp"
+#include "pc/runtime/number_mask.hpp"
+#include "rastelo/print_run.hpp"
 #include "rastelo/session.hpp"
 
 namespace rastelo {

@@ -1,5 +1,6 @@
 #include "rastelo/search.hpp"
 
+#include "rastelo/field_dates.hpp"
 #include "rastelo/record_blocks.hpp"
 #include "rastelo/session.hpp"
 

@@ -29,8 +29,4 @@ bool searchBackward(Session& s);
 // again either way (searchFailed when a read failed).
 bool anotherMatchFollows(Session& s);
 
-// The eight-line list of the matches from the current record (which must match) on. True with
-// the chosen record current and read; false when the user left with F10 (no choice).
-bool selectionList(Session& s);
-
 }  // namespace rastelo

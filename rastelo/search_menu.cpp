@@ -1,3 +1,5 @@
+#include "rastelo/search_menu.hpp"
+
 #include <optional>
 #include <vector>
 
@@ -6,6 +8,8 @@
 #include "rastelo/key_entry.hpp"
 #include "rastelo/menu_panel.hpp"
 #include "rastelo/notices.hpp"
+#include "rastelo/search.hpp"
+#include "rastelo/selection_list.hpp"
 #include "rastelo/session.hpp"
 
 namespace rastelo {

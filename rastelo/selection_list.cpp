@@ -1,3 +1,5 @@
+#include "rastelo/selection_list.hpp"
+
 #include <array>
 #include <vector>
 

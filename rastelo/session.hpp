@@ -21,11 +21,4 @@ struct Session {
   SearchState search;
 };
 
-// The steps of the program's life, in order.
-// False when a file is missing or wrong; the warning has been shown and answered.
-bool checkFiles(Session& session);
-void askColourMode(Session& session);
-void showTitle(Session& session);
-void runMainMenu(Session& session);
-
 }  // namespace rastelo

@@ -7,6 +7,7 @@
 #include "pc/machine/strings.hpp"
 #include "rastelo/search.hpp"
 #include "rastelo/saved_archive.hpp"
+#include "rastelo/selection_list.hpp"
 #include "rastelo/shipped_archives.hpp"
 
 namespace rastelo {

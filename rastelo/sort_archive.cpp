@@ -1,3 +1,5 @@
+#include "rastelo/sort_archive.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -8,12 +10,11 @@
 
 #include "pc/machine/command_interpreter.hpp"
 #include "pc/machine/machine.hpp"
-#include "pc/runtime/number_format.hpp"
+#include "pc/runtime/number_mask.hpp"
 #include "rastelo/notices.hpp"
 #include "rastelo/record_blocks.hpp"
 #include "rastelo/session.hpp"
 #include "rastelo/sort_order.hpp"
-#include "rastelo/sorting.hpp"
 
 namespace rastelo {
 namespace {

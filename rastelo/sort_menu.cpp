@@ -1,10 +1,12 @@
+#include "rastelo/sort_menu.hpp"
+
 #include <string>
 #include <vector>
 
 #include "pc/machine/cp437.hpp"
 #include "rastelo/archive_menu.hpp"
 #include "rastelo/session.hpp"
-#include "rastelo/sorting.hpp"
+#include "rastelo/sort_archive.hpp"
 
 namespace rastelo {
 namespace {

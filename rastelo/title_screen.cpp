@@ -1,3 +1,5 @@
+#include "rastelo/title_screen.hpp"
+
 #include "rastelo/block_letters.hpp"
 #include "rastelo/session.hpp"
 

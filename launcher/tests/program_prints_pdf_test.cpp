@@ -18,7 +18,7 @@ struct ProgramPrintsAsPdf : ::testing::Test {
   std::filesystem::path folder = pc::testing::freshDisk();
   void SetUp() override { QUINTARA_SKIP_IF_MISSING(pc::testing::missingProgram("pdftotext", "poppler-utils")); }
   std::filesystem::path pdfOf(const std::string& bytes) {
-    pc::printing::PdfFolderRoute route(folder, pc::printing::PaperSize::A4);
+    pc::printing::PdfFolderRoute route(folder, pc::printing::PaperSize::A4, pc::printing::jobPdf);
     auto report = route.finish(bytes);
     EXPECT_FALSE(report.failed) << report.text;
     return folder / report.text.substr(0, report.text.find(' '));

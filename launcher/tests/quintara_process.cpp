@@ -5,6 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <system_error>
+
+#include "launcher/shipped_files.hpp"
+
 extern char** environ;
 
 namespace quintara_test {
@@ -49,6 +53,19 @@ void Process::type(const std::string& text) {
     done += static_cast<size_t>(n);
   }
   if (input >= 0) ::close(input), input = -1;
+}
+
+std::filesystem::path installAt(const std::filesystem::path& prefix) {
+  auto shipped = prefix / "share" / "quintara" / "disk";
+  std::filesystem::create_directories(prefix / "bin");
+  std::filesystem::create_directories(shipped);
+  const auto quintara = prefix / "bin" / "quintara";
+  std::error_code ec;
+  std::filesystem::create_hard_link(QUINTARA, quintara, ec);
+  if (ec) std::filesystem::copy_file(QUINTARA, quintara);
+  for (const auto& name : launcher::shippedFileNames())
+    std::filesystem::copy_file(std::filesystem::path(QUINTARA_BUILT_DISK) / name, shipped / name);
+  return quintara;
 }
 
 }  // namespace quintara_test

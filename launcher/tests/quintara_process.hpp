@@ -19,4 +19,9 @@ struct Process {
 Process start(const std::string& quintara, const std::vector<std::string>& args, const std::filesystem::path& errFile,
               bool pipedInput = false);
 
+// The built quintara as installed under `prefix`, outside the build tree: bin/quintara beside
+// share/quintara/disk, which holds every file the disk ships, and nothing else (no modules, no
+// catalogues). The executable's path.
+std::filesystem::path installAt(const std::filesystem::path& prefix);
+
 }  // namespace quintara_test

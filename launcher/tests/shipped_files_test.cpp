@@ -2,8 +2,6 @@
 // at the start, before it makes anything of the disk folder.
 #include <gtest/gtest.h>
 
-#include <system_error>
-
 #include "launcher/shipped_files.hpp"
 #include "pc/testing/file_bytes.hpp"
 #include "pc/testing/headless_run.hpp"
@@ -14,15 +12,8 @@ namespace {
 TEST(ShippedFiles, ALauncherWhoseDiskFilesAreIncompleteStopsBeforeSeeding) {
   auto prefix = pc::testing::freshDisk();
   auto shipped = prefix / "share" / "quintara" / "disk";
-  std::filesystem::create_directories(prefix / "bin");
-  std::filesystem::create_directories(shipped);
-  // an installed quintara: bin/quintara beside share/quintara/disk
-  const auto quintara = prefix / "bin" / "quintara";
-  std::error_code ec;
-  std::filesystem::create_hard_link(QUINTARA, quintara, ec);
-  if (ec) std::filesystem::copy_file(QUINTARA, quintara);
+  const auto quintara = quintara_test::installAt(prefix);
   ASSERT_FALSE(launcher::shippedFileNames().empty());
-  for (const auto& name : launcher::shippedFileNames()) std::filesystem::copy_file(std::filesystem::path(QUINTARA_BUILT_DISK) / name, shipped / name);
 
   auto run = [&](const std::filesystem::path& disk) {
     auto p = quintara_test::start(quintara.string(), {"run", "menu", "--frontend=headless", "--disk=" + disk.string(), "--keys=/dev/null"},

@@ -66,9 +66,9 @@ TEST(TerminalGone, TheSessionEndsWhenItsTerminalCloses) {
     }
   }
   EXPECT_NE(shown.find("Sonda pronta"), std::string::npos) << "the probe never showed its screen";
-  close(master);
 
-  // Ended, or spinning: the processor time the probe has used, which load does not stretch.
+  // Ended, or spinning: the processor time the probe uses after its terminal closes, which load
+  // does not stretch; its start, slow under the sanitizers on a busy machine, is not counted.
   auto cpuOf = [](pid_t pid) {
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
     std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
@@ -80,12 +80,14 @@ TEST(TerminalGone, TheSessionEndsWhenItsTerminalCloses) {
     return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
   };
   constexpr double kSpinning = 2.0;
+  const double before = cpuOf(child);
+  close(master);
   const auto endBy = std::chrono::steady_clock::now() + std::chrono::minutes(2);
   int status = 0;
   rusage usage{};
   pid_t done = 0;
   while ((done = wait4(child, &status, WNOHANG, &usage)) == 0) {
-    if (cpuOf(child) > kSpinning || std::chrono::steady_clock::now() > endBy) break;
+    if (cpuOf(child) - before > kSpinning || std::chrono::steady_clock::now() > endBy) break;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   if (done == 0) {
@@ -98,7 +100,7 @@ TEST(TerminalGone, TheSessionEndsWhenItsTerminalCloses) {
   }
   double cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-  EXPECT_LT(cpu, kSpinning) << "the front-end spun on the closed terminal";
+  EXPECT_LT(cpu - before, kSpinning) << "the front-end spun on the closed terminal";
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ root=$work/root
 dpkg-deb -x "$deb" "$root"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libc6 libcairo2 libpng16 fonts-dejavu-core; do
+for lib in libc6 libcairo2 libpng16 libsdl2 libsixel fonts-dejavu-core; do
   case "$depends" in *"$lib"*) ;; *) fail "Depends lacks $lib: $depends" ;; esac
 done
 maintainer=$(dpkg-deb -f "$deb" Maintainer)
@@ -39,6 +39,14 @@ version=$(dpkg-deb -f "$deb" Version)
 dpkg-deb -f "$deb" Description | grep -q '&[a-z]*;' && fail "the description has XML entities: $(dpkg-deb -f "$deb" Description)"
 
 [ -x "$root/usr/bin/quintara" ] || fail "no /usr/bin/quintara"
+# The modules (the window, PDF printing, sixel pictures) in the package's own folder, the one the
+# installed quintara opens them from.
+modules=$(cd "$root" && ls -d usr/lib/*/quintara usr/lib/quintara 2>/dev/null | head -n 1)
+[ -n "$modules" ] || fail "no folder of modules under /usr/lib"
+for module in quintara-window.so quintara-pdf.so quintara-sixel.so; do
+  [ -f "$root/$modules/$module" ] || fail "no /$modules/$module"
+done
+grep -qaF "/$modules" "$root/usr/bin/quintara" || fail "the installed quintara does not open its modules from /$modules"
 for f in quintara.bat addio.txt; do
   [ -f "$root/usr/share/quintara/disk/$f" ] || fail "no /usr/share/quintara/disk/$f"
 done

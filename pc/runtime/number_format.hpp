@@ -2,10 +2,6 @@
 #include <string>
 #include <string_view>
 
-// Kept here for the users that include only this header; new code includes the one it needs.
-#include "pc/runtime/answer_value.hpp"
-#include "pc/runtime/number_mask.hpp"
-
 namespace pc {
 
 // The standard number format of a single-precision value: a blank or "-", then at most 7

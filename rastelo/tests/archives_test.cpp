@@ -3,6 +3,7 @@
 #include "pc/machine/disk.hpp"
 #include "pc/host/frontend_port.hpp"
 #include "pc/machine/machine.hpp"
+#include "rastelo/record_saving.hpp"
 #include "rastelo/session.hpp"
 #include "rastelo/shipped_archives.hpp"
 #include "rastelo_fixture.hpp"
@@ -136,6 +137,75 @@ TEST(Archives, KitErrorsGoOnRow25WithABeep) {
     EXPECT_EQ(r.text(25, 7, 74), line + " ") << c.what;
     EXPECT_EQ(r.at(25, 7).attr, 0x17) << c.what;
     EXPECT_EQ(r.sounds.size(), 1u) << c.what;
+  }
+}
+
+// Below the screens the steps and the record save give the kit's code and leave the screen and the
+// speaker alone: what is shown of a failure is the screen's to say.
+TEST(ArchiveFiles, StepsAndTheRecordSaveGiveTheKitsCodeAndShowNothing) {
+  auto openAthletes = [](Session& s) {
+    ArchiveFiles& a = s.archives;
+    a.select(ArchiveId::Athletes);
+    int& h = a.handles.archive;
+    EXPECT_EQ(a.open(h), 0);
+    EXPECT_EQ(a.readDescriptors(h), 0);
+    a.slot().fieldValues[3] = "ROSSI";
+  };
+  struct Case {
+    const char* what;
+    std::function<int(Session&)> step;
+    int code;
+  };
+  const std::vector<Case> cases = {
+      {"missing archive",
+       [](Session& s) {
+         std::filesystem::remove(s.machine.disk().root() / "DIRIGENT.SPR");
+         s.archives.select(ArchiveId::Officials);
+         return s.archives.open(s.archives.handles.archive);
+       },
+       2},
+      {"record beyond the count",
+       [](Session& s) {
+         s.archives.select(ArchiveId::Societies);
+         int& h = s.archives.handles.archive;
+         EXPECT_EQ(s.archives.open(h), 0);
+         return s.archives.read(h, 1);
+       },
+       113},
+      {"close of nothing open",
+       [](Session& s) {
+         int h = 9;
+         return s.archives.close(h);
+       },
+       104},
+      {"a new record saved",
+       [&](Session& s) {
+         openAthletes(s);
+         const int code = saveRecord(s.archives, true);
+         EXPECT_EQ(s.archives.slot().recordCount, 1);
+         EXPECT_EQ(s.archives.slot().fieldValues[3], "") << "the form is empty again";
+         return code;
+       },
+       0},
+      {"a save on a write-protected disk",
+       [&](Session& s) {
+         openAthletes(s);
+         pc::FrontendPort(s.screen.machine()).setWriteProtected(true);
+         const int code = saveRecord(s.archives, true);
+         EXPECT_EQ(s.archives.slot().recordCount, 0);
+         EXPECT_EQ(s.archives.slot().fieldValues[3], "ROSSI") << "the values stay";
+         return code;
+       },
+       19},
+  };
+  const auto untouched = withSession(shippedDisk(), [](Session&) {});
+  for (const auto& c : cases) {
+    int code = -1;
+    auto r = withSession(shippedDisk(), [&](Session& s) { code = c.step(s); });
+    EXPECT_EQ(code, c.code) << c.what;
+    EXPECT_EQ(r.screen(), untouched.screen()) << c.what;
+    EXPECT_EQ(r.attributes(), untouched.attributes()) << c.what;
+    EXPECT_TRUE(r.sounds.empty()) << c.what;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "pc/machine/machine.hpp"
+#include "rastelo/main_menu.hpp"
 #include "rastelo/session.hpp"
 #include "rastelo/shipped_archives.hpp"
 #include "pc/testing/file_size_limit.hpp"

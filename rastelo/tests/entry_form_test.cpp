@@ -2,7 +2,7 @@
 
 #include "pc/machine/disk.hpp"
 #include "rastelo/dbase/dbase.hpp"
-#include "rastelo/entry_form.hpp"
+#include "rastelo/field_dates.hpp"
 #include "rastelo/shipped_archives.hpp"
 #include "rastelo/society_link.hpp"
 #include "rastelo/session.hpp"

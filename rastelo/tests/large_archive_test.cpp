@@ -7,12 +7,13 @@
 #include <filesystem>
 
 #include "pc/machine/disk.hpp"
-#include "rastelo/consultation.hpp"
+#include "rastelo/deletion.hpp"
+#include "rastelo/field_dates.hpp"
 #include "rastelo/record_blocks.hpp"
 #include "rastelo/search.hpp"
 #include "rastelo/shipped_archives.hpp"
+#include "rastelo/sort_archive.hpp"
 #include "rastelo/sort_order.hpp"
-#include "rastelo/sorting.hpp"
 #include "rastelo_fixture.hpp"
 
 namespace {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "pc/machine/machine.hpp"
+#include "rastelo/main_menu.hpp"
 #include "rastelo/rastelo.hpp"
 #include "rastelo/session.hpp"
 #include "rastelo_fixture.hpp"

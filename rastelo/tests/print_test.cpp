@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "rastelo/printing.hpp"
 #include "rastelo_fixture.hpp"
+#include "rastelo/record_block.hpp"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "pc/machine/disk.hpp"
-#include "rastelo/sorting.hpp"
 #include "rastelo_fixture.hpp"
+#include "rastelo/sort_archive.hpp"
 
 namespace {
 

@@ -10,9 +10,9 @@
 
 #if defined(__SANITIZE_ADDRESS__)
 // fontconfig keeps what it read of the fonts for the life of the process, which the leak check
-// would count as lost at exit.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+// would count as lost at exit. Seen only in an executable, which must export them.
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
 
 namespace pc::printing {

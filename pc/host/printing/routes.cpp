@@ -107,12 +107,13 @@ std::optional<RouteChoice> parseRoute(std::string_view text) {
 }
 
 std::unique_ptr<PrintRoute> makeRoute(const RouteChoice& choice, PaperSize paper, const std::filesystem::path& diskFolder,
-                                      const std::filesystem::path& pdfFolder) {
+                                      const std::filesystem::path& pdfFolder, PdfMaker pdf) {
   switch (choice.kind) {
     case RouteChoice::Kind::Pdf:
-      return std::make_unique<PdfFolderRoute>(choice.target.empty() ? pdfFolder : std::filesystem::path(choice.target), paper);
+      return std::make_unique<PdfFolderRoute>(choice.target.empty() ? pdfFolder : std::filesystem::path(choice.target), paper,
+                                              std::move(pdf));
     case RouteChoice::Kind::Lp:
-      return std::make_unique<LpRoute>(choice.target, paper);
+      return std::make_unique<LpRoute>(choice.target, paper, std::move(pdf));
     case RouteChoice::Kind::Raw:
       break;
   }
@@ -130,7 +131,7 @@ std::string PdfFolderRoute::begin() {
 
 PrintReport PdfFolderRoute::finish(std::string_view job) {
   std::string error;
-  std::string pdf = jobPdf(job, paper_, error);
+  std::string pdf = pdf_(job, paper_, error);
   if (pdf.empty()) return {!error.empty(), error, {}};
   // Written whole under a name of its own, then named: a reader never sees half a document.
   std::filesystem::path temp;
@@ -171,7 +172,7 @@ std::string LpRoute::begin() {
 
 PrintReport LpRoute::finish(std::string_view job) {
   std::string error;
-  std::string pdf = jobPdf(job, paper_, error);
+  std::string pdf = pdf_(job, paper_, error);
   if (pdf.empty()) return {!error.empty(), error, {}};
   std::filesystem::path lp = onPath("lp");
   if (lp.empty()) return {true, tr("lp not found: the print job is lost"), {}};

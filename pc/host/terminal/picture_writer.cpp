@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "pc/host/terminal/kitty_encoder.hpp"
-#include "pc/host/terminal/sixel_encoder.hpp"
 
 namespace pc::terminal {
 namespace {
@@ -46,9 +44,6 @@ std::vector<uint8_t> scaledRows(const Picture& picture, const PictureLayout& lay
   }
   return out;
 }
-
-PictureWriter::PictureWriter(PictureProtocol protocol)
-    : encoder_(protocol == PictureProtocol::Kitty ? makeKittyEncoder() : makeSixelEncoder()) {}
 
 std::string PictureWriter::update(const Video& video, const PixelArea& area) {
   PictureLayout layout = layoutPicture(area, encoder_->spareRows());

@@ -29,7 +29,7 @@ std::vector<uint8_t> scaledRows(const Picture& picture, const PictureLayout& lay
 // cell rows the changes touch.
 class PictureWriter {
  public:
-  explicit PictureWriter(PictureProtocol protocol);
+  explicit PictureWriter(std::unique_ptr<BandEncoder> encoder) : encoder_(std::move(encoder)) {}
   // The bytes that bring the terminal to the graphics screen of `video`.
   std::string update(const Video& video, const PixelArea& area);
   // The bytes that take the picture off (the screen goes back to text); the next update sends all.

@@ -12,6 +12,7 @@
 
 #include "pc/host/frontend_port.hpp"
 #include "pc/host/messages.hpp"
+#include "pc/host/terminal/kitty_encoder.hpp"
 
 namespace pc::terminal {
 namespace {
@@ -49,7 +50,8 @@ void onSignal(int sig) {
 
 TerminalHost::TerminalHost() : writer_(colourDepthFromEnvironment()) {}
 
-std::unique_ptr<TerminalHost> TerminalHost::open(FrontendPort& port, std::string& error, GraphicsChoice graphics) {
+std::unique_ptr<TerminalHost> TerminalHost::open(FrontendPort& port, std::string& error, GraphicsChoice graphics,
+                                                 const SixelSource& sixel) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     error = tr("the terminal front-end needs a terminal on standard input and output");
     return nullptr;
@@ -82,7 +84,9 @@ std::unique_ptr<TerminalHost> TerminalHost::open(FrontendPort& port, std::string
     host->typedDuringProbe_ = answers.other;
   }
   if (protocol != PictureProtocol::None) {
-    host->pictures_ = std::make_unique<PictureWriter>(protocol);
+    std::unique_ptr<BandEncoder> encoder = protocol == PictureProtocol::Kitty ? makeKittyEncoder() : sixel(error);
+    if (!encoder) return nullptr;  // the terminal is given back as it was
+    host->pictures_ = std::make_unique<PictureWriter>(std::move(encoder));
     host->readPixelSize(&answers);
   }
   port.setGraphicsAvailable(protocol != PictureProtocol::None);

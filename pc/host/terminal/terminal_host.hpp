@@ -2,6 +2,7 @@
 #include <termios.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,10 +23,13 @@ namespace pc::terminal {
 // see an adapter without them.
 class TerminalHost : public Host {
  public:
+  // The sixel encoder, asked for only when the terminal is to get sixel pictures; null with `error`
+  // set when it cannot be had.
+  using SixelSource = std::function<std::unique_ptr<BandEncoder>(std::string& error)>;
   // Takes over the terminal on standard input and output; null with `error` set when they are not
-  // a terminal.
-  static std::unique_ptr<TerminalHost> open(FrontendPort& port, std::string& error,
-                                            GraphicsChoice graphics = GraphicsChoice::Auto);
+  // a terminal, or when the sixel pictures it takes cannot be made.
+  static std::unique_ptr<TerminalHost> open(FrontendPort& port, std::string& error, GraphicsChoice graphics,
+                                            const SixelSource& sixel);
   ~TerminalHost() override;
 
   void pump(FrontendPort& port) override;

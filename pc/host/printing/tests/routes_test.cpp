@@ -44,7 +44,7 @@ TEST(PrintRoutes, PdfFilesAreNumberedAfterTheHighestAndNeverWrittenOver) {
   std::ofstream(folder / "STAMPA0007.PDF") << "vecchio";
   std::ofstream(folder / "stampa0002.pdf") << "vecchio";
   std::ofstream(folder / "stampa.pdf") << "altro";
-  pc::printing::PdfFolderRoute route(folder, pc::printing::PaperSize::A4);
+  pc::printing::PdfFolderRoute route(folder, pc::printing::PaperSize::A4, pc::printing::jobPdf);
   EXPECT_EQ(route.begin(), "");
   auto first = route.finish("uno\r\n");
   auto second = route.finish("due\r\n");
@@ -66,16 +66,16 @@ TEST(PrintRoutes, PdfFilesAreNumberedAfterTheHighestAndNeverWrittenOver) {
 TEST(PrintRoutes, AFolderIsMadeWhenFirstNeededAndOneThatTakesNoFilesIsAPrinterNotReady) {
   auto folder = pc::testing::freshDisk();
   // a missing folder is made with the first job; one under a file cannot be
-  pc::printing::PdfFolderRoute missing(folder / "stampe" / "Quintara", pc::printing::PaperSize::A4);
+  pc::printing::PdfFolderRoute missing(folder / "stampe" / "Quintara", pc::printing::PaperSize::A4, pc::printing::jobPdf);
   EXPECT_EQ(missing.begin(), "");
   EXPECT_TRUE(std::filesystem::is_directory(folder / "stampe" / "Quintara"));
   std::ofstream(folder / "file") << "x";
-  pc::printing::PdfFolderRoute underAFile(folder / "file" / "Quintara", pc::printing::PaperSize::A4);
+  pc::printing::PdfFolderRoute underAFile(folder / "file" / "Quintara", pc::printing::PaperSize::A4, pc::printing::jobPdf);
   EXPECT_NE(underAFile.begin(), "");
   EXPECT_TRUE(underAFile.finish("riga\r\n").failed);
   if (::geteuid() != 0) {  // root writes anywhere
     std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    pc::printing::PdfFolderRoute readOnly(folder, pc::printing::PaperSize::A4);
+    pc::printing::PdfFolderRoute readOnly(folder, pc::printing::PaperSize::A4, pc::printing::jobPdf);
     EXPECT_NE(readOnly.begin(), "");
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
   }
@@ -85,11 +85,11 @@ TEST(PrintRoutes, PagesFollowTheFormFeedsAndThePaper) {
   QUINTARA_SKIP_IF_MISSING(pc::testing::missingProgram("pdftotext", "poppler-utils"));
   auto folder = pc::testing::freshDisk();
   std::string job = "Prima pagina\r\n\r\n   \xc9\xcd\xcd\xbb Citt\x85\r\n\fSeconda\r\n\f\fQuarta";
-  pc::printing::PdfFolderRoute a4(folder, pc::printing::PaperSize::A4);
+  pc::printing::PdfFolderRoute a4(folder, pc::printing::PaperSize::A4, pc::printing::jobPdf);
   ASSERT_FALSE(a4.finish(job).failed);
   pdf_reading::expectPdfShowsBytes(folder / "stampa0001.pdf", job);
 
-  pc::printing::PdfFolderRoute letter(folder, pc::printing::PaperSize::Letter);
+  pc::printing::PdfFolderRoute letter(folder, pc::printing::PaperSize::Letter, pc::printing::jobPdf);
   ASSERT_FALSE(letter.finish("x").failed);
   auto info = pdf_reading::outputOf({"pdfinfo", (folder / "stampa0001.pdf").string()});
   auto letterInfo = pdf_reading::outputOf({"pdfinfo", (folder / "stampa0002.pdf").string()});
@@ -102,7 +102,7 @@ TEST(PrintRoutes, PagesFollowTheFormFeedsAndThePaper) {
 TEST_F(StandInLp, EachJobGoesToLpAsAPdfOnItsInputWithTheQueueAsOneArgument) {
   QUINTARA_SKIP_IF_MISSING(pc::testing::missingProgram("/bin/sh", "dash"));
   install(0);
-  pc::printing::LpRoute route("ufficio", pc::printing::PaperSize::A4);
+  pc::printing::LpRoute route("ufficio", pc::printing::PaperSize::A4, pc::printing::jobPdf);
   EXPECT_EQ(route.begin(), "");
   auto report = route.finish("riga\r\n");
   EXPECT_FALSE(report.failed) << report.text;
@@ -111,7 +111,7 @@ TEST_F(StandInLp, EachJobGoesToLpAsAPdfOnItsInputWithTheQueueAsOneArgument) {
   EXPECT_EQ(recorded("args"), "-t\nquintara\n-dufficio\n");
   EXPECT_EQ(recorded("input").substr(0, 5), "%PDF-");
 
-  pc::printing::LpRoute toDefault("", pc::printing::PaperSize::A4);
+  pc::printing::LpRoute toDefault("", pc::printing::PaperSize::A4, pc::printing::jobPdf);
   EXPECT_EQ(toDefault.finish("riga\r\n").text, "print job sent");
   EXPECT_EQ(recorded("args"), "-t\nquintara\n");
 }
@@ -119,7 +119,7 @@ TEST_F(StandInLp, EachJobGoesToLpAsAPdfOnItsInputWithTheQueueAsOneArgument) {
 TEST_F(StandInLp, AnLpThatRefusesTheJobSaysWhy) {
   QUINTARA_SKIP_IF_MISSING(pc::testing::missingProgram("/bin/sh", "dash"));
   install(1);
-  pc::printing::LpRoute route("", pc::printing::PaperSize::A4);
+  pc::printing::LpRoute route("", pc::printing::PaperSize::A4, pc::printing::jobPdf);
   auto report = route.finish("riga\r\n");
   EXPECT_TRUE(report.failed);
   EXPECT_EQ(report.text, "lp refused the print job (exit status 1): lp: stampante spenta");
@@ -127,7 +127,7 @@ TEST_F(StandInLp, AnLpThatRefusesTheJobSaysWhy) {
 
 TEST_F(StandInLp, WithoutLpThePrinterIsNotReady) {
   withoutLp();
-  pc::printing::LpRoute route("", pc::printing::PaperSize::A4);
+  pc::printing::LpRoute route("", pc::printing::PaperSize::A4, pc::printing::jobPdf);
   EXPECT_NE(route.begin().find("lp not found"), std::string::npos);
   EXPECT_TRUE(route.finish("riga\r\n").failed);
 }

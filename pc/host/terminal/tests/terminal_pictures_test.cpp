@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "pc/host/terminal/kitty_encoder.hpp"
 #include "pc/host/terminal/picture_writer.hpp"
+#include "pc/host/terminal/sixel_encoder.hpp"
 #include "pc/host/terminal/terminal_keys.hpp"
 #include "pc/host/terminal/terminal_probe.hpp"
 #include "pc/host/render.hpp"
@@ -231,7 +233,7 @@ TEST_P(PicturesSent, DecodeToTheHeadlessPictureScaledAndThenOnlyTheChangedRows) 
   ASSERT_TRUE(video.setMode(4));
   drawFigure(video);
   video.touch();
-  PictureWriter writer(pc.protocol);
+  PictureWriter writer(pc.protocol == PictureProtocol::Kitty ? makeKittyEncoder() : makeSixelEncoder());
   PixelScreen screen(area);
   screen.feed(writer.update(video, area));
   bool sixel = pc.protocol == PictureProtocol::Sixel;

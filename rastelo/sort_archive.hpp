@@ -4,9 +4,6 @@ namespace rastelo {
 
 struct Session;
 
-// Main menu item 11: the kinds of sort, until F10.
-void sortMenu(Session& session);
-
 // Rewrites the open archive (descriptors loaded) in ascending order of the key field's bytes,
 // records with equal keys in their old order; the old file stays as a .BAK copy. The archive is
 // closed on return. Whatever fails, the archive is left as it was.
