@@ -9,6 +9,8 @@ cd "$top"
 # sh "$top/scripts/format.sh" --check
 cmake --preset test >/dev/null
 cmake --build --preset test -j"$(nproc)"
+# The web page, which the browser tests load, with the tools of the build above.
+QUINTARA_NATIVE_BUILD="$top/build/test" sh "$top/scripts/web.sh" --build >/dev/null
 ctest --preset test -j"$(nproc)"
 # The same tests built with clang, which warns where GCC does not.
 cmake --preset clang >/dev/null
