@@ -40,7 +40,7 @@ void HeadlessHost::advanceScript(FrontendPort& port) {
       holdUntil_ = port.now() + w->seconds;
     } else if (const auto* d = std::get_if<headless::DumpStep>(&step)) {
       if (d->kind == headless::DumpStep::Kind::Screen) {
-        if (auto problem = writeHostFile(d->file, screenText(port.screen())); !problem.empty())
+        if (auto problem = writeHostFile(d->file, screenText(port.screen()), HostFlush::None); !problem.empty())
           throw SessionEnd{2, problem};
       } else if (!options_.writePicture) {
         throw SessionEnd{2, "cannot write " + d->file + ": no pictures in this build"};
