@@ -6,6 +6,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "pc/machine/command_interpreter.hpp"
@@ -58,26 +60,44 @@ bool defineSortFile(Archives& a, int& target) {
 }
 
 // The records whose new place is in [from, to), at those places in `window`; the pass reads only
-// the part of the file that holds them.
-bool fillWindow(Archives& a, int source, const std::vector<uint32_t>& ranks, size_t from, size_t to, std::span<char> window) {
+// the records from `lowest` to `highest` (from 0), the part of the file that holds them, in up to
+// four parts at once where the machine has the cores, each part's records into places of its own.
+bool fillWindow(Archives& a, int source, const std::vector<uint32_t>& ranks, size_t from, size_t to, size_t lowest,
+                size_t highest, std::span<char> window) {
   const auto length = static_cast<size_t>(a.slot().recordLength);
-  size_t lowest = ranks.size(), highest = 0;
-  for (size_t i = 0; i < ranks.size(); ++i)
-    if (ranks[i] >= from && ranks[i] < to) {
-      lowest = std::min(lowest, i);
-      highest = i;
+  const size_t places = to - from, records = highest - lowest + 1;
+  const size_t parts = std::clamp<size_t>(std::min<size_t>(std::thread::hardware_concurrency(), records / 256), 1, 4);
+  std::vector<int> status(parts, 0);
+  auto fill = [&](size_t part) {
+    const size_t first = lowest + records * part / parts, last = lowest + records * (part + 1) / parts - 1;
+    RecordBlocks blocks(a.kit(), source, a.slot().recordLength, static_cast<double>(first + 1), static_cast<double>(last + 1),
+                        RecordBlocks::kBlockBytes);
+    while (blocks.next()) {
+      const uint32_t* rank = ranks.data() + static_cast<size_t>(blocks.first()) - 1;
+      for (size_t i = 0; i < blocks.count(); ++i) {
+        const size_t place = rank[i] - from;  // wraps round below `from`
+        if (place < places) std::memcpy(window.data() + place * length, blocks.image(i).data(), length);
+      }
     }
-  RecordBlocks blocks(a.kit(), source, a.slot().recordLength, static_cast<double>(lowest + 1), static_cast<double>(highest + 1),
-                      RecordBlocks::kBlockBytes);
-  while (blocks.next()) {
-    const auto first = static_cast<size_t>(blocks.first()) - 1;
-    for (size_t i = 0; i < blocks.count(); ++i) {
-      const uint32_t rank = ranks[first + i];
-      if (rank >= from && rank < to) std::memcpy(window.data() + (rank - from) * length, blocks.image(i).data(), length);
+    status[part] = blocks.status();
+  };
+  {
+    std::vector<std::jthread> others;
+    size_t started = 1;
+    try {
+      for (; started < parts; ++started) others.emplace_back(fill, started);
+    } catch (const std::system_error&) {
+      // No thread to be had: the parts left are read here.
     }
+    for (size_t part = started; part < parts; ++part) fill(part);
+    fill(0);
   }
-  if (blocks.status() != 0) a.showKitError(blocks.status());
-  return blocks.status() == 0;
+  for (int s : status)
+    if (s != 0) {
+      a.showKitError(s);
+      return false;
+    }
+  return true;
 }
 
 // The records in key order, appended in a hundred writes or so, each followed by the progress
@@ -97,25 +117,33 @@ bool writeSorted(Session& s, int source, int target, int keyField) {
   const size_t step = std::max<size_t>(1, count / 100);
   std::span<char> window = order.spareMemory();
   std::string ownWindow;
-  const size_t chunks = window.size() / (step * length);
-  if (chunks == 0) {
+  if (window.size() < step * length) {
     ownWindow.resize(step * length);
     window = ownWindow;
   }
-  const size_t windowRecords = std::min(count, step * std::max<size_t>(1, chunks));
+  const size_t windowRecords = std::min(count, window.size() / length);
+  // Where in the file each window's records are, found in one look at the places.
+  const size_t windows = count == 0 ? 0 : (count + windowRecords - 1) / windowRecords;
+  std::vector<size_t> lowest(windows, count), highest(windows, 0);
+  for (size_t i = 0; i < count; ++i) {
+    const size_t w = ranks[i] / windowRecords;
+    lowest[w] = std::min(lowest[w], i);
+    highest[w] = i;
+  }
   Progress progress(s.screen, static_cast<double>(count));
-  for (size_t from = 0; from < count; from += windowRecords) {
-    const size_t to = std::min(count, from + windowRecords);
-    if (!fillWindow(a, source, ranks, from, to, window)) return false;
+  for (size_t w = 0; w < windows; ++w) {
+    const size_t from = w * windowRecords, to = std::min(count, from + windowRecords);
+    if (!fillWindow(a, source, ranks, from, to, lowest[w], highest[w], window)) return false;
+    // The writes end where the progress line moves, every `step` records, and where the window does.
     for (size_t done = from; done < to;) {
-      const size_t end = std::min(to, done + step);
+      const size_t end = std::min(to, (done / step + 1) * step);
       const std::string_view chunk(window.data() + (done - from) * length, (end - done) * length);
       if (int status = a.kit().dbAppendRecords(target, chunk); status != 0) {
         a.showKitError(status);
         return false;
       }
       done = end;
-      progress.show(static_cast<double>(done));
+      if (done % step == 0 || done == count) progress.show(static_cast<double>(done));
     }
   }
   return true;

@@ -69,7 +69,9 @@ std::string dbFileName(std::string_view name);
 
 // dBASE III data files on the machine's disk. Handles are small positive numbers; 0 is no file.
 // The file on disk is consistent after every operation: the header's record count, the file length
-// and the end-of-file byte agree, and a write that fails leaves the file as it was before it.
+// and the end-of-file byte agree, and a write that fails leaves the file as it was before it. A file
+// the kit is making (created by mode 1, or a scratch file) is no one else's until it is closed or
+// takes another's place, and only then gets the count of the records appended to it.
 class Kit {
  public:
   explicit Kit(pc::Disk& disk, Today today = hostToday);

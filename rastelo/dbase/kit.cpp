@@ -58,6 +58,9 @@ struct Kit::OpenFile {
   bool writable = true;
   int writeStatus = kAccessDenied;  // what a write reports on a file opened read-only
   bool dirty = false;
+  // Made by this kit and not closed yet, so no one else has it: its appends leave the count in the
+  // header to the close, which writes it once.
+  bool making = false;
 
   // The field by name when one is given, else by number; nullptr when there is none.
   const FieldDescriptor* field(int number, std::string_view fieldName) const {
@@ -134,6 +137,7 @@ int Kit::dbOpen(int& handle, std::string_view fileName, int fileType, int mode) 
     f->file = std::move(r.file);
     f->path = disk_.pathFor(name);
     f->defining = true;
+    f->making = true;
   } else {
     auto r = disk_.open(name, pc::Disk::Mode::ReadWrite);
     if (r.error == pc::DosError::WriteProtected || r.error == pc::DosError::AccessDenied) {
@@ -155,10 +159,13 @@ int Kit::dbOpen(int& handle, std::string_view fileName, int fileType, int mode) 
     if (!got) return dosStatus(pc::DosError::ReadFault);
     whole.resize(*got);
     if (!parseDescriptors(whole, f->header())) return kNotDbf;
-    if (f->writable) f->trimPastTheCountedEnd(*size);
     f->path = disk_.pathFor(name);
-    for (const auto& other : files_)
-      if (other && !other->defining && other->path == f->path) f->shared = other->shared;
+    // A file open under another handle has its header from there; its end is that handle's, and
+    // one being made has records past the count its header on the disk still says.
+    auto other = std::find_if(files_.begin(), files_.end(),
+                              [&](const auto& o) { return o && !o->defining && o->path == f->path; });
+    if (other != files_.end()) f->shared = (*other)->shared;
+    else if (f->writable) f->trimPastTheCountedEnd(*size);
   }
   return place(std::move(f), handle);
 }
@@ -260,8 +267,9 @@ int Kit::dbAppendRecords(int handle, std::string_view records) {
 }
 
 int Kit::append(OpenFile& f, std::string_view records) {
-  // The records and a new end byte go beyond the counted data first, then the count. On any
-  // failure the file is put back to its old end, which the header still describes.
+  // The records and a new end byte go beyond the counted data first, then the count (in a file
+  // being made, at its close). On any failure the file is put back to its old end, which the header
+  // still describes.
   auto& h = f.header();
   uint64_t at = h.dataEnd();
   auto restoreEnd = [&] {
@@ -280,7 +288,7 @@ int Kit::append(OpenFile& f, std::string_view records) {
   if (auto size = f.file.size(); size && *size > end) f.file.truncate(end);  // stale bytes after the data
   const auto added = static_cast<uint32_t>(records.size() / h.recordLength);
   h.recordCount += added;
-  if (int s = f.writeDateAndCount(); s != kOk) {
+  if (int s = f.making ? kOk : f.writeDateAndCount(); s != kOk) {
     h.recordCount -= added;
     restoreEnd();
     return s;
@@ -436,6 +444,7 @@ int Kit::dbCreateScratchFor(int& handle, int source) {
   f->scratchFor = from->name;
   f->file = std::move(r.file);
   f->defining = true;
+  f->making = true;
   f->header().fields = from->header().fields;
   if (int status = place(std::move(f), handle); status != kOk) {
     disk_.removeTemporaryFor(from->name);

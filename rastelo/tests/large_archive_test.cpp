@@ -226,3 +226,32 @@ TEST(LargeArchive, KeysLongerThanTheirHeldPartStillSortByEveryByte) {
 }
 
 }  // namespace
+
+TEST(LargeArchive, KeysSortedInPartsAtOnceGiveTheOrderOfOneStableSort) {
+  // Enough records for the keys to be sorted in parts by threads of their own; few keys, so that
+  // the old order of equal ones shows; one key held whole, one longer than its held part.
+  const ArchiveLayout layout{"MOLTI.DBF", {{"CORTA", 'C', 4, 0, "", 0, 0, 0}, {"LUNGA", 'C', 24, 0, "", 0, 0, 0}}};
+  constexpr int kMany = 40000;
+  std::vector<std::string> images;
+  for (int x = 0; x < kMany; ++x)
+    images.push_back(recordImage(layout, {numbered("%d", x * 13 % 17), std::string(20, 'A') + numbered("%d", x * 7 % 5)}));
+  auto disk = pc::testing::freshDisk();
+  writeArchive(disk, layout, images);
+  pc::Disk d(disk);
+  dbase::Kit kit(d);
+  int h = 0;
+  ASSERT_EQ(kit.dbOpen(h, layout.fileName, 3, 0), 0);
+  for (int field : {1, 2}) {
+    const size_t at = field == 1 ? 1 : 5, width = field == 1 ? 4 : 24;
+    std::vector<uint32_t> order(kMany);
+    for (uint32_t i = 0; i < kMany; ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](uint32_t x, uint32_t y) { return images[x].compare(at, width, images[y], at, width) < 0; });
+    std::vector<uint32_t> ranks(kMany);
+    for (uint32_t place = 0; place < kMany; ++place) ranks[order[place]] = place;
+    SortOrder sorted;
+    ASSERT_EQ(sorted.build(kit, h, layout.recordLength(), kMany, field), 0);
+    EXPECT_EQ(sorted.ranks(), ranks) << "field " << field;
+  }
+  kit.dbClose(h);
+}

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
@@ -739,6 +740,41 @@ TEST(KitReplace, AScratchFileTakesThePlaceOfTheOldOne) {
   EXPECT_EQ(bytes.size(), kHeaderLength + 2 * kRecordLength + 1);
   EXPECT_EQ(headerCount(bytes), 2u);
   EXPECT_EQ(bytes.back(), '\x1A');
+}
+
+// A file being made is written in many appends: its header's count goes to the disk once, when it
+// takes its place or is closed; meanwhile another handle on it finds every record, none cut off.
+TEST(KitReplace, AFileBeingMadeIsCountedOnceAtTheEnd) {
+  OpenedFile fx;
+  int scratch = 0;
+  ASSERT_EQ(fx.kit.dbCreateScratchFor(scratch, fx.h), 0);
+  std::vector<FileChange> changes;
+  changesMade = &changes;
+  for (const std::string& block : {kRossi + kBianchi, kVerdi, kRossi}) ASSERT_EQ(fx.kit.dbAppendRecords(scratch, block), 0);
+  ASSERT_EQ(fx.kit.dbWriteRecord(scratch, 5, kBianchi), 0);
+  ASSERT_EQ(fx.kit.dbClose(fx.h), 0);
+  ASSERT_EQ(fx.kit.dbCloseReplacing(scratch, "PROVA"), 0);
+  changesMade = nullptr;
+  const auto countWrites = std::count_if(changes.begin(), changes.end(), [](const FileChange& c) { return c.offset == 1; });
+  EXPECT_EQ(countWrites, 1);
+  EXPECT_EQ(contents(fx, "PROVA"),
+            (std::vector<std::string>{"CODICE", "NOME", "NATO", "PESO", "SOCIO", kRossi, kBianchi, kVerdi, kRossi, kBianchi}));
+  EXPECT_EQ(headerCount(fx.bytes("PROVA.DBF")), 5u);
+
+  int made = 0;
+  ASSERT_EQ(fx.kit.dbOpen(made, "NUOVO", 3, 1), 0);
+  ASSERT_EQ(fx.kit.dbDefineField(made, 1, "NOME", 'C', 4, 0), 0);
+  ASSERT_EQ(fx.kit.dbCreate(made), 0);
+  ASSERT_EQ(fx.kit.dbAppendRecords(made, " UNO  DUE "), 0);
+  int other = 0;
+  ASSERT_EQ(fx.kit.dbOpen(other, "NUOVO", 3, 0), 0);
+  std::string record;
+  ASSERT_EQ(fx.kit.dbReadRecord(other, 2, record), 0);
+  EXPECT_EQ(record, " DUE ");
+  EXPECT_EQ(fx.bytes("NUOVO.DBF").size(), 32u + 32 + 1 + 2 * 5 + 1) << "nothing cut";
+  ASSERT_EQ(fx.kit.dbClose(other), 0);
+  ASSERT_EQ(fx.kit.dbClose(made), 0);
+  EXPECT_EQ(headerCount(fx.bytes("NUOVO.DBF")), 2u);
 }
 
 TEST(KitReplace, TheDisksOwnScratchFileIsSeenByNoDosNameAndReplacesOnlyItsFile) {
