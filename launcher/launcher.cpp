@@ -10,6 +10,7 @@
 
 #include "launcher/disk_folder.hpp"
 #include "launcher/disk_lock.hpp"
+#include "launcher/disk_session.hpp"
 #include "launcher/exit_prompt.hpp"
 #include "launcher/frontends.hpp"
 #include "launcher/input_file.hpp"
@@ -25,7 +26,6 @@
 #include "pc/host/headless/screen_dump.hpp"
 #include "pc/host/messages.hpp"
 #include "pc/host/printing/routes.hpp"
-#include "pc/machine/command_interpreter.hpp"
 #include "pc/machine/host_file.hpp"
 #include "pc/machine/machine.hpp"
 
@@ -195,60 +195,13 @@ std::unique_ptr<pc::Host> makeHost(const Options& o, Plan& plan, pc::FrontendPor
   return host;
 }
 
-struct Outcome {
-  int status = 0;
-  std::string stopReason;  // why the session ended before its programs did, if it did
-  std::vector<std::string> reports;  // what programs said as they ended, for after the session
-  bool noStartUpFile = false;
-};
+using Outcome = SessionOutcome;
 
 // The program asked for, or the disk from its start-up batch file, to the end of the session.
 Outcome run(const Options& o, const Plan& plan, pc::Machine& machine, pc::FrontendPort& port, pc::Host& host,
-            const std::vector<ProgramEntry>& programs, const std::vector<std::string>& names, std::ostream& err) {
-  Outcome outcome;
-  auto runProgram = [&](std::string_view name) -> std::optional<pc::CommandInterpreter::ProgramOutcome> {
-    if (std::find(names.begin(), names.end(), name) == names.end()) return std::nullopt;
-    auto entry = std::find_if(programs.begin(), programs.end(), [&](const ProgramEntry& p) { return p.name == name; });
-    if (entry == programs.end()) {
-      // Headless, nobody sees the screen: say it on stderr too (a terminal front-end owns stderr's screen).
-      if (plan.headless) err << "quintara: " << tr("{1} is not built into this quintara", {name}) << "\n";
-      machine.dosWrite("Il programma " + std::string(name) + " non e' ancora disponibile su questo disco.\r\n");
-      // A key ends the notice early; headless, the wait counts towards the idle limit.
-      machine.waitForKey(2.0);
-      return pc::CommandInterpreter::ProgramOutcome{1, false};
-    }
-    host.programStarted(entry->name);
-    port.resetSpeaker();  // each program starts with the speaker's defaults, as a new DOS process did
-    int programStatus = 0;
-    try {
-      programStatus = entry->run(machine);
-    } catch (const pc::ProgramExit& e) {
-      if (!e.report.empty()) outcome.reports.push_back(e.report);
-      programStatus = e.status;
-    }
-    port.endPrintJob();  // a program's print job ends with it
-    return programStatus;
-  };
-  try {
-    if (!o.program.empty()) {
-      outcome.status = runProgram(o.program)->status;
-    } else {
-      pc::CommandInterpreter shell(machine, runProgram);
-      if (!shell.runBatch("quintara")) {
-        outcome.noStartUpFile = true;
-        outcome.status = 2;
-        return outcome;
-      }
-      outcome.status = shell.lastStatus();
-    }
-  } catch (const pc::SessionEnd& e) {
-    outcome.status = e.status;
-    outcome.stopReason = e.reason;
-  } catch (const std::exception& e) {
-    // A fault inside a program: the terminal or window is given back before it is told.
-    outcome.status = 1;
-    outcome.stopReason = tr("the program stopped on an internal error: {1}", {e.what()});
-  }
+            const std::vector<ProgramEntry>& programs, std::ostream& err) {
+  Outcome outcome = runDisk(machine, host, programs, o.program, plan.headless, err);
+  if (outcome.noStartBatch) return outcome;
   port.endPrintJob();
   // A window or a terminal would close on the last screen before anyone read it: it waits for a key.
   if (!plan.headless && outcome.stopReason.empty()) {
@@ -266,7 +219,7 @@ Outcome run(const Options& o, const Plan& plan, pc::Machine& machine, pc::Fronte
 // exit status.
 int report(const Options& o, const Plan& plan, const Outcome& outcome, pc::Machine& machine, pc::FrontendPort& port,
            std::ostream& err) {
-  if (outcome.noStartUpFile) {
+  if (outcome.noStartBatch) {
     err << "quintara: "
         << tr("the disk folder {1} has no quintara.bat; 'quintara restore quintara.bat' copies it back", {plan.disk.string()})
         << "\n";
@@ -296,9 +249,7 @@ int report(const Options& o, const Plan& plan, const Outcome& outcome, pc::Machi
 }  // namespace
 
 int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& programs) {
-  std::vector<std::string> names = diskProgramNames();
-  for (const auto& p : programs)
-    if (std::find(names.begin(), names.end(), p.name) == names.end()) names.push_back(p.name);
+  const std::vector<std::string> names = knownProgramNames(programs);
   Options o;
   if (auto stop = readOptions(argc, argv, names, o, std::cout, std::cerr)) return *stop;
   if (o.writeSettings) return writeSettingsFile(o.settingsFile, names, std::cerr);
@@ -329,7 +280,7 @@ int launch(int argc, const char* const* argv, const std::vector<ProgramEntry>& p
   std::unique_ptr<pc::Host> host = makeHost(o, *plan, port, notes, std::cerr);
   if (!host) return 2;
 
-  Outcome outcome = run(o, *plan, machine, port, *host, programs, names, std::cerr);
+  Outcome outcome = run(o, *plan, machine, port, *host, programs, std::cerr);
   // The window closes and the terminal is given back before anything more is said.
   port.attach(nullptr);
   host.reset();

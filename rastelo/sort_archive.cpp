@@ -13,6 +13,7 @@
 #include "pc/machine/command_interpreter.hpp"
 #include "pc/machine/machine.hpp"
 #include "pc/runtime/number_mask.hpp"
+#include "rastelo/joined_thread.hpp"
 #include "rastelo/notices.hpp"
 #include "rastelo/record_blocks.hpp"
 #include "rastelo/session.hpp"
@@ -82,7 +83,7 @@ bool fillWindow(Archives& a, int source, const std::vector<uint32_t>& ranks, siz
     status[part] = blocks.status();
   };
   {
-    std::vector<std::jthread> others;
+    std::vector<JoinedThread> others;
     size_t started = 1;
     try {
       for (; started < parts; ++started) others.emplace_back(fill, started);

@@ -10,6 +10,7 @@
 #include <system_error>
 #include <thread>
 
+#include "rastelo/joined_thread.hpp"
 #include "rastelo/record_blocks.hpp"
 
 namespace rastelo {
@@ -50,9 +51,9 @@ void sortInParts(It begin, It end, Less less, unsigned parts) {
   std::nth_element(sample.begin(), sample.begin() + 127, sample.end(), less);
   const auto pivot = sample[127];
   const It middle = std::partition(begin, end, [&](const auto& key) { return less(key, pivot); });
-  std::jthread other;
+  JoinedThread other;
   try {
-    other = std::jthread([=] { sortInParts(middle, end, less, parts / 2); });
+    other = JoinedThread([=] { sortInParts(middle, end, less, parts / 2); });
   } catch (const std::system_error&) {
     sortInParts(middle, end, less, 1);  // no thread to be had: sorted here
   }

@@ -23,4 +23,10 @@ if [ -x "$b/pastuga_frames" ]; then "$b/pastuga_frames" 30 || status=1; fi
 # durable copy of the file, the sort's peak memory, and the old record-by-record insertion on the
 # two smaller archives (about three minutes).
 "$b/archive_cost" 3 || status=1
+# The web page in Chromium: what it loads, its first picture, its idle CPU, pastuga's pacing.
+if sh "$top/scripts/web.sh" --build >/dev/null; then
+  /usr/bin/python3 "$top/bench/web_page.py" "$top/build/web/site" 30 || status=1
+else
+  status=1
+fi
 exit $status

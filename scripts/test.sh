@@ -6,6 +6,8 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 cmake --preset test >/dev/null
 cmake --build --preset test -j"$(nproc)"
+# The web page, which the browser tests load, with the tools of the build above.
+QUINTARA_NATIVE_BUILD="$top/build/test" sh "$top/scripts/web.sh" --build >/dev/null
 ctest --preset test -j"$(nproc)"
 # The robustness runs, kept short here: random keys for a minute.
 sh "$top/scripts/soak.sh" 60

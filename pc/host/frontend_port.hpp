@@ -73,6 +73,8 @@ class FrontendPort {
 
   // The disk's host folder (a picture saved from the window goes there).
   const std::filesystem::path& diskRoot() const { return machine_.disk_.root(); }
+  // Told of each change to the disk's files: a host that keeps them elsewhere writes them through.
+  void setDiskChangeHook(DiskChangeHook hook) { machine_.disk_.setChangeHook(std::move(hook)); }
 
   // A short notice for the person at the machine, through the attached front-end.
   void showNotice(const std::string& text) {

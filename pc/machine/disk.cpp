@@ -90,6 +90,7 @@ bool readWhole(int fd, std::string& bytes) {
 DosError copyAll(int in, int out, uint64_t size) {
   off_t from = 0;
   uint64_t left = size;
+#ifndef __EMSCRIPTEN__  // the browser's file system has no kernel to copy in
   while (left > 0) {
     ssize_t n = ::copy_file_range(in, &from, out, nullptr, left, 0);
     if (n < 0 && errno == EINTR) continue;
@@ -98,6 +99,7 @@ DosError copyAll(int in, int out, uint64_t size) {
     if (n == 0) return DosError::None;  // the file got shorter meanwhile
     left -= static_cast<uint64_t>(n);
   }
+#endif
   // Where the kernel cannot copy between these files: large pieces through memory.
   std::vector<char> buffer(left > 0 ? std::min<uint64_t>(left, 1 << 20) : 0);
   while (left > 0) {
@@ -145,7 +147,8 @@ DiskFile::DiskFile(DiskFile&& other) noexcept
     : fd_(other.fd_),
       writable_(other.writable_),
       diskProtected_(std::move(other.diskProtected_)),
-      room_(std::move(other.room_)) {
+      room_(std::move(other.room_)),
+      changed_(std::move(other.changed_)) {
   other.fd_ = -1;
 }
 
@@ -156,6 +159,7 @@ DiskFile& DiskFile::operator=(DiskFile&& other) noexcept {
     writable_ = other.writable_;
     diskProtected_ = std::move(other.diskProtected_);
     room_ = std::move(other.room_);
+    changed_ = std::move(other.changed_);
     other.fd_ = -1;
   }
   return *this;
@@ -201,6 +205,7 @@ DosError DiskFile::write(uint64_t offset, std::span<const uint8_t> bytes) {
     }
     done += static_cast<size_t>(n);
   }
+  changed(false);
   return DosError::None;
 }
 
@@ -214,6 +219,7 @@ DosError DiskFile::truncate(uint64_t size) {
   }
   if (::ftruncate(fd_, static_cast<off_t>(size)) != 0) return fromErrno(errno);
   if (room_ && size < now) giveRoom(*room_, now - size);
+  changed(false);
   return DosError::None;
 }
 
@@ -225,7 +231,9 @@ std::optional<uint64_t> DiskFile::size() const {
 
 DosError DiskFile::flush() {
   if (fd_ < 0) return DosError::InvalidHandle;
-  return ::fsync(fd_) == 0 ? DosError::None : fromErrno(errno);
+  if (::fsync(fd_) != 0) return fromErrno(errno);
+  changed(true);
+  return DosError::None;
 }
 
 Disk::Disk(std::filesystem::path root) : root_(std::move(root)) {}
@@ -324,6 +332,7 @@ DosError Disk::writeWhole(std::string_view name, uint64_t size, const std::funct
     giveRoom(*room_, size);
   } else {
     giveRoom(*room_, oldSize);
+    changed(true);
   }
   return err;
 }
@@ -338,6 +347,7 @@ DosError Disk::appendFile(std::string_view name, std::string_view bytes) {
   DosError err = fd < 0 ? fromErrno(errno) : writeAll(fd, bytes.data(), bytes.size());
   if (fd >= 0) ::close(fd);
   if (err != DosError::None) giveRoom(*room_, bytes.size());
+  else changed(false);
   return err;
 }
 
@@ -349,6 +359,7 @@ DosError Disk::remove(std::string_view name) {
   uint64_t size = sizeOf(*path);
   if (::unlink(path->c_str()) != 0) return fromErrno(errno);
   giveRoom(*room_, size);
+  changed(false);
   return DosError::None;
 }
 
@@ -360,7 +371,9 @@ DosError Disk::rename(std::string_view from, std::string_view to) {
   if (target.error != DosError::None) return target.error;
   if (writeProtected()) return DosError::WriteProtected;
   if (auto existing = find(to); existing && *existing != *source) return DosError::AccessDenied;
-  return ::rename(source->c_str(), (root_ / hostName(target.name)).c_str()) == 0 ? DosError::None : fromErrno(errno);
+  if (::rename(source->c_str(), (root_ / hostName(target.name)).c_str()) != 0) return fromErrno(errno);
+  changed(false);
+  return DosError::None;
 }
 
 DosError Disk::replace(std::string_view from, std::string_view to) {
@@ -376,6 +389,7 @@ DosError Disk::replace(std::string_view from, std::string_view to) {
   if (::rename(source->c_str(), target.c_str()) != 0) return fromErrno(errno);
   giveRoom(*room_, replaced);
   syncFolder(root_);
+  changed(true);
   return DosError::None;
 }
 
@@ -437,7 +451,8 @@ Disk::OpenResult Disk::open(std::string_view name, Mode mode) {
   if (mode == Mode::CreateNew && exists(name)) return {DosError::FileExists, {}};
   int fd = ::open(path.c_str(), flags, 0644);
   if (fd < 0) return {fromErrno(errno), {}};
-  return {DosError::None, DiskFile(fd, writes, writeProtected_, room_)};
+  if (mode == Mode::Create || mode == Mode::CreateNew) changed(false);
+  return {DosError::None, DiskFile(fd, writes, writeProtected_, room_, changed_)};
 }
 
 Disk::OpenResult Disk::openTemporaryFor(std::string_view name) {
@@ -447,7 +462,8 @@ Disk::OpenResult Disk::openTemporaryFor(std::string_view name) {
   if (!target) return {DosError::AccessDenied, {}};
   int fd = ::open(temporaryFor(*target).c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return {fromErrno(errno), {}};
-  return {DosError::None, DiskFile(fd, true, writeProtected_, room_)};
+  changed(false);
+  return {DosError::None, DiskFile(fd, true, writeProtected_, room_, changed_)};
 }
 
 DosError Disk::replaceFromTemporary(std::string_view name) {
@@ -459,6 +475,7 @@ DosError Disk::replaceFromTemporary(std::string_view name) {
   if (::rename(temporaryFor(*target).c_str(), target->c_str()) != 0) return fromErrno(errno);
   giveRoom(*room_, replaced);
   syncFolder(target->parent_path());
+  changed(true);
   return DosError::None;
 }
 
@@ -470,6 +487,7 @@ DosError Disk::removeTemporaryFor(std::string_view name) {
   uint64_t size = sizeOf(temp);
   if (::unlink(temp.c_str()) != 0) return fromErrno(errno);
   giveRoom(*room_, size);
+  changed(false);
   return DosError::None;
 }
 

@@ -26,6 +26,10 @@ enum class DosError : int {
   FileExists = 80,
 };
 
+// Told after each change to the disk's files; `durable` where the change is on the disk for good
+// (a file replaced whole, a flush), so a host that keeps the files elsewhere writes them through.
+using DiskChangeHook = std::function<void(bool durable)>;
+
 // A file opened for random access.
 class DiskFile {
  public:
@@ -47,14 +51,20 @@ class DiskFile {
 
  private:
   friend class Disk;
-  DiskFile(int fd, bool writable, std::shared_ptr<const bool> diskProtected, std::shared_ptr<std::optional<uint64_t>> room)
-      : fd_(fd), writable_(writable), diskProtected_(std::move(diskProtected)), room_(std::move(room)) {}
+  DiskFile(int fd, bool writable, std::shared_ptr<const bool> diskProtected, std::shared_ptr<std::optional<uint64_t>> room,
+           std::shared_ptr<const DiskChangeHook> changed)
+      : fd_(fd), writable_(writable), diskProtected_(std::move(diskProtected)), room_(std::move(room)),
+        changed_(std::move(changed)) {}
   bool diskProtected() const { return diskProtected_ && *diskProtected_; }
+  void changed(bool durable) const {
+    if (changed_ && *changed_) (*changed_)(durable);
+  }
   int fd_ = -1;
   bool writable_ = false;
   // The disk's write protection as it is now: a file opened before the disk was protected no longer writes.
   std::shared_ptr<const bool> diskProtected_;
   std::shared_ptr<std::optional<uint64_t>> room_;  // the disk's room left, shared with the disk
+  std::shared_ptr<const DiskChangeHook> changed_;  // the disk's, shared with it
 };
 
 // The files of the current directory of the disk. Names are DOS names: no directories, matched
@@ -72,6 +82,8 @@ class Disk {
   // with a write fault, as on a full disk.
   void setRoomLeft(std::optional<uint64_t> bytes) { *room_ = bytes; }
   std::optional<uint64_t> roomLeft() const { return *room_; }
+  // Who is told of each change to the files (open files included).
+  void setChangeHook(DiskChangeHook hook) { *changed_ = std::move(hook); }
 
   // A name as DOS takes it: the name cut to 8 characters and its extension to 3, a trailing dot
   // meaning none; or the error DOS gives for it: 3 for a path (or, when creating, for wildcards
@@ -137,6 +149,10 @@ class Disk {
   std::filesystem::path root_;
   std::shared_ptr<bool> writeProtected_ = std::make_shared<bool>(false);  // shared with the open files
   std::shared_ptr<std::optional<uint64_t>> room_ = std::make_shared<std::optional<uint64_t>>();
+  std::shared_ptr<DiskChangeHook> changed_ = std::make_shared<DiskChangeHook>();
+  void changed(bool durable) const {
+    if (*changed_) (*changed_)(durable);
+  }
 };
 
 }  // namespace pc

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
+#include <string>
 
 #include "pc/machine/disk.hpp"
 #include "pc/testing/file_bytes.hpp"
@@ -297,6 +299,73 @@ TEST(Disk, NamesDosRefusesGiveItsErrors) {
     EXPECT_EQ(d.open(c.name, pc::Disk::Mode::CreateNew).error, c.create);
     EXPECT_EQ(d.rename("a.txt", c.name), c.create);
     EXPECT_EQ(hostFiles(root), std::vector<std::string>{"a.txt"});
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// What the disk told its change hook, one entry a change: 'd' durable, 'c' not yet.
+struct Changes {
+  std::string seen;
+  void watch(pc::Disk& d) {
+    d.setChangeHook([this](bool durable) { seen += durable ? 'd' : 'c'; });
+  }
+};
+
+TEST(Disk, EachChangeIsToldAndTheDurableOnesSaySo) {
+  pc::Disk d(pc::testing::freshDisk());
+  Changes changes;
+  changes.watch(d);
+  struct Step {
+    const char* what;
+    std::function<void()> run;
+    const char* told;
+  };
+  const Step steps[] = {
+      {"a file replaced whole", [&] { d.writeFile("A.TXT", "one"); }, "d"},
+      {"appended", [&] { d.appendFile("A.TXT", "two"); }, "c"},
+      {"copied", [&] { d.copy("A.TXT", "B.TXT"); }, "d"},
+      {"renamed", [&] { d.rename("B.TXT", "C.TXT"); }, "c"},
+      {"put in another's place", [&] { d.replace("C.TXT", "A.TXT"); }, "d"},
+      {"deleted", [&] { d.remove("A.TXT"); }, "c"},
+      {"opened, written and flushed",
+       [&] {
+         auto f = d.open("D.DAT", pc::Disk::Mode::Create);
+         const uint8_t bytes[] = {1, 2};
+         f.file.write(0, bytes);
+         f.file.truncate(1);
+         f.file.flush();
+       },
+       "cccd"},
+      {"a temporary written, then put in the file's place",
+       [&] {
+         auto f = d.openTemporaryFor("D.DAT");
+         const uint8_t bytes[] = {3};
+         f.file.write(0, bytes);
+         d.replaceFromTemporary("D.DAT");
+       },
+       "ccd"},
+      {"a temporary given up",
+       [&] {
+         d.openTemporaryFor("D.DAT");
+         d.removeTemporaryFor("D.DAT");
+       },
+       "cc"},
+      {"refused on a protected disk",
+       [&] {
+         d.setWriteProtected(true);
+         d.writeFile("E.TXT", "x");
+         d.remove("D.DAT");
+         d.setWriteProtected(false);
+       },
+       ""},
+  };
+  for (const auto& s : steps) {
+    changes.seen.clear();
+    s.run();
+    EXPECT_EQ(changes.seen, s.told) << s.what;
   }
 }
 

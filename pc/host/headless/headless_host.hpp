@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "pc/host/headless/key_script.hpp"
+#include "pc/host/headless/script_feeder.hpp"
 #include "pc/host/host.hpp"
 #include "pc/machine/video.hpp"
 
@@ -35,21 +36,15 @@ class HeadlessHost : public Host {
   void waitUntil(FrontendPort& port, std::optional<double> deadline) override;
   void sleepUntil(FrontendPort& port, double deadline) override;
 
-  bool scriptDone() const { return next_ >= script_.size() && pendingKeys_.empty(); }
+  bool scriptDone() const { return feeder_.done(); }
 
  private:
-  // Runs the script's non-key steps and delivers a key when the buffer is empty.
-  void advanceScript(FrontendPort& port);
+  void dump(FrontendPort& port, const headless::DumpStep& step);
   // Moves the clock to `target`, counting idle time once the script is used up.
   void moveClock(FrontendPort& port, double target);
 
-  std::vector<headless::ScriptStep> script_;
   Options options_;
-  size_t next_ = 0;
-  std::vector<Key> pendingKeys_;  // the rest of a "text" step, one key at a time
-  size_t pendingAt_ = 0;
-  double holdUntil_ = 0;  // a wait: step holds keys back until then
-  std::optional<double> scriptEndedAt_;
+  headless::ScriptFeeder feeder_;
 };
 
 }  // namespace pc

@@ -108,4 +108,18 @@ std::string pageText(const PrintedPage& page) {
   return out;
 }
 
+SheetGeometry sheetOf(PaperSize paper) {
+  SheetGeometry g;
+  if (paper == PaperSize::Letter) {
+    g.width = 8.5 * 72;
+    g.height = 11 * 72;
+  } else {
+    g.width = 210 / 25.4 * 72;
+    g.height = 297 / 25.4 * 72;
+  }
+  g.left = (g.width - kColumns * SheetGeometry::kColumnWidth) / 2;
+  g.top = 36;
+  return g;
+}
+
 }  // namespace pc::printing

@@ -14,6 +14,19 @@ struct PrintedPage {
 
 inline constexpr int kColumns = 80;
 
+enum class PaperSize { A4, Letter };
+
+// The sheet and where the printer put its 80 columns on it, in PDF points: 10 characters per inch,
+// 6 lines per inch, the line centred across the sheet, half an inch above and below.
+struct SheetGeometry {
+  double width = 0, height = 0;
+  double left = 0, top = 0;
+  static constexpr double kColumnWidth = 72.0 / 10;
+  static constexpr double kLineHeight = 72.0 / 6;
+  int linesPerPage() const { return static_cast<int>((height - 2 * top) / kLineHeight + 1e-9); }
+};
+SheetGeometry sheetOf(PaperSize paper);
+
 // Lays a job's bytes out as the printer did: code page 437, CR back to the line's start, LF to the
 // next line, FF to the next page, a tab to the next column of eight, backspace one column back, a
 // line longer than 80 columns going on at the start of the next, and a page full after

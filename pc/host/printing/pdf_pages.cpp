@@ -80,20 +80,6 @@ void drawLine(cairo_t* cr, GlyphTable& table, const PrintedLine& line, double le
 
 }  // namespace
 
-SheetGeometry sheetOf(PaperSize paper) {
-  SheetGeometry g;
-  if (paper == PaperSize::Letter) {
-    g.width = 8.5 * 72;
-    g.height = 11 * 72;
-  } else {
-    g.width = 210 / 25.4 * 72;
-    g.height = 297 / 25.4 * 72;
-  }
-  g.left = (g.width - kColumns * SheetGeometry::kColumnWidth) / 2;
-  g.top = 36;
-  return g;
-}
-
 std::string jobPdf(std::string_view job, PaperSize paper, std::string& error) {
   const SheetGeometry sheet = sheetOf(paper);
   const auto pages = layOut(job, sheet.linesPerPage());

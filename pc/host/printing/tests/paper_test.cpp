@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "pc/host/printing/html_pages.hpp"
 #include "pc/host/printing/paper.hpp"
 
 namespace {
@@ -62,6 +63,29 @@ TEST(Paper, AFullSheetGoesOnToTheNextOnContinuousPaper) {
 TEST(Paper, AJobThatPrintsNothingPutsNothingOnPaper) {
   EXPECT_TRUE(layOut("", 64).empty());
   EXPECT_TRUE(layOut("\r\x07", 64).empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HtmlPages, AJobIsADocumentOfSheetsWithTheCharactersInTheirCells) {
+  // A box corner and an accented letter in code page 437, a character struck over another, a form feed.
+  const std::string job = std::string("\xC9\xCD") + " Citt\x85 <&>\r\n" + "O\b/K\r\n" + "\f" + "  page two\r\n";
+  const std::string html = pc::printing::jobHtml(job, pc::printing::PaperSize::A4, "stampa0001.html");
+  size_t sheets = 0;
+  for (size_t at = html.find("class=\"sheet\""); at != std::string::npos; at = html.find("class=\"sheet\"", at + 1)) ++sheets;
+  EXPECT_EQ(sheets, 2u);
+  EXPECT_NE(html.find("<span>╔</span><span>═</span>"), std::string::npos);
+  EXPECT_NE(html.find("<span>à</span>"), std::string::npos);
+  EXPECT_NE(html.find("<span>&lt;</span><span>&amp;</span><span>&gt;</span>"), std::string::npos);
+  // The last character struck is the cell's text, the one under it shows beneath.
+  EXPECT_NE(html.find("<span data-under=\"O\">/</span>"), std::string::npos);
+  // 10 characters and 6 lines to the inch, on A4.
+  EXPECT_NE(html.find("width: 7.20pt"), std::string::npos);
+  EXPECT_NE(html.find("height: 12.00pt"), std::string::npos);
+  EXPECT_NE(html.find("size: 595.28pt 841.89pt"), std::string::npos);
+  EXPECT_TRUE(pc::printing::jobHtml("", pc::printing::PaperSize::A4, "x").empty());
 }
 
 }  // namespace
