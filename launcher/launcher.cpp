@@ -229,10 +229,10 @@ int report(const Options& o, const Plan& plan, const Outcome& outcome, pc::Machi
   auto dump = [&](const std::string& problem) {
     if (!problem.empty()) dumpProblems.push_back(problem);
   };
-  if (!o.screen.empty()) dump(pc::writeHostFile(o.screen, pc::screenText(machine.video()), pc::HostFlush::None));
-  if (!o.attributes.empty()) dump(pc::writeHostFile(o.attributes, pc::attributeText(machine.video()), pc::HostFlush::None));
+  if (!o.screen.empty()) dump(pc::writeHostFile(o.screen, pc::screenText(machine.video())));
+  if (!o.attributes.empty()) dump(pc::writeHostFile(o.attributes, pc::attributeText(machine.video())));
   if (!o.picture.empty()) dump(writePicture(machine.video(), o.picture));
-  if (!o.soundLog.empty()) dump(pc::writeHostFile(o.soundLog, soundLog(port.soundHistory()), pc::HostFlush::None));
+  if (!o.soundLog.empty()) dump(pc::writeHostFile(o.soundLog, soundLog(port.soundHistory())));
   if (!dumpProblems.empty()) {
     for (const auto& problem : dumpProblems) err << "quintara: " << problem << "\n";
     return 2;

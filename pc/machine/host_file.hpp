@@ -11,10 +11,6 @@ namespace pc {
 // device or a FIFO (/dev/null, /dev/stdout, a pipe) is written as it is, never replaced. Anything
 // else (a folder, a block device, a socket) is refused.
 enum class HostWrite { Replace, Append };
-// Whether a replaced file waits for the device before it takes the name. A dump that the next run
-// writes anew need not: it is still whole or absent for a reader, and the wait is most of a
-// headless run's own time on a busy disk.
-enum class HostFlush { ToDevice, None };
 
 // The file a symbolic link, or a chain of them, ends at (which may not exist); any other path as it is.
 std::filesystem::path linkTarget(const std::filesystem::path& file);
@@ -23,8 +19,7 @@ std::filesystem::path linkTarget(const std::filesystem::path& file);
 bool writeAll(int fd, std::string_view bytes);
 
 // Empty when the bytes were written, else "cannot write FILE: why".
-std::string writeHostFile(const std::filesystem::path& file, std::string_view bytes,
-                          HostFlush flush = HostFlush::ToDevice);
+std::string writeHostFile(const std::filesystem::path& file, std::string_view bytes);
 // The bytes added at the end of a regular file, in place; a device or a FIFO takes them as they come.
 std::string appendHostFile(const std::filesystem::path& file, std::string_view bytes);
 // Whether such a write can be made later, checked without creating or opening the file (a FIFO

@@ -33,7 +33,6 @@ struct Writer {
 const std::string kText = "riga\r\n";
 const Writer kWriters[] = {
     {"a dump", [](const fs::path& f) { return pc::writeHostFile(f, kText); }},
-    {"an unflushed dump", [](const fs::path& f) { return pc::writeHostFile(f, kText, pc::HostFlush::None); }},
     {"an append", [](const fs::path& f) { return pc::appendHostFile(f, kText); }},
     {"the raw printer route", [](const fs::path& f) { return pc::RawFileRoute(f).take(kText); }},
     {"a picture",
