@@ -76,7 +76,7 @@ CursorLook cursorLook(const Video& video, BlinkPhase phase) {
 
 int cellWidthOf(const Video& video) { return Picture::kWidth / video.columns(); }  // 8, or 16 in 40 columns
 
-void renderCell(const Video& video, int row, int col, BlinkPhase phase, const CursorLook& cursor, Picture& out) {
+void renderCell(const Video& video, int row, int col, BlinkPhase phase, const CursorLook& cursor, PictureSink& out) {
   int cellWidth = cellWidthOf(video);
   int widen = cellWidth / 8;
   bool mono = video.isMonochrome();
@@ -90,23 +90,25 @@ void renderCell(const Video& video, int row, int col, BlinkPhase phase, const Cu
     if (look.underline && y == kUnderlineRow) bits = 0xFF;
     if (look.fg == look.bg) bits = 0;
     bool cursorLine = hasCursor && y >= cursor.first && y <= cursor.last;
-    uint32_t* line = &out.pixels[gridIndex(row * kCellHeight + y, col * cellWidth, Picture::kWidth)];
+    std::array<uint32_t, 16> line;
     for (int x = 0; x < cellWidth; ++x) {
       bool on = (bits >> (7 - x / widen)) & 1;
-      line[x] = cursorLine ? cursorColour : on ? look.fg : look.bg;
+      line[static_cast<size_t>(x)] = cursorLine ? cursorColour : on ? look.fg : look.bg;
     }
+    out.put(col * cellWidth, row * kCellHeight + y, line.data(), cellWidth);
   }
 }
 
 // The screen pixels x0..x1-1 of rows y0..y1-1 into the picture.
-void renderGraphics(const Video& video, Picture& out, int x0, int y0, int x1, int y1) {
+void renderGraphics(const Video& video, PictureSink& out, int x0, int y0, int x1, int y1) {
   int w = video.width();
   int sx = Picture::kWidth / w, sy = Picture::kHeight / video.height();
   const auto& fb = video.framebuffer();
   for (int y = y0 * sy; y < y1 * sy; ++y) {
     const uint8_t* src = &fb[gridIndex(y / sy, 0, w)];
-    uint32_t* line = &out.pixels[gridIndex(y, 0, Picture::kWidth)];
-    for (int x = x0 * sx; x < x1 * sx; ++x) line[x] = graphicsColour(video.mode(), src[x / sx]);
+    std::array<uint32_t, Picture::kWidth> line;
+    for (int x = x0 * sx; x < x1 * sx; ++x) line[static_cast<size_t>(x)] = graphicsColour(video.mode(), src[x / sx]);
+    if (x1 > x0) out.put(x0 * sx, y, line.data() + x0 * sx, (x1 - x0) * sx);
   }
 }
 
@@ -149,8 +151,19 @@ uint32_t graphicsColour(int mode, uint8_t index) {
   return kPalette[index & 3];
 }
 
-std::vector<PictureRect> ScreenRenderer::update(const Video& video, BlinkPhase phase, Picture& out) {
-  out.pixels.resize(gridSize(Picture::kWidth, Picture::kHeight));
+std::vector<PictureRect> ScreenRenderer::update(const Video& video, BlinkPhase phase, Picture& picture) {
+  picture.pixels.resize(gridSize(Picture::kWidth, Picture::kHeight));
+  struct Into final : PictureSink {
+    Picture& picture;
+    explicit Into(Picture& p) : picture(p) {}
+    void put(int x, int y, const uint32_t* pixels, int count) override {
+      std::copy(pixels, pixels + count, &picture.pixels[gridIndex(y, x, Picture::kWidth)]);
+    }
+  } into(picture);
+  return update(video, phase, into);
+}
+
+std::vector<PictureRect> ScreenRenderer::update(const Video& video, BlinkPhase phase, PictureSink& out) {
   std::vector<PictureRect> changed;
   bool sameMode = valid_ && video.mode() == mode_;
   if (video.isGraphics() && !video.framebuffer().empty()) {

@@ -43,6 +43,16 @@ struct PictureRect {
   bool operator==(const PictureRect&) const = default;
 };
 
+// Where a renderer's pixels go, a run of them on one line of the picture at a time: a picture, or
+// straight into a window's own pixels, which then need no picture beside them.
+class PictureSink {
+ public:
+  virtual void put(int x, int y, const uint32_t* pixels, int count) = 0;
+
+ protected:
+  ~PictureSink() = default;
+};
+
 // Keeps a picture up to date with the screen, drawing again only the cells that changed (and
 // those the blink or the cursor touched), or in graphics modes the bands of rows whose pixels
 // changed, so a window redraws little while a program waits or a figure moves.
@@ -50,6 +60,8 @@ class ScreenRenderer {
  public:
   // Brings `picture` (the one given every time) to the screen; returns the parts that changed.
   std::vector<PictureRect> update(const Video& video, BlinkPhase phase, Picture& picture);
+  // The same, the pixels drawn into `sink` (the same one every time).
+  std::vector<PictureRect> update(const Video& video, BlinkPhase phase, PictureSink& sink);
   // Draw everything next time.
   void invalidate() { valid_ = false; }
 

@@ -326,27 +326,33 @@ std::filesystem::path SdlHost::savePicture(FrontendPort& port) {
   return {};
 }
 
-SDL_Rect SdlHost::draw(const SDL_Rect& source) {
-  SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  if (!surface) return {};
-  int x0 = source.x * area_.w / Picture::kWidth;
-  int x1 = std::min(area_.w, ((source.x + source.w) * area_.w + Picture::kWidth - 1) / Picture::kWidth);
-  int y0 = source.y * area_.h / Picture::kHeight;
-  int y1 = std::min(area_.h, ((source.y + source.h) * area_.h + Picture::kHeight - 1) / Picture::kHeight);
-  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+void SdlHost::WindowPainter::put(int x, int y, const uint32_t* pixels, int count) {
+  const SdlHost& h = host;
+  int top = h.rowStart_[static_cast<size_t>(y)], bottom = h.rowStart_[static_cast<size_t>(y) + 1];
+  if (top == bottom) return;  // a window smaller than the picture leaves out some of its lines
+  auto line = [&](int row) {
+    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(h.area_.y + row) * surface->pitch) + h.area_.x;
+  };
   uint32_t format = surface->format->format;
   bool direct = format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
-  for (int y = y0; y < y1; ++y) {
-    int sy = rowMap_[static_cast<size_t>(y)];
-    auto* line = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(area_.y + y) * surface->pitch) + area_.x;
-    for (int x = x0; x < x1; ++x) {
-      uint32_t p = shown_.at(columnMap_[static_cast<size_t>(x)], sy);
-      line[x] = direct ? (p | 0xFF000000u)
-                       : SDL_MapRGB(surface->format, static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8),
-                                    static_cast<uint8_t>(p));
-    }
+  uint32_t* first = line(top);
+  for (int i = 0; i < count; ++i) {
+    uint32_t p = pixels[i];
+    uint32_t v = direct ? (p | 0xFF000000u)
+                        : SDL_MapRGB(surface->format, static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8),
+                                     static_cast<uint8_t>(p));
+    size_t column = static_cast<size_t>(x + i);
+    std::fill(first + h.columnStart_[column], first + h.columnStart_[column + 1], v);
   }
-  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  int left = h.columnStart_[static_cast<size_t>(x)], right = h.columnStart_[static_cast<size_t>(x + count)];
+  for (int row = top + 1; row < bottom; ++row) std::copy(first + left, first + right, line(row) + left);
+}
+
+SDL_Rect SdlHost::windowRect(const PictureRect& r) const {
+  int x0 = r.x * area_.w / Picture::kWidth;
+  int x1 = std::min(area_.w, ((r.x + r.w) * area_.w + Picture::kWidth - 1) / Picture::kWidth);
+  int y0 = r.y * area_.h / Picture::kHeight;
+  int y1 = std::min(area_.h, ((r.y + r.h) * area_.h + Picture::kHeight - 1) / Picture::kHeight);
   return {area_.x + x0, area_.y + y0, x1 - x0, y1 - y0};
 }
 
@@ -362,22 +368,33 @@ void SdlHost::present(FrontendPort& port, bool force) {
                  phase.cursor != shownPhase_.cursor;
   if (!force && !changed && !dirtyWindow_) return;
   if (!force && !dirtyWindow_ && now - lastPresent_ < kFrame) return;  // at most 60 a second
-  std::vector<PictureRect> rects = renderer_.update(video, phase, shown_);
-  shownVersion_ = video.version();
-  shownPhase_ = phase;
   lastPresent_ = now;
   talkedToX_ = true;
 
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (!surface) return;
-  if (dirtyWindow_ || force || !everShown_) {
+  const bool whole = dirtyWindow_ || force || !everShown_;
+  if (whole) {
+    // Window pixel x shows picture column x * 640 / width (rows likewise): a picture column's
+    // pixels start where that first reaches it.
     area_ = pictureArea(surface->w, surface->h);
-    columnMap_.resize(static_cast<size_t>(area_.w));
-    rowMap_.resize(static_cast<size_t>(area_.h));
-    for (int x = 0; x < area_.w; ++x) columnMap_[static_cast<size_t>(x)] = x * Picture::kWidth / area_.w;
-    for (int y = 0; y < area_.h; ++y) rowMap_[static_cast<size_t>(y)] = y * Picture::kHeight / area_.h;
+    columnStart_.resize(Picture::kWidth + 1);
+    rowStart_.resize(Picture::kHeight + 1);
+    for (int c = 0; c <= Picture::kWidth; ++c)
+      columnStart_[static_cast<size_t>(c)] = (c * area_.w + Picture::kWidth - 1) / Picture::kWidth;
+    for (int r = 0; r <= Picture::kHeight; ++r)
+      rowStart_[static_cast<size_t>(r)] = (r * area_.h + Picture::kHeight - 1) / Picture::kHeight;
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-    draw({0, 0, Picture::kWidth, Picture::kHeight});
+    renderer_.invalidate();
+  }
+  // The renderer draws straight into the window's pixels: no picture of our own beside them.
+  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  WindowPainter painter{*this, surface};
+  std::vector<PictureRect> rects = renderer_.update(video, phase, painter);
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  shownVersion_ = video.version();
+  shownPhase_ = phase;
+  if (whole) {
     SDL_UpdateWindowSurface(window_);
     dirtyWindow_ = false;
     everShown_ = true;
@@ -386,7 +403,7 @@ void SdlHost::present(FrontendPort& port, bool force) {
   // Only what changed goes to the window.
   std::vector<SDL_Rect> windowRects;
   windowRects.reserve(rects.size());
-  for (const PictureRect& r : rects) windowRects.push_back(draw({r.x, r.y, r.w, r.h}));
+  for (const PictureRect& r : rects) windowRects.push_back(windowRect(r));
   if (!windowRects.empty()) SDL_UpdateWindowSurfaceRects(window_, windowRects.data(), static_cast<int>(windowRects.size()));
 }
 

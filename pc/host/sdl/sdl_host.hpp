@@ -75,13 +75,19 @@ class SdlHost : public Host {
   void switchFullscreen();
   BlinkPhase phaseAt(double now) const;
   bool blinkMatters(const FrontendPort& port) const;
-  // Scales a part of the picture into the window surface; the part of the window it covered.
-  SDL_Rect draw(const SDL_Rect& source);
+  // Scales the renderer's pixels into the window surface as they come.
+  struct WindowPainter final : PictureSink {
+    const SdlHost& host;
+    SDL_Surface* surface;
+    WindowPainter(const SdlHost& h, SDL_Surface* s) : host(h), surface(s) {}
+    void put(int x, int y, const uint32_t* pixels, int count) override;
+  };
+  // The part of the window a part of the picture covers.
+  SDL_Rect windowRect(const PictureRect& r) const;
 
   SDL_Window* window_ = nullptr;
   std::unique_ptr<SquareWave> sound_;
   ScreenRenderer renderer_;
-  Picture shown_;
   bool everShown_ = false;
   uint64_t shownVersion_ = 0;
   BlinkPhase shownPhase_;
@@ -93,7 +99,7 @@ class SdlHost : public Host {
   bool talkedToX_ = false;
   bool dirtyWindow_ = true;  // resized or exposed: draw it all
   bool dropText_ = false;  // the next event is the text of a key press already delivered
-  std::vector<int> columnMap_, rowMap_;
+  std::vector<int> columnStart_, rowStart_;  // where each picture column and row begins in the picture area, one more at the end
   SDL_Rect area_{};
   int pictureCount_ = 0;
   int xConnection_ = -1;  // the X server's socket, to sleep on
