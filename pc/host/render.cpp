@@ -108,7 +108,7 @@ void renderGraphics(const Video& video, PictureSink& out, int x0, int y0, int x1
     const uint8_t* src = &fb[gridIndex(y / sy, 0, w)];
     std::array<uint32_t, Picture::kWidth> line;
     for (int x = x0 * sx; x < x1 * sx; ++x) line[static_cast<size_t>(x)] = graphicsColour(video.mode(), src[x / sx]);
-    if (x1 > x0) out.put(x0 * sx, y, line.data() + x0 * sx, (x1 - x0) * sx);
+    if (x1 > x0) out.put(x0 * sx, y, line.data() + static_cast<ptrdiff_t>(x0) * sx, (x1 - x0) * sx);
   }
 }
 

@@ -341,10 +341,10 @@ void SdlHost::WindowPainter::put(int x, int y, const uint32_t* pixels, int count
     uint32_t v = direct ? (p | 0xFF000000u)
                         : SDL_MapRGB(surface->format, static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8),
                                      static_cast<uint8_t>(p));
-    size_t column = static_cast<size_t>(x + i);
+    size_t column = static_cast<size_t>(x) + static_cast<size_t>(i);
     std::fill(first + h.columnStart_[column], first + h.columnStart_[column + 1], v);
   }
-  int left = h.columnStart_[static_cast<size_t>(x)], right = h.columnStart_[static_cast<size_t>(x + count)];
+  int left = h.columnStart_[static_cast<size_t>(x)], right = h.columnStart_[static_cast<size_t>(x) + static_cast<size_t>(count)];
   for (int row = top + 1; row < bottom; ++row) std::copy(first + left, first + right, line(row) + left);
 }
 
