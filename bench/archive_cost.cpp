@@ -285,8 +285,8 @@ Figures measure(const fs::path& dir, const fs::path& original, int runs) {
     sorts.push_back(sorted.seconds);
     peaks.push_back(sorted.peakBytes);
   }
-  return {median(reads),    median(copies), median(starts), median(searches), median(removals),
-          median(sorts),    median(peaks),  static_cast<double>(fs::file_size(original))};
+  return {median(reads),    median(copies), median(starts), median(searches),
+          median(removals), median(sorts),  median(peaks),  static_cast<double>(fs::file_size(original))};
 }
 
 // The program's sort against the old insertion: the same records in the same order.
@@ -316,13 +316,14 @@ int main(int argc, char** argv) {
   // A folder of its own: two runs at once must not work on each other's files.
   const auto work = fs::temp_directory_path() / ("quintara-bench-archive-" + std::to_string(getpid()));
   bool ok = true;
-  std::printf("medians of %d runs. Each operation is a whole run of the program; what it costs is that run less\n"
-              "the program's start to its main menu (start ms), over a plain read of the file (x read) and over\n"
-              "a durable copy (x copy)\n",
-              runs);
-  std::printf("%9s %8s %8s %8s | %9s %6s %6s | %9s %6s %6s | %9s %6s %6s | %8s %7s | %9s\n", "records", "read ms",
-              "copy ms", "start ms", "search ms", "x read", "x copy", "delete ms", "x read", "x copy", "sort ms", "x read",
-              "x copy", "sort MB", "/ file", "insert ms");
+  std::printf(
+      "medians of %d runs. Each operation is a whole run of the program; what it costs is that run less\n"
+      "the program's start to its main menu (start ms), over a plain read of the file (x read) and over\n"
+      "a durable copy (x copy)\n",
+      runs);
+  std::printf("%9s %8s %8s %8s | %9s %6s %6s | %9s %6s %6s | %9s %6s %6s | %8s %7s | %9s\n", "records", "read ms", "copy ms",
+              "start ms", "search ms", "x read", "x copy", "delete ms", "x read", "x copy", "sort ms", "x read", "x copy",
+              "sort MB", "/ file", "insert ms");
   std::map<int, Figures> all;
   for (int n : sizes) {
     const fs::path dir = work / std::to_string(n), original = work / (std::to_string(n) + ".dbf");
@@ -332,9 +333,9 @@ int main(int argc, char** argv) {
     const std::string insertion = n <= 10000 ? compareWithInsertion(dir, original, ok) : "-";
     const double search = f.cost(f.search), remove = f.cost(f.remove), sort = f.cost(f.sort);
     std::printf("%9d %8.1f %8.1f %8.1f | %9.1f %6.2f %6.2f | %9.1f %6.2f %6.2f | %9.1f %6.2f %6.2f | %8.1f %7.3f | %9s\n", n,
-                f.read * 1000, f.copy * 1000, f.start * 1000, f.search * 1000, search / f.read, search / f.copy,
-                f.remove * 1000, remove / f.read, remove / f.copy, f.sort * 1000, sort / f.read, sort / f.copy, f.peak / 1e6,
-                f.peak / f.archive, insertion.c_str());
+                f.read * 1000, f.copy * 1000, f.start * 1000, f.search * 1000, search / f.read, search / f.copy, f.remove * 1000,
+                remove / f.read, remove / f.copy, f.sort * 1000, sort / f.read, sort / f.copy, f.peak / 1e6, f.peak / f.archive,
+                insertion.c_str());
     std::fflush(stdout);
     fs::remove_all(dir);
     fs::remove(original);
@@ -344,7 +345,8 @@ int main(int argc, char** argv) {
     };
     if (n >= 1000000 && search / f.read > 2) miss("the search takes plain reads of the file:", search / f.read, "at most 2");
     if (n >= 1000000 && remove / f.copy > 2) miss("the deletion takes durable copies:", remove / f.copy, "at most 2");
-    if (n >= 1000000 && f.peak >= f.archive / 5) miss("the sort's peak memory over the archive's size:", f.peak / f.archive, "under 0.2");
+    if (n >= 1000000 && f.peak >= f.archive / 5)
+      miss("the sort's peak memory over the archive's size:", f.peak / f.archive, "under 0.2");
     if (n >= 100000 && sort / f.copy >= 5) miss("the sort takes durable copies:", sort / f.copy, "under 5");
   }
   // How each figure grows from one size to the size ten times larger.

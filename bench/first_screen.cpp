@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <exception>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -116,8 +116,14 @@ int main(int argc, char** argv) try {
     }
     auto disk = work / ("disk-" + program);
     auto screen = work / ("screen-" + program);
-    std::vector<std::string> args{exe, "run", program, "--frontend=headless", "--disk=" + disk.string(),
-                                  "--keys=" + (work / "keys").string(), "--screen=" + screen.string(), "--idle-limit=0"};
+    std::vector<std::string> args{exe,
+                                  "run",
+                                  program,
+                                  "--frontend=headless",
+                                  "--disk=" + disk.string(),
+                                  "--keys=" + (work / "keys").string(),
+                                  "--screen=" + screen.string(),
+                                  "--idle-limit=0"};
     runOnce(args, screen);  // seeds the disk folder, warms the caches
     std::vector<double> ms;
     ms.reserve(kRuns);
@@ -145,8 +151,8 @@ int main(int argc, char** argv) try {
     for (const auto& n : libraries) names += (names.empty() ? "" : " ") + n;
     bool few = libraries.size() <= kLibraryTarget;
     ok &= few;
-    std::printf("first screen, %-8s loads %zu shared libraries (target <= %zu): %s\n  %s\n", program.c_str(),
-                libraries.size(), kLibraryTarget, few ? "ok" : "OVER", names.c_str());
+    std::printf("first screen, %-8s loads %zu shared libraries (target <= %zu): %s\n  %s\n", program.c_str(), libraries.size(),
+                kLibraryTarget, few ? "ok" : "OVER", names.c_str());
   }
   return ok ? 0 : 1;
 } catch (const std::exception& e) {

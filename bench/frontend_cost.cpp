@@ -185,8 +185,10 @@ bool idleCosts(const std::string& exe, const std::string& program, const std::fi
       std::printf("window, %s resident memory: %s (peak %s), threads: %s (target < %ld kB): %s\n", program.c_str(), rss.c_str(),
                   peak.c_str(), threads.c_str(), kRssTargetKb, pass ? "ok" : "OVER");
       // Where it goes: the window's picture is shared memory with the X server, the libraries are files.
-      std::printf("  of which the window surface and other shared memory %s, libraries and the program %s, heap and stacks (ours and the libraries') %s\n",
-                  status(pid, "RssShmem").c_str(), status(pid, "RssFile").c_str(), status(pid, "RssAnon").c_str());
+      std::printf(
+          "  of which the window surface and other shared memory %s, libraries and the program %s, heap and stacks (ours and the "
+          "libraries') %s\n",
+          status(pid, "RssShmem").c_str(), status(pid, "RssFile").c_str(), status(pid, "RssAnon").c_str());
     }
     if (pid > 0) stop(pid);
   }
@@ -259,8 +261,9 @@ int main(int argc, char** argv) {
     } else {
       bool pass = ms.back() < kFirstPictureTarget;
       ok &= pass;
-      std::printf("window, first picture of the menu: %zu runs, median %.1f ms, best %.1f ms, worst %.1f ms (target < %.0f ms): %s\n",
-                  ms.size(), ms[ms.size() / 2], ms.front(), ms.back(), kFirstPictureTarget, pass ? "ok" : "OVER");
+      std::printf(
+          "window, first picture of the menu: %zu runs, median %.1f ms, best %.1f ms, worst %.1f ms (target < %.0f ms): %s\n",
+          ms.size(), ms[ms.size() / 2], ms.front(), ms.back(), kFirstPictureTarget, pass ? "ok" : "OVER");
     }
     XCloseDisplay(x);
   }

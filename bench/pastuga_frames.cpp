@@ -50,8 +50,8 @@ void play(pastuga::Game& game, long frame) {
   static constexpr struct {
     int at;
     PcKey key;
-  } kScript[] = {{0, PcKey::Right}, {9, PcKey::Space}, {21, PcKey::Down}, {30, PcKey::Space}, {41, PcKey::Left},
-                 {43, PcKey::Left}, {52, PcKey::Space}, {60, PcKey::Up}, {70, PcKey::Right}};
+  } kScript[] = {{0, PcKey::Right}, {9, PcKey::Space},  {21, PcKey::Down}, {30, PcKey::Space}, {41, PcKey::Left},
+                 {43, PcKey::Left}, {52, PcKey::Space}, {60, PcKey::Up},   {70, PcKey::Right}};
   pc::FrontendPort port(game.machine);
   if (game.manState == 20) port.pushKey(*pc::biosKey(PcKey::Right));
   for (const auto& k : kScript)
@@ -205,11 +205,11 @@ bool frameWork(bool demonstration) {
   double p99 = percentile(ms, 0.99);
   bool ok = p99 < 0.5;
   auto worst = std::max_element(ms.begin(), ms.end());
-  std::printf("pastuga, one frame's work %s: %zu frames, median %.4f ms, 99th percentile %.4f ms, 99.9th %.4f ms, max %.3f ms"
-              " (frame %ld) (target < 0.5 ms): %s\n",
-              demonstration ? "in the demonstration" : "in play", ms.size(), percentile(ms, 0.5), p99, percentile(ms, 0.999), *worst,
-              static_cast<long>(worst - ms.begin()),
-              ok ? "ok" : "OVER");
+  std::printf(
+      "pastuga, one frame's work %s: %zu frames, median %.4f ms, 99th percentile %.4f ms, 99.9th %.4f ms, max %.3f ms"
+      " (frame %ld) (target < 0.5 ms): %s\n",
+      demonstration ? "in the demonstration" : "in play", ms.size(), percentile(ms, 0.5), p99, percentile(ms, 0.999), *worst,
+      static_cast<long>(worst - ms.begin()), ok ? "ok" : "OVER");
   return ok;
 }
 

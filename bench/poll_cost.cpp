@@ -57,7 +57,8 @@ int main(int argc, char** argv) {
   const Case cases[] = {
       {"bare poll", [](pc::Machine& m) { m.keyWaiting(); }},
       // the menu's kind of loop: the time of day written on the screen between polls
-      {"poll and clock", [](pc::Machine& m) {
+      {"poll and clock",
+       [](pc::Machine& m) {
          std::string t = m.clock().text();
          for (size_t i = 0; i < t.size(); ++i) m.video().writeCell(0, 70 + static_cast<int>(i), static_cast<uint8_t>(t[i]), 0x1F);
          m.keyWaiting();

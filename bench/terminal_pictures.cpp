@@ -129,7 +129,10 @@ bool demonstration(bool kitty, double seconds) {
   std::printf("terminal, %s, the demonstration in a %dx%d terminal of %dx%d-pixel cells: %d runs, %d frames over %.1f s\n", name,
               kCols, kRows, kCellWidth, kCellHeight, runs, frames, wall);
   std::printf("terminal, %s: CPU of the program's thread %.2f%% of a core%s; %.0f kbytes/s sent\n", name, percent,
-              kitty ? "" : ok ? " (target < 10%): ok" : " (target < 10%): OVER", sent / wall / 1000);
+              kitty ? ""
+              : ok  ? " (target < 10%): ok"
+                    : " (target < 10%): OVER",
+              sent / wall / 1000);
   return ok;
 }
 

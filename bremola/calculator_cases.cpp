@@ -12,10 +12,10 @@
 #include "bremola/screen.hpp"
 #include "bremola/session.hpp"
 #include "bremola/wait_for_key.hpp"
-#include "pc/runtime/answer_key.hpp"
 #include "pc/machine/cp437.hpp"
 #include "pc/machine/machine.hpp"
 #include "pc/machine/strings.hpp"
+#include "pc/runtime/answer_key.hpp"
 
 namespace bremola {
 
@@ -45,8 +45,7 @@ CaseScreen caseScreen(CalculatorCase c) {
       return {" pH di una Base forte "_cp437, 29, "La concentrazione della base e' espressa in :"_cp437, 15};
     case CalculatorCase::WeakAcid:
       return {" pH di un Acido debole monoprotico "_cp437, 24, "La concentrazione dell'acido e' espressa in :"_cp437, 19};
-    case CalculatorCase::WeakBase:
-      break;
+    case CalculatorCase::WeakBase: break;
   }
   return {" pH di una Base debole "_cp437, 30, "La concentrazione dell'acido e' espressa in :"_cp437, 19};
 }
@@ -88,7 +87,8 @@ Unit askUnit(Session& s, CalculatorCase c) {
   unitWord(s, 47, ""_cp437, "G"_cp437, "rammi ?"_cp437);
   const auto questionAgain = [&] { printAt(s, 3, screen.questionColumn, screen.question, colour::kCyan); };
   for (;;) {
-    const pc::Key key = keyShowingClock(s, 25, 70, colour::kWhite, colour::kBlack, weak ? std::function<void()>(questionAgain) : nullptr);
+    const pc::Key key =
+        keyShowingClock(s, 25, 70, colour::kWhite, colour::kBlack, weak ? std::function<void()>(questionAgain) : nullptr);
     if (auto unit = unitOf(key, weak)) return *unit;
   }
 }
@@ -181,8 +181,7 @@ Amount strongAmount(Session& s, Unit unit, bool base) {
       const float n = askOxidation(s, 13);
       return {Amount::Next::Calculate, moles * n * 1000 / volume};
     }
-    case Unit::Grams:
-      break;
+    case Unit::Grams: break;
   }
   const float grams = askNumber(s, 7, {"Concentrazione in <Grammi>"_cp437, 44}, positive);
   float molarMass = 0;
@@ -246,8 +245,7 @@ Amount weakDialogue(Session& s, Unit unit, bool base) {
       return {Amount::Next::Calculate, c, askConstant(s, 12, p.molesConstant, colour::kCyan, c)};
     }
     case Unit::Molarity:
-    case Unit::Grams:
-      break;
+    case Unit::Grams: break;
   }
   float c = 0;
   do {

@@ -93,15 +93,10 @@ FormulaReading readFormula(Session& s, std::string_view formula) {
   const FormulaScan scan = scanFormula(s.elements, formula);
   if (!scan.balanced) badFormulaReport(s);
   switch (scan.stop) {
-    case FormulaScan::Stop::LowerCase:
-      badFormulaReport(s);
-      return {FormulaOutcome::Rejected};
+    case FormulaScan::Stop::LowerCase: badFormulaReport(s); return {FormulaOutcome::Rejected};
     case FormulaScan::Stop::UnknownSymbol:
-    case FormulaScan::Stop::TooManySymbols:
-      badFormulaReport(s);
-      return {FormulaOutcome::Abandoned};
-    case FormulaScan::Stop::None:
-      break;
+    case FormulaScan::Stop::TooManySymbols: badFormulaReport(s); return {FormulaOutcome::Abandoned};
+    case FormulaScan::Stop::None: break;
   }
   if (scan.molarMass == 0) {
     badFormulaReport(s);

@@ -7,11 +7,11 @@
 #include "bremola/screen.hpp"
 #include "bremola/session.hpp"
 #include "bremola/theory_pages.hpp"
-#include "pc/runtime/answer_key.hpp"
 #include "pc/machine/cp437.hpp"
 #include "pc/machine/machine.hpp"
-#include "pc/runtime/pause.hpp"
 #include "pc/machine/strings.hpp"
+#include "pc/runtime/answer_key.hpp"
+#include "pc/runtime/pause.hpp"
 
 namespace bremola {
 
@@ -54,7 +54,8 @@ void showPage(Session& s, int number) {
   const TheoryPage& page = theoryPage(number);
   printAt(s, 2, 11, page.title, colour::kRed, colour::kWhite);
   setColour(s, colour::kCyan);
-  for (int i = 0; i < static_cast<int>(page.lines.size()); ++i) printAt(s, 4 + i, 3, pc::padRight(page.lines[static_cast<size_t>(i)], 36));
+  for (int i = 0; i < static_cast<int>(page.lines.size()); ++i)
+    printAt(s, 4 + i, 3, pc::padRight(page.lines[static_cast<size_t>(i)], 36));
 }
 
 std::optional<MainChoice> choiceOf(pc::Key key) {

@@ -7,10 +7,10 @@
 #include "bremola/screen.hpp"
 #include "bremola/session.hpp"
 #include "bremola/wait_for_key.hpp"
-#include "pc/runtime/answer_key.hpp"
 #include "pc/machine/cp437.hpp"
 #include "pc/machine/machine.hpp"
 #include "pc/machine/strings.hpp"
+#include "pc/runtime/answer_key.hpp"
 
 namespace bremola {
 

@@ -8,9 +8,9 @@
 #include "bremola/session.hpp"
 #include "bremola/wait_for_key.hpp"
 #include "pc/machine/cp437.hpp"
-#include "pc/runtime/frame.hpp"
 #include "pc/machine/machine.hpp"
 #include "pc/machine/strings.hpp"
+#include "pc/runtime/frame.hpp"
 
 namespace bremola {
 
@@ -48,7 +48,8 @@ TitrationData askTitrationData(Session& s, Titration titration) {
   const bool weak = titration == Titration::Weak;
   const Rows rows = weak ? Rows{9, 10, 11, 14, 15} : Rows{9, 10, 0, 12, 13};
   clearTextScreen(s);
-  printAt(s, 3, 27, weak ? " Acido debole - Base Forte "_cp437 : " Acido Forte - Base Forte "_cp437, colour::kRed, colour::kWhite);
+  printAt(s, 3, 27, weak ? " Acido debole - Base Forte "_cp437 : " Acido Forte - Base Forte "_cp437, colour::kRed,
+          colour::kWhite);
   drawFrame(s);
   showClock(s, 1, 70);
 

@@ -9,10 +9,10 @@
 #include "bremola/titration_graph.hpp"
 #include "bremola/titration_screens.hpp"
 #include "bremola/wait_for_key.hpp"
-#include "pc/runtime/answer_key.hpp"
 #include "pc/machine/cp437.hpp"
-#include "pc/runtime/graphics/graphics.hpp"
 #include "pc/machine/machine.hpp"
+#include "pc/runtime/answer_key.hpp"
+#include "pc/runtime/graphics/graphics.hpp"
 #include "pc/runtime/number_format.hpp"
 
 namespace bremola {

@@ -1,8 +1,8 @@
 #include "launcher/disk_folder.hpp"
 
 #include "launcher/input_file.hpp"
-#include "pc/machine/disk.hpp"
 #include "pc/host/messages.hpp"
+#include "pc/machine/disk.hpp"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -10,12 +10,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <optional>
-#include <sstream>
-#include <vector>
 #include <fstream>
+#include <optional>
 #include <set>
+#include <sstream>
 #include <system_error>
+#include <vector>
 
 namespace launcher {
 

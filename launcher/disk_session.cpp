@@ -1,12 +1,12 @@
 #include "launcher/disk_session.hpp"
 
 #include <algorithm>
-#include <ostream>
 #include <optional>
+#include <ostream>
 
-#include "pc/machine/command_interpreter.hpp"
 #include "pc/host/frontend_port.hpp"
 #include "pc/host/messages.hpp"
+#include "pc/machine/command_interpreter.hpp"
 
 namespace launcher {
 

@@ -1,7 +1,7 @@
 #include "launcher/exit_prompt.hpp"
 
-#include "pc/machine/cp437.hpp"
 #include "pc/host/messages.hpp"
+#include "pc/machine/cp437.hpp"
 
 namespace launcher {
 

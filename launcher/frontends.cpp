@@ -54,8 +54,9 @@ std::unique_ptr<pc::Host> makeInteractiveHost(Frontend frontend, pc::FrontendPor
   if (frontend == Frontend::Sdl) {
     auto* open = moduleFunction<OpenWindow>(kWindowModule, kWindowEntry, whatNeedsTheWindowModule(), error);
     if (!open) return nullptr;
-    return std::unique_ptr<pc::Host>(open(port, error, {settings.fullscreen, settings.scale, settings.pictures,
-                                                        std::move(settings.pictureSaved), QUINTARA_APP_ID}));
+    return std::unique_ptr<pc::Host>(
+        open(port, error,
+             {settings.fullscreen, settings.scale, settings.pictures, std::move(settings.pictureSaved), QUINTARA_APP_ID}));
   }
 #endif
   if (frontend == Frontend::Terminal) {

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <system_error>
-#include <memory>
 
 #include "launcher/disk_folder.hpp"
 #include "launcher/disk_lock.hpp"
@@ -18,8 +18,8 @@
 #include "launcher/pdf_printing.hpp"
 #include "launcher/restore.hpp"
 #include "launcher/session_notes.hpp"
-#include "launcher/shipped_files.hpp"
 #include "launcher/settings_writer.hpp"
+#include "launcher/shipped_files.hpp"
 #include "launcher/user_folders.hpp"
 #include "pc/host/frontend_port.hpp"
 #include "pc/host/headless/headless_host.hpp"
@@ -101,7 +101,8 @@ std::optional<Plan> checkOptions(const Options& o, std::ostream& err) {
     }
   }
   // Fails early, with one line, when a dump cannot be written.
-  for (const std::string* file : std::initializer_list<const std::string*>{&o.screen, &o.attributes, &o.picture, &o.soundLog, &rawFile}) {
+  for (const std::string* file :
+       std::initializer_list<const std::string*>{&o.screen, &o.attributes, &o.picture, &o.soundLog, &rawFile}) {
     if (file->empty()) continue;
     auto problem = pc::hostFileProblem(*file, file == &rawFile ? pc::HostWrite::Append : pc::HostWrite::Replace);
     if (!problem.empty()) {
@@ -174,7 +175,8 @@ std::unique_ptr<pc::Host> makeHost(const Options& o, Plan& plan, pc::FrontendPor
     settings.pictures = o.pictures.empty() ? defaultPicturesFolder() : std::filesystem::path(o.pictures);
     if (settings.pictures.empty()) settings.pictures = plan.disk;
     settings.pictureSaved = [&notes, folder = settings.pictures](pc::FrontendPort& p, const std::filesystem::path& file) {
-      std::string text = file.empty() ? tr("cannot save a picture in {1}", {displayPath(folder)}) : tr("{1} saved", {displayPath(file)});
+      std::string text =
+          file.empty() ? tr("cannot save a picture in {1}", {displayPath(folder)}) : tr("{1} saved", {displayPath(file)});
       p.showNotice(text);
       notes.say(text);
     };

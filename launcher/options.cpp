@@ -98,8 +98,8 @@ const std::vector<std::pair<std::string, Frontend>> kFrontends = {
     {"sdl", Frontend::Sdl}, {"terminal", Frontend::Terminal}, {"headless", Frontend::Headless}};
 const std::vector<std::pair<std::string, pc::Adapter>> kAdapters = {
     {"colour", pc::Adapter::Colour}, {"color", pc::Adapter::Colour}, {"mono", pc::Adapter::Mono}, {"text", pc::Adapter::Text}};
-const std::vector<std::pair<std::string, pc::printing::PaperSize>> kPapers = {
-    {"a4", pc::printing::PaperSize::A4}, {"letter", pc::printing::PaperSize::Letter}};
+const std::vector<std::pair<std::string, pc::printing::PaperSize>> kPapers = {{"a4", pc::printing::PaperSize::A4},
+                                                                              {"letter", pc::printing::PaperSize::Letter}};
 const std::vector<std::pair<std::string, bool>> kSwitch = {{"on", true}, {"off", false}};
 const std::vector<std::pair<std::string, pc::terminal::GraphicsChoice>> kGraphics = {
     {"auto", pc::terminal::GraphicsChoice::Auto},
@@ -138,11 +138,12 @@ Commands describe(CLI::App& app, Options& o, const std::vector<std::string>& nam
   app.option_defaults()->group(tr("Options"));
   app.set_help_flag("-h,--help", tr("Show the options and stop"));
   app.set_version_flag("-V,--version", std::string("quintara ") + QUINTARA_VERSION, tr("Show the version and stop"));
-  app.footer(tr("Every long option can also be set in the settings file, one 'name = value' a line (such as\n"
-                "'printer = lp'); the command line wins. 'quintara --write-config' writes one with every setting.\n"
-                "In the window and the terminal, Ctrl+F11 switches the disk's write protection on or off and Ctrl+F12\n"
-                "the printer's ready state; the title says the new state for a few seconds. In the window F11 or\n"
-                "Alt+Enter switches full screen and F12 saves a picture of the screen into the pictures folder."));
+  app.footer(
+      tr("Every long option can also be set in the settings file, one 'name = value' a line (such as\n"
+         "'printer = lp'); the command line wins. 'quintara --write-config' writes one with every setting.\n"
+         "In the window and the terminal, Ctrl+F11 switches the disk's write protection on or off and Ctrl+F12\n"
+         "the printer's ready state; the title says the new state for a few seconds. In the window F11 or\n"
+         "Alt+Enter switches full screen and F12 saves a picture of the screen into the pictures folder."));
   const std::string file = tr("FILE"), folder = tr("FOLDER");
   Commands c;
   c.run = app.add_subcommand("run", tr("Run one program of the disk"));
@@ -183,7 +184,9 @@ Commands describe(CLI::App& app, Options& o, const std::vector<std::string>& nam
       ->type_name(tr("ROUTE"))
       ->default_str(defaults.printer)
       ->check(CLI::Validator(
-          [](std::string& text) { return pc::printing::parseRoute(text) ? std::string() : tr("not a printer route: {1}", {text}); },
+          [](std::string& text) {
+            return pc::printing::parseRoute(text) ? std::string() : tr("not a printer route: {1}", {text});
+          },
           ""));
   app.add_option("--paper", o.paper, tr("The paper of pdf: and lp"))
       ->type_name(choiceNames(kPapers))
@@ -203,8 +206,12 @@ Commands describe(CLI::App& app, Options& o, const std::vector<std::string>& nam
       ->check(within(0, 255));
   app.add_flag("--write-protected", o.writeProtected, tr("The disk is write-protected"));
   app.add_flag("--printer-offline", o.printerOffline, tr("The printer is not ready"));
-  app.add_option("--sound", o.sound, tr("The speaker"))->type_name(choiceNames(kSwitch))->default_str("on")->transform(oneOf(kSwitch));
-  app.add_option("--terminal-graphics", o.terminalGraphics, tr("Pictures in the terminal: ask the terminal, sixel, kitty or none"))
+  app.add_option("--sound", o.sound, tr("The speaker"))
+      ->type_name(choiceNames(kSwitch))
+      ->default_str("on")
+      ->transform(oneOf(kSwitch));
+  app.add_option("--terminal-graphics", o.terminalGraphics,
+                 tr("Pictures in the terminal: ask the terminal, sixel, kitty or none"))
       ->type_name(choiceNames(kGraphics))
       ->default_str("auto")
       ->transform(oneOf(kGraphics));
@@ -307,7 +314,8 @@ void expandPaths(Options& o) {
   for (std::string* path : {&o.disk, &o.screen, &o.attributes, &o.picture, &o.pictures, &o.soundLog})
     if (!path->empty()) *path = expandHome(*path).string();
   if (o.keys != "-" && !o.keys.empty()) o.keys = expandHome(o.keys).string();
-  if (auto route = pc::printing::parseRoute(o.printer); route && !o.printer.empty() && route->kind != pc::printing::RouteChoice::Kind::Lp) {
+  if (auto route = pc::printing::parseRoute(o.printer);
+      route && !o.printer.empty() && route->kind != pc::printing::RouteChoice::Kind::Lp) {
     std::string target = route->target.empty() ? std::string() : expandHome(route->target).string();
     size_t colon = o.printer.find(':');
     bool prefixed = colon != std::string::npos && (o.printer.substr(0, colon) == "pdf" || o.printer.substr(0, colon) == "raw");
@@ -318,7 +326,8 @@ void expandPaths(Options& o) {
 }  // namespace
 
 std::filesystem::path defaultSettingsFile() {
-  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/') return std::filesystem::path(xdg) / "quintara" / "quintara.ini";
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/')
+    return std::filesystem::path(xdg) / "quintara" / "quintara.ini";
   if (auto home = homeFolder(); !home.empty()) return home / ".config" / "quintara" / "quintara.ini";
   return {};
 }

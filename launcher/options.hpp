@@ -40,7 +40,7 @@ struct Options {
   int scale = 0;  // 0: as large as the desktop allows, up to twice the picture
   std::vector<std::string> restoreFiles;
   bool force = false;
-  bool restore = false;  // the restore command was given
+  bool restore = false;                // the restore command was given
   std::filesystem::path settingsFile;  // the one read, or to be written by --write-config
   bool writeSettings = false;
 };
@@ -51,8 +51,8 @@ std::filesystem::path defaultSettingsFile();
 // Reads the command line over the settings file (the command line wins) into `options`. Returns
 // the exit status when quintara is to stop here: 0 after the help or the version, 2 after one line
 // on `err` for a bad option or a bad line of the settings file (naming the file and the line).
-std::optional<int> readOptions(int argc, const char* const* argv, const std::vector<std::string>& programNames,
-                               Options& options, std::ostream& out, std::ostream& err);
+std::optional<int> readOptions(int argc, const char* const* argv, const std::vector<std::string>& programNames, Options& options,
+                               std::ostream& out, std::ostream& err);
 
 // The settings file with every setting at its default, commented out, each with what it does.
 std::string defaultSettingsText(const std::vector<std::string>& programNames);

@@ -14,7 +14,7 @@ std::string whatPrintsPdf() { return pc::tr("printing to PDF"); }
 
 pc::printing::PdfMaker pdfFromModule() {
   return [make = static_cast<MakeJobPdf*>(nullptr)](std::string_view job, pc::printing::PaperSize paper,
-                                                   std::string& error) mutable {
+                                                    std::string& error) mutable {
     std::string pdf;
     if (!make) make = moduleFunction<MakeJobPdf>(kPdfModule, kPdfEntry, whatPrintsPdf(), error);
     if (make) make(job, paper, pdf, error);

@@ -6,9 +6,9 @@
 #include <system_error>
 
 #include "launcher/input_file.hpp"
+#include "pc/host/messages.hpp"
 #include "pc/machine/disk.hpp"
 #include "pc/machine/strings.hpp"
-#include "pc/host/messages.hpp"
 
 namespace launcher {
 
@@ -125,7 +125,8 @@ int restoreShipped(const std::filesystem::path& folder, const std::filesystem::p
     } else {
       for (const auto& name : kept) {
         err << "quintara restore: "
-            << tr("{1} is already in {2}; 'quintara restore --force {1}' copies the shipped one over it", {name, folder.string()});
+            << tr("{1} is already in {2}; 'quintara restore --force {1}' copies the shipped one over it",
+                  {name, folder.string()});
         if (std::find(changed.begin(), changed.end(), name) != changed.end())
           if (auto aside = freeCopyName(disk, name)) err << ", " << tr("keeping yours as {1}", {*aside});
         err << "\n";

@@ -14,46 +14,24 @@ using TallGlyph = std::array<std::string_view, 6>;
 using ShortGlyph = std::array<std::string_view, 5>;
 
 constexpr TallGlyph kM = {
-    "##     ##",
-    "###   ###",
-    "#### ####",
-    "## ### ##",
-    "##  #  ##",
-    "##     ##",
+    "##     ##", "###   ###", "#### ####", "## ### ##", "##  #  ##", "##     ##",
 };
 constexpr TallGlyph kA = {
-    "  #####  ",
-    " ##   ## ",
-    "##     ##",
-    "#########",
-    "##     ##",
-    "##     ##",
+    "  #####  ", " ##   ## ", "##     ##", "#########", "##     ##", "##     ##",
 };
 constexpr ShortGlyph kOne = {
-    "  ##   ",
-    "####   ",
-    "  ##   ",
-    "  ##   ",
-    "###### ",
+    "  ##   ", "####   ", "  ##   ", "  ##   ", "###### ",
 };
 constexpr ShortGlyph kNine = {
-    " ##### ",
-    "##   ##",
-    " ######",
-    "     ##",
-    " ##### ",
+    " ##### ", "##   ##", " ######", "     ##", " ##### ",
 };
 constexpr ShortGlyph kEight = {
-    " ##### ",
-    "##   ##",
-    " ##### ",
-    "##   ##",
-    " ##### ",
+    " ##### ", "##   ##", " ##### ", "##   ##", " ##### ",
 };
 
 template <size_t Rows>
-std::vector<BlockLine> word(const std::array<const std::array<std::string_view, Rows>*, 5>& glyphs, size_t count,
-                            int firstRow, int column, size_t gap) {
+std::vector<BlockLine> word(const std::array<const std::array<std::string_view, Rows>*, 5>& glyphs, size_t count, int firstRow,
+                            int column, size_t gap) {
   std::vector<BlockLine> lines;
   for (size_t r = 0; r < Rows; ++r) {
     std::string text;

@@ -34,10 +34,8 @@ void employmentQuestions(Session& session) {
   rule(session, 10);
   show(session, kSelfEmployed);
   rule(session, 15);
-  if (yesNoField(session, 13))
-    selfEmployedAllowanceScreen(session);
-  else
-    allowanceForEverybodyScreen(session);
+  if (yesNoField(session, 13)) selfEmployedAllowanceScreen(session);
+  else allowanceForEverybodyScreen(session);
   if (askRulesForEmployees(session)) topicChain(session, topicMenu(session));
 }
 

@@ -1,6 +1,5 @@
 #include "menu/catalogue.hpp"
 
-
 #include "pc/runtime/answer_value.hpp"
 
 namespace menu {

@@ -11,8 +11,8 @@ struct CatalogueEntry {
   std::string_view needsGraphics;  // "1" or "0"
   std::string_view programName;    // written into program.bat
   std::string_view reserved3, reserved4, reserved5;
-  std::string_view ramKbytes;      // decimal text
-  std::string_view usesPrinter;    // "1" or "0"
+  std::string_view ramKbytes;    // decimal text
+  std::string_view usesPrinter;  // "1" or "0"
 };
 
 inline constexpr int kEntryCount = 7;

@@ -32,9 +32,7 @@ void showLoadingPanel(Session& s, const CatalogueEntry& entry) {
 }
 
 // Waits the loading pause; a key ends it early and is taken.
-void loadingPause(Session& s) {
-  pc::timedPause(s.machine, kLoadingSeconds);
-}
+void loadingPause(Session& s) { pc::timedPause(s.machine, kLoadingSeconds); }
 
 }  // namespace
 

@@ -12,8 +12,12 @@ void showProtectionMessage(Session& s) {
   drawBox(s, 7, 22, 17, 58);
   printAt(s, 8, 35, "ATTENZIONE");
   static constexpr const char* lines[] = {
-      "Perche' i programmi contenuti",  "in  questo  disco  funzionino", "correttamente occorre che  il",
-      "disco non sia protetto  dalla",  "scrittura.",                    "Togliete la protezione quindi",
+      "Perche' i programmi contenuti",
+      "in  questo  disco  funzionino",
+      "correttamente occorre che  il",
+      "disco non sia protetto  dalla",
+      "scrittura.",
+      "Togliete la protezione quindi",
       "premete un tasto qualsiasi.",
   };
   int row = 10;

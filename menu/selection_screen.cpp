@@ -7,9 +7,9 @@
 #include "menu/magazine_settings.hpp"
 #include "menu/session.hpp"
 #include "menu/version_box.hpp"
-#include "pc/runtime/answer_key.hpp"
 #include "pc/machine/cp437.hpp"
 #include "pc/machine/machine.hpp"
+#include "pc/runtime/answer_key.hpp"
 #include "pc/runtime/number_format.hpp"
 #include "pc/runtime/pause.hpp"
 
@@ -63,7 +63,8 @@ void drawSelectionScreen(Session& s) {
 
   s.writer.color(c.issue, c.background);
   double numberLength = static_cast<double>(pc::formatNumber(settings::kIssueNumber).size());
-  printAt(s, 2, static_cast<int>(pc::roundHalfEven(16 - numberLength / 2)), "Numero " + pc::printedNumber(settings::kIssueNumber));
+  printAt(s, 2, static_cast<int>(pc::roundHalfEven(16 - numberLength / 2)),
+          "Numero " + pc::printedNumber(settings::kIssueNumber));
   double dateLength = static_cast<double>(settings::kIssueDate.size());
   printAt(s, 3, static_cast<int>(pc::roundHalfEven(19 - dateLength / 2)), settings::kIssueDate);
 

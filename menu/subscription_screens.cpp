@@ -6,9 +6,9 @@
 
 #include "menu/magazine_settings.hpp"
 #include "menu/session.hpp"
-#include "pc/runtime/answer_key.hpp"
 #include "pc/machine/cp437.hpp"
 #include "pc/machine/machine.hpp"
+#include "pc/runtime/answer_key.hpp"
 
 namespace menu {
 
@@ -24,7 +24,8 @@ void drawFrame(Session& s, std::string_view title) {
   s.writer.cls();
   size_t left = (78 - title.size()) / 2;
   size_t right = 78 - title.size() - left;
-  printAt(s, 1, 1, "┌"_cp437 + std::string(left, pc::cp437(U'─')) + std::string(title) + std::string(right, pc::cp437(U'─')) + "┐"_cp437);
+  printAt(s, 1, 1,
+          "┌"_cp437 + std::string(left, pc::cp437(U'─')) + std::string(title) + std::string(right, pc::cp437(U'─')) + "┐"_cp437);
   for (int row = 2; row <= 23; ++row) {
     printAt(s, row, 1, "│"_cp437);
     printAt(s, row, 80, "│"_cp437);

@@ -46,9 +46,7 @@ void hide(Game& game) {
   if (game.viewOffset == kSignView) eraseSignAroundMan(game);
 }
 
-bool manAtSign(const Game& game) {
-  return game.manY == 66 && game.manX > 120 && game.manX < 185 && game.viewOffset == kSignView;
-}
+bool manAtSign(const Game& game) { return game.manY == 66 && game.manX > 120 && game.manX < 185 && game.viewOffset == kSignView; }
 
 void pickUp(Game& game) {
   Enemies& e = game.enemies;

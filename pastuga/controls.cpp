@@ -40,7 +40,8 @@ void startClimb(Game& game, int state, int list) {
 }
 
 bool passageAt(Game& game, float dy) {
-  return game.g.pixel(game.manX - 4, game.manY + dy) == kPassageColour && game.g.pixel(game.manX + 24, game.manY + dy) == kPassageColour;
+  return game.g.pixel(game.manX - 4, game.manY + dy) == kPassageColour &&
+         game.g.pixel(game.manX + 24, game.manY + dy) == kPassageColour;
 }
 
 }  // namespace

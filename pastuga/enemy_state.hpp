@@ -25,9 +25,9 @@ struct Enemies {
   int walkerVisible = 0;
   int walkerActive = 0;
 
-  int bonusShown = 0;  // kept between levels
-  int bonusTimer = 0;  // frames to the next change
-  int bonusLetter = 1; // 1 to 4: V, I, T, A
+  int bonusShown = 0;   // kept between levels
+  int bonusTimer = 0;   // frames to the next change
+  int bonusLetter = 1;  // 1 to 4: V, I, T, A
 };
 
 }  // namespace pastuga

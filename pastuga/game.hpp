@@ -17,9 +17,9 @@ namespace pastuga {
 
 // An egg slot. Slots are numbered 1 to 10 and kept at index slot - 1.
 struct Egg {
-  float eggX = 0;   // world x of the left edge of its 11 x 17 image; 0 once destroyed
-  float eggY = 0;   // 29, 74 or 119
-  int eggState = 0; // 1 whole, 2 cracked, 3 broken, 4 destroyed
+  float eggX = 0;    // world x of the left edge of its 11 x 17 image; 0 once destroyed
+  float eggY = 0;    // 29, 74 or 119
+  int eggState = 0;  // 1 whole, 2 cracked, 3 broken, 4 destroyed
 };
 
 // Everything one run of the program knows: the machine, the images, the level data, the options
@@ -40,7 +40,7 @@ struct Game {
   int soundOn = 0;
   int speedSetting = 1;  // 1 (fastest) to 10
   int demoMode = 0;
-  int idlePasses = 0;    // frames counted by the demonstration
+  int idlePasses = 0;  // frames counted by the demonstration
 
   // Game values.
   float score = 0;
@@ -54,7 +54,7 @@ struct Game {
   // The man. manX is a screen x, -1000 while he is absent.
   float manX = 160;
   float manY = 66;
-  int manState = 0;  // 0 standing, 1/2 walking right/left, 3/4 climbing down/up, 8/9 kick left/right, 20 absent
+  int manState = 0;    // 0 standing, 1/2 walking right/left, 3/4 climbing down/up, 8/9 kick left/right, 20 absent
   float manFrame = 0;  // image number; its integer part picks manImage1 to 9, 0 none
   int walkDir = 0;     // 0 none, 1 right, 2 left, 3 down, 4 up
   int kickTimer = 0;

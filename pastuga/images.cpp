@@ -30,7 +30,12 @@ constexpr ManStrings kMen[] = {
     {1, "c3 bd11 bl3 r3 d1 l6 br3", "c2 bu21 bl5 r2 d1 l2 br5", "c2 bd10 br2 m +0,+3", {}},
     {2, "c3 bd11 bl4 r3 d1 l6 br4", "c2 bu21 bl5 r2 d1 l2 br5", "c2 bd10 br2 m -2,+3", {}},
     {3, "c3 bd11 bl5 r3 d1 l6 br5", "c2 bu21 bl5 r2 d1 l2 br5", "c2 bd10 br2 m -5,+2", {}},
-    {7, "c3 bd11 bl3 r3 d1 l3 bl0", "c2 bu21 bl5 r2 d1 l2 br5 bu1", "c2 bd11 br4 m -0,+4", {}, "c2 br5 r2 d1 l2 bl5",
+    {7,
+     "c3 bd11 bl3 r3 d1 l3 bl0",
+     "c2 bu21 bl5 r2 d1 l2 br5 bu1",
+     "c2 bd11 br4 m -0,+4",
+     {},
+     "c2 br5 r2 d1 l2 bl5",
      "bl5 m +1,-4"},
     {9, "c3 bd11 br2 l3 d1 r6 bl2", "c2 bu21  r2 d1 l2", "c2 bd10 bl4 m +4,+3", "bl3 bd7 c3 m+8,-4 u1 m-8,+4"},
     {8, "c3 bd11 bl3 r3 d1 l6 br3", "c2 bu21 bl5 r2 d1 l2 br5", "c2 bd10 br2 m +0,+3", "c3 bd7 m-8,-4 u1 m+8,+4"},
@@ -69,7 +74,7 @@ Images createImages(pc::Graphics& g) {
   clearCorner(g);
 
   eggBody(g);
-  g.draw(kCrack);  // from the fill's seed, the egg's centre
+  g.draw(kCrack);                // from the fill's seed, the egg's centre
   g.filledBox(5, 2, 20, 10, 0);  // the top is gone
   g.circle(10, 5, 5, 3, {.aspect = 0.5});
   g.setPixel(12, 5, 2);

@@ -8,14 +8,13 @@ namespace pastuga {
 
 namespace {
 
-const pc::Image& flyImage(const Game& game) {
-  return game.flyState == 2 ? game.images.eggCracked : game.images.eggBroken;
-}
+const pc::Image& flyImage(const Game& game) { return game.flyState == 2 ? game.images.eggCracked : game.images.eggBroken; }
 
 void putFlying(Game& game) { game.g.put(flyImage(game), game.flyX, game.flyY); }
 
 bool overPassage(Game& game) {
-  return game.g.pixel(game.flyX, game.flyY + 20) == kPassageColour || game.g.pixel(game.flyX + 20, game.flyY + 20) == kPassageColour;
+  return game.g.pixel(game.flyX, game.flyY + 20) == kPassageColour ||
+         game.g.pixel(game.flyX + 20, game.flyY + 20) == kPassageColour;
 }
 
 void hit(Game& game, int slot, float step) {

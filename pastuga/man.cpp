@@ -40,9 +40,7 @@ void endKick(Game& game, int nextState, float nextFrame) {
 
 void moveMan(Game& game) {
   switch (game.manState) {
-    case 0:
-      game.manFrame = 7;
-      break;
+    case 0: game.manFrame = 7; break;
     case 1:
       if (game.g.pixel(game.manX + 25, game.manY) == kWallColour) {
         game.manFrame = 7;
@@ -63,12 +61,8 @@ void moveMan(Game& game) {
       if (game.manX < 20) changeView(game, -1);
       animateWalk(game, 2, 3, 1, 3.9f);
       break;
-    case 3:
-      climb(game, 3, 8);
-      break;
-    case 4:
-      climb(game, 4, -8);
-      break;
+    case 3: climb(game, 3, 8); break;
+    case 4: climb(game, 4, -8); break;
     case 8:
       game.manFrame = 8;
       endKick(game, 2, 1);

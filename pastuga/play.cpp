@@ -65,9 +65,7 @@ GameEnd startGame(Game& game) {
   }
 }
 
-bool levelGoesOn(const Game& game) {
-  return game.manState == 3 || game.manState == 4 || (game.energy > 0 && game.eggsLeft > 0);
-}
+bool levelGoesOn(const Game& game) { return game.manState == 3 || game.manState == 4 || (game.energy > 0 && game.eggsLeft > 0); }
 
 FrameEnd playFrame(Game& game) {
   toggleMan(game);

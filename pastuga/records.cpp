@@ -24,7 +24,8 @@ std::string failure(pc::DosError error) {
 
 RecordsRead readRecords(const pc::Disk& disk) {
   pc::Disk::ReadResult file = disk.readFile(kRecordFile);
-  if (file.error == pc::DosError::FileNotFound) return {std::nullopt, "pastuga: manca il file pastuga.rec, il gioco non può partire"};
+  if (file.error == pc::DosError::FileNotFound)
+    return {std::nullopt, "pastuga: manca il file pastuga.rec, il gioco non può partire"};
   if (file.error != pc::DosError::None)
     return {std::nullopt, "pastuga: il file pastuga.rec non si legge (" + failure(file.error) + "), il gioco non può partire"};
   // The game's lines hold their name and score whole; a Ctrl-Z is only a byte of them.

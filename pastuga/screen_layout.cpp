@@ -69,9 +69,7 @@ void showLives(Game& game) {
 
 void drawEnergyBar(Game& game) { game.g.filledBox(248, 180, game.energy + 246, 187, 2); }
 
-void drawViewBox(Game& game, int colour) {
-  game.g.box(mapX(game.viewOffset), 151, mapX(game.viewOffset + 310), 186, colour);
-}
+void drawViewBox(Game& game, int colour) { game.g.box(mapX(game.viewOffset), 151, mapX(game.viewOffset + 310), 186, colour); }
 
 void toggleMan(Game& game) {
   int number = static_cast<int>(std::floor(game.manFrame));

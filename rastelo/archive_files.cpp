@@ -20,8 +20,7 @@ int ArchiveFiles::open(int& handle) {
   handle = 0;
   ArchiveSlot& s = slot();
   s.recordCount = 0;
-  if (int status = kit_.dbOpen(handle, currentFile_, dbase::kFileTypeDbase3, dbase::kModeOpen); status != 0)
-    return status;
+  if (int status = kit_.dbOpen(handle, currentFile_, dbase::kFileTypeDbase3, dbase::kModeOpen); status != 0) return status;
   dbase::FileInfo info;
   if (int status = kit_.dbInfo(handle, info); status != 0) {
     // Closed as well as forgotten, so the kit's handle is not lost.

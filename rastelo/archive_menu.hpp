@@ -13,8 +13,8 @@ class ScreenPainter;
 // A sub-menu of the main menu whose items each work on one archive: the print and sort menus.
 struct ArchiveMenu {
   std::vector<std::string> items;
-  std::string title;   // row 3, under it a rule
-  std::string prompt;  // row 5
+  std::string title;                             // row 3, under it a rule
+  std::string prompt;                            // row 5
   std::function<void(ScreenPainter&)> moreText;  // below, if anything
   std::function<ArchiveId(int item)> archiveOf;
   // Runs with the archive open and its descriptors loaded; closing it is left to the menu.

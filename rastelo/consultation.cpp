@@ -1,9 +1,9 @@
 #include "rastelo/consultation.hpp"
 
-#include "pc/runtime/answer_key.hpp"
 #include "pc/machine/cp437.hpp"
 #include "pc/machine/keyboard.hpp"
 #include "pc/machine/machine.hpp"
+#include "pc/runtime/answer_key.hpp"
 #include "rastelo/deletion.hpp"
 #include "rastelo/entry_form.hpp"
 #include "rastelo/notices.hpp"
@@ -25,11 +25,14 @@ void drawKeyHelp(Session& s) {
   screen.writer().locate(25, 1);
   std::vector<std::pair<const char*, const char*>> parts;
   if (s.archives.current() == ArchiveId::Societies)
-    parts = {{"F1 ", "Corr. "},     {"F2/F3 ", "Av./Ind. "}, {"F4 ", "Stampa "}, {"F5 ", "Cancell. "},
-             {" F6 ", "Atleti "}, {"F7 ", "Dirigenti "}, {" F10 ", "term."}};
+    parts = {{"F1 ", "Corr. "},   {"F2/F3 ", "Av./Ind. "}, {"F4 ", "Stampa "}, {"F5 ", "Cancell. "},
+             {" F6 ", "Atleti "}, {"F7 ", "Dirigenti "},   {" F10 ", "term."}};
   else
-    parts = {{"F1 ", "Correzione.  "}, {"F2/F3 ", "Avanti/Indietro. "}, {"F4 ", "Stampa. "},
-             {"F5 ", "Cancell. "},     {"F10 ", "per terminare."}};
+    parts = {{"F1 ", "Correzione.  "},
+             {"F2/F3 ", "Avanti/Indietro. "},
+             {"F4 ", "Stampa. "},
+             {"F5 ", "Cancell. "},
+             {"F10 ", "per terminare."}};
   for (const auto& [key, text] : parts) {
     screen.put(key, Colour::Accent);
     screen.put(text, Colour::Normal);
@@ -173,10 +176,8 @@ void consultRecord(Session& s) {
         break;
       case k::kF6:
       case k::kF7:
-        if (a.current() == ArchiveId::Societies)
-          showMembers(s, key.scan == k::kF6 ? ArchiveId::Athletes : ArchiveId::Officials);
-        else
-          screen.beep();
+        if (a.current() == ArchiveId::Societies) showMembers(s, key.scan == k::kF6 ? ArchiveId::Athletes : ArchiveId::Officials);
+        else screen.beep();
         break;
       case k::kF10: return;
       default: screen.beep(); break;

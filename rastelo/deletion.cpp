@@ -7,8 +7,8 @@ namespace rastelo {
 namespace {
 
 // Records `from` to the last one read and written one at a time, all but the deleted one.
-int copyOneByOne(dbase::Kit& kit, int handle, int scratch, double from, double count, double deleted,
-                 std::string& buffer, double& written) {
+int copyOneByOne(dbase::Kit& kit, int handle, int scratch, double from, double count, double deleted, std::string& buffer,
+                 double& written) {
   int status = 0;
   for (double x = from; status == 0 && x <= count; ++x) {
     status = kit.dbReadRecord(handle, x, buffer);
@@ -21,8 +21,7 @@ int copyOneByOne(dbase::Kit& kit, int handle, int scratch, double from, double c
 }
 
 // The block's records but the deleted one, in one append.
-int appendKept(dbase::Kit& kit, int scratch, const RecordBlocks& block, double deleted, std::string& kept,
-               double& written) {
+int appendKept(dbase::Kit& kit, int scratch, const RecordBlocks& block, double deleted, std::string& kept, double& written) {
   const size_t length = block.image(0).size();
   const std::string_view all(block.image(0).data(), block.count() * length);
   const double at = deleted - block.first();
@@ -57,16 +56,15 @@ bool deleteRecord(Session& s, double recordNumber) {
     std::string kept;
     while (status == 0 && blocks.next()) {
       if (appendKept(kit, scratch, blocks, recordNumber, kept, written) != 0) {
-        status = copyOneByOne(kit, handle, scratch, blocks.first(), slot.recordCount, recordNumber, slot.recordBuffer,
-                              written);
+        status = copyOneByOne(kit, handle, scratch, blocks.first(), slot.recordCount, recordNumber, slot.recordBuffer, written);
         break;
       }
       // The buffer ends on the last record read, as a copy record by record leaves it.
       slot.recordBuffer.assign(blocks.image(blocks.count() - 1));
     }
     if (status == 0 && blocks.status() != 0)
-      status = copyOneByOne(kit, handle, scratch, blocks.nextRecord(), slot.recordCount, recordNumber,
-                            slot.recordBuffer, written);
+      status =
+          copyOneByOne(kit, handle, scratch, blocks.nextRecord(), slot.recordCount, recordNumber, slot.recordBuffer, written);
   }
   if (status != 0) {
     a.showKitError(status);

@@ -1,10 +1,10 @@
 #include "rastelo/entry_form.hpp"
 
-#include "pc/runtime/answer_key.hpp"
 #include "pc/machine/cp437.hpp"
-#include "pc/runtime/frame.hpp"
 #include "pc/machine/machine.hpp"
 #include "pc/machine/strings.hpp"
+#include "pc/runtime/answer_key.hpp"
+#include "pc/runtime/frame.hpp"
 #include "rastelo/cascade.hpp"
 #include "rastelo/field_dates.hpp"
 #include "rastelo/field_editor.hpp"
@@ -46,13 +46,12 @@ void showHelp(ScreenPainter& screen) {
     screen.put(row, 80, "▐"_cp437, Colour::Normal);
   }
   screen.put(21, 1, std::string(80, pc::cp437(U'▀')), Colour::Normal);
-  const std::pair<std::string_view, const char*> keys[] = {
-      {"←→     "_cp437, "Spostamento cursore a destra e a sinistra."},
-      {"↑↓     "_cp437, "Spostamento cursore di un campo."},
-      {"Home   ", "Spostamento cursore a inizio campo."},
-      {"End    ", "Spostamento cursore a fine campo."},
-      {"Del    ", "Cancellazione carattere sotto il cursore."},
-      {"Ins    ", "Modo Inserimento On/Off."}};
+  const std::pair<std::string_view, const char*> keys[] = {{"←→     "_cp437, "Spostamento cursore a destra e a sinistra."},
+                                                           {"↑↓     "_cp437, "Spostamento cursore di un campo."},
+                                                           {"Home   ", "Spostamento cursore a inizio campo."},
+                                                           {"End    ", "Spostamento cursore a fine campo."},
+                                                           {"Del    ", "Cancellazione carattere sotto il cursore."},
+                                                           {"Ins    ", "Modo Inserimento On/Off."}};
   int row = 8;
   for (const auto& [key, text] : keys) {
     screen.put(row++, 18, key, Colour::Accent);
@@ -109,8 +108,7 @@ bool submit(Session& s, bool newRecord) {
   switch (checkRecord(a)) {
     case Check::BadDate:
       screen.beep();
-      screen.put(23, 1, "ERRORE: FORMATO DATA NON CORRETTO - DEVE ESSERE GG/MM/AA O GG-MM-AA O GG.MM.AA",
-                 Colour::Accent);
+      screen.put(23, 1, "ERRORE: FORMATO DATA NON CORRETTO - DEVE ESSERE GG/MM/AA O GG-MM-AA O GG.MM.AA", Colour::Accent);
       screen.put(24, 1, "Premere un tasto per correggere", Colour::Accent);
       screen.waitKey();
       return false;

@@ -103,16 +103,12 @@ pc::Key editField(ScreenPainter& screen, std::string& text, int row, int column,
     }
     switch (key.scan) {
       case k::kLeft:
-        if (position == 1)
-          screen.beep();
-        else
-          position = std::min(position, width + 1) - 1;
+        if (position == 1) screen.beep();
+        else position = std::min(position, width + 1) - 1;
         break;
       case k::kRight:
-        if (position >= width)
-          screen.beep();
-        else
-          ++position;
+        if (position >= width) screen.beep();
+        else ++position;
         break;
       case k::kHome: position = 1; break;
       case k::kEnd: {

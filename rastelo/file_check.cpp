@@ -17,8 +17,8 @@ bool fileIsGood(Session& s, ArchiveId id) {
   for (size_t i = 0; good && i < layout.fields.size(); ++i) {
     const FieldLayout& want = layout.fields[i];
     dbase::FieldInfo got;
-    good = s.kit.dbFieldInfo(handle, static_cast<int>(i + 1), got) == 0 && got.name == want.name &&
-           got.type == want.type && got.width == want.width && got.decimals == want.decimals;
+    good = s.kit.dbFieldInfo(handle, static_cast<int>(i + 1), got) == 0 && got.name == want.name && got.type == want.type &&
+           got.width == want.width && got.decimals == want.decimals;
   }
   // A counter whose value is no code could give a code twice. (One without its record says so
   // itself, at the first new society.)
@@ -40,17 +40,16 @@ void showWarning(Session& s, const std::string& fileName) {
   auto& w = s.screen.writer();
   w.color(7, 0);
   w.cls();
-  const std::vector<std::string> lines = {
-      "ATTENZIONE:",
-      "",
-      "",
-      "Il file " + fileName + " non e' presente nel drive/directory",
-      "corrente o e' errato: il programma non puo' funzionare.",
-      "",
-      "Copiare il file dal disco originale Norvale nel drive/directory corrente.",
-      "",
-      "",
-      "Premere un tasto per terminare il programma."};
+  const std::vector<std::string> lines = {"ATTENZIONE:",
+                                          "",
+                                          "",
+                                          "Il file " + fileName + " non e' presente nel drive/directory",
+                                          "corrente o e' errato: il programma non puo' funzionare.",
+                                          "",
+                                          "Copiare il file dal disco originale Norvale nel drive/directory corrente.",
+                                          "",
+                                          "",
+                                          "Premere un tasto per terminare il programma."};
   for (size_t i = 0; i < lines.size(); ++i) {
     w.locate(3 + static_cast<int>(i), 1);
     w.print(lines[i]);

@@ -1,8 +1,8 @@
 #include "rastelo/key_entry.hpp"
 
 #include "pc/machine/cp437.hpp"
-#include "pc/runtime/frame.hpp"
 #include "pc/machine/strings.hpp"
+#include "pc/runtime/frame.hpp"
 #include "pc/runtime/text_writer.hpp"
 #include "rastelo/field_dates.hpp"
 #include "rastelo/session.hpp"

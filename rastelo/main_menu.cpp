@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "pc/machine/cp437.hpp"
 #include "rastelo/entry_form.hpp"
 #include "rastelo/menu_panel.hpp"
 #include "rastelo/notices.hpp"
@@ -9,7 +10,6 @@
 #include "rastelo/search_menu.hpp"
 #include "rastelo/session.hpp"
 #include "rastelo/sort_menu.hpp"
-#include "pc/machine/cp437.hpp"
 
 namespace rastelo {
 
@@ -23,9 +23,7 @@ struct HelpPanel {
 
 constexpr int kColourItem = 13;
 
-std::string colourItem(bool colourMode) {
-  return colourMode ? " Cambio Colore/Monocromatico" : " Cambio Monocromatico/Colore";
-}
+std::string colourItem(bool colourMode) { return colourMode ? " Cambio Colore/Monocromatico" : " Cambio Monocromatico/Colore"; }
 
 std::vector<std::string> mainItems(bool colourMode) {
   return {" Inserimento Dati Società   "_cp437,
@@ -63,8 +61,7 @@ HelpPanel helpFor(int item, bool colourMode) {
     case 11:
       return {"Ordinamento Dati Archivi",
               {"Utilizzare per ordinare i dati contenuti ", "negli archivi Società Sportive, Atleti e"_cp437, "Dirigenti "}};
-    default:
-      return {colourItem(colourMode).substr(1), {"Utilizzare  per  modificare  il  tipo  di", "visualizzazione. "}};
+    default: return {colourItem(colourMode).substr(1), {"Utilizzare  per  modificare  il  tipo  di", "visualizzazione. "}};
   }
 }
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "pc/machine/cp437.hpp"
-#include "rastelo/key_entry.hpp"
 #include "rastelo/archive_menu.hpp"
+#include "rastelo/key_entry.hpp"
 #include "rastelo/notices.hpp"
 #include "rastelo/print_run.hpp"
 #include "rastelo/printer_prompt.hpp"
@@ -26,17 +26,13 @@ struct PrintKind {
 };
 
 // Item by item; separators have no kind.
-const PrintKind kKinds[] = {{ArchiveId::Societies, false}, {},
-                            {ArchiveId::Athletes, false},  {ArchiveId::Athletes, true}, {},
-                            {ArchiveId::Officials, false}, {ArchiveId::Officials, true}};
+const PrintKind kKinds[] = {{ArchiveId::Societies, false}, {}, {ArchiveId::Athletes, false},
+                            {ArchiveId::Athletes, true},   {}, {ArchiveId::Officials, false},
+                            {ArchiveId::Officials, true}};
 
 std::vector<std::string> printItems() {
-  return {std::string(" Stampa lista società       "_cp437),
-          "",
-          " Stampa lista atleti        ",
-          std::string(" Stampa atleti per società  "_cp437),
-          "",
-          " Stampa lista dirigenti     ",
+  return {std::string(" Stampa lista società       "_cp437), "", " Stampa lista atleti        ",
+          std::string(" Stampa atleti per società  "_cp437), "", " Stampa lista dirigenti     ",
           std::string(" Stampa dirigen. per società"_cp437)};
 }
 
@@ -90,7 +86,10 @@ void printList(Session& s, bool bySociety) {
 }
 
 void printMenu(Session& s) {
-  runArchiveMenu(s, {printItems(), std::string("Menù di stampa"_cp437), "Selezionare il tipo di stampa desiderato", {},
+  runArchiveMenu(s, {printItems(),
+                     std::string("Menù di stampa"_cp437),
+                     "Selezionare il tipo di stampa desiderato",
+                     {},
                      [](int item) { return kKinds[item - 1].archive; },
                      [&](int item) { printList(s, kKinds[item - 1].bySociety); }});
 }

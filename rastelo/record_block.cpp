@@ -50,13 +50,10 @@ std::vector<std::string> recordBlock(ArchiveId archive, const std::array<std::st
                                     ""};
   if (archive == ArchiveId::Athletes) {
     lines.insert(lines.end(),
-                 {"Peso: " + v("PESO_KG") + " Altezza: " + v("ALTEZZA_MT"),
-                  "",
-                  "Numero Cartellino: " + v("N_CARTELL") + " Status: " + v("STATUS"),
-                  "Provenienza: " + v("PROVENIENZ"),
-                  "",
-                  pc::formatMask("Quote ##########", pc::answerValue(v("QUOTE"))) + " Visita Medica il " +
-                      v("VISITA_MED") + " Note: " + v("NOTE")});
+                 {"Peso: " + v("PESO_KG") + " Altezza: " + v("ALTEZZA_MT"), "",
+                  "Numero Cartellino: " + v("N_CARTELL") + " Status: " + v("STATUS"), "Provenienza: " + v("PROVENIENZ"), "",
+                  pc::formatMask("Quote ##########", pc::answerValue(v("QUOTE"))) + " Visita Medica il " + v("VISITA_MED") +
+                      " Note: " + v("NOTE")});
   } else {
     lines.insert(lines.end(),
                  {"Qualifica: " + v("QUALIFICA") + " Numero Cartellino: " + v("N_CARTELL"), "", "Note: " + v("NOTE")});

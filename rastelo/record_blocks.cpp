@@ -10,8 +10,13 @@ constexpr size_t kSmallBlockBytes = 4096;
 }  // namespace
 
 RecordBlocks::RecordBlocks(dbase::Kit& kit, int handle, int recordLength, double from, double to, size_t firstRecords)
-    : kit_(kit), handle_(handle), length_(static_cast<size_t>(std::max(recordLength, 1))), next_(from), to_(to),
-      step_(to < from ? -1 : 1), maxRecords_(std::max<size_t>(1, kBlockBytes / length_)),
+    : kit_(kit),
+      handle_(handle),
+      length_(static_cast<size_t>(std::max(recordLength, 1))),
+      next_(from),
+      to_(to),
+      step_(to < from ? -1 : 1),
+      maxRecords_(std::max<size_t>(1, kBlockBytes / length_)),
       blockRecords_(std::clamp<size_t>(firstRecords, 1, maxRecords_)) {}
 
 bool RecordBlocks::next() {

@@ -11,8 +11,12 @@ namespace rastelo {
 class SavedArchive {
  public:
   explicit SavedArchive(Session& s)
-      : s_(s), id_(s.archives.current()), file_(s.archives.currentFile()), handle_(s.archives.handles.archive),
-        record_(s.archives.currentRecord), search_(s.search) {}
+      : s_(s),
+        id_(s.archives.current()),
+        file_(s.archives.currentFile()),
+        handle_(s.archives.handles.archive),
+        record_(s.archives.currentRecord),
+        search_(s.search) {}
   ~SavedArchive() {
     s_.archives.select(id_);
     s_.archives.setCurrentFile(file_);

@@ -30,7 +30,9 @@ void ScreenPainter::frame(const pc::TextArea& area, pc::FrameLine line, Colour c
   writer_.frame(area, line, fill);
 }
 
-void ScreenPainter::clearRegion(int top, int left, int bottom, int right) { writer_.clear({top, left, bottom, right}, clearedAttribute()); }
+void ScreenPainter::clearRegion(int top, int left, int bottom, int right) {
+  writer_.clear({top, left, bottom, right}, clearedAttribute());
+}
 
 void ScreenPainter::scrollRegionUp(int top, int left, int bottom, int right) {
   writer_.scrollUp({top, left, bottom, right}, clearedAttribute());

@@ -13,7 +13,7 @@ struct SearchState {
   bool exactMatch = false;  // whole value instead of prefix (society codes)
   bool searchFound = false;
   bool searchFailed = false;  // the last scan stopped on a kit error, not at the end
-  int listLayout = 1;  // the columns of the selection list, 1 to 4
+  int listLayout = 1;         // the columns of the selection list, 1 to 4
 };
 
 // Prefix: the value's first key-length characters, trimmed, equal the key (an empty key matches

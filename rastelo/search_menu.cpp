@@ -36,8 +36,9 @@ std::vector<SearchKind> kindsOf(ArchiveId id) {
 }
 
 void showPanel(ScreenPainter& screen, ArchiveId id) {
-  const std::string_view archive =
-      id == ArchiveId::Societies ? "Società"_cp437 : id == ArchiveId::Athletes ? "Atleti" : "Dirigenti";
+  const std::string_view archive = id == ArchiveId::Societies  ? "Società"_cp437
+                                   : id == ArchiveId::Athletes ? "Atleti"
+                                                               : "Dirigenti";
   screen.put(3, 1, std::string("Menù Ricerca "_cp437) + std::string(archive), Colour::Accent);
   screen.put(4, 1, std::string(45, pc::cp437(U'─')), Colour::Accent);
   screen.put(5, 1, "Selezionare il tipo di ricerca desiderato", Colour::Normal);
@@ -70,10 +71,8 @@ bool search(Session& s, ArchiveId id, const SearchKind& kind) {
   st.exactMatch = false;
   a.currentRecord = 1;
   if (!searchForward(s)) {
-    if (st.searchFailed)
-      holdKitError(screen, 24);
-    else
-      keyNotFoundNotice(screen);
+    if (st.searchFailed) holdKitError(screen, 24);
+    else keyNotFoundNotice(screen);
   } else {
     const bool several = anotherMatchFollows(s);
     if (st.searchFailed) {

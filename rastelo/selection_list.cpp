@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "pc/machine/cp437.hpp"
-#include "pc/runtime/frame.hpp"
 #include "pc/machine/keyboard.hpp"
+#include "pc/runtime/frame.hpp"
 #include "rastelo/search.hpp"
 #include "rastelo/session.hpp"
 
@@ -54,7 +54,9 @@ struct List {
 class ListScreen {
  public:
   explicit ListScreen(Session& s)
-      : s_(s), a_(s.archives), width_(a_.current() == ArchiveId::Societies ? 41 : 61),
+      : s_(s),
+        a_(s.archives),
+        width_(a_.current() == ArchiveId::Societies ? 41 : 61),
         columns_(columnsOf(a_.current(), s.search.listLayout)) {}
 
   void drawFrame() {
@@ -92,10 +94,8 @@ class ListScreen {
   }
 
   void scroll(bool up) {
-    if (up)
-      s_.screen.scrollRegionUp(kFirstRow, 2, kLastRow, width_ + 1);
-    else
-      s_.screen.scrollRegionDown(kFirstRow, 2, kLastRow, width_ + 1);
+    if (up) s_.screen.scrollRegionUp(kFirstRow, 2, kLastRow, width_ + 1);
+    else s_.screen.scrollRegionDown(kFirstRow, 2, kLastRow, width_ + 1);
   }
 
  private:
@@ -176,27 +176,21 @@ bool selectionList(Session& s) {
     view.drawEntry(list.selected, Colour::Highlight);
     const pc::Key key = screen.waitKey();
     if (!key.extended()) {
-      if (key.ch == pc::keys::kEnter)
-        chosen = done = true;
-      else
-        screen.beep();
+      if (key.ch == pc::keys::kEnter) chosen = done = true;
+      else screen.beep();
       continue;
     }
     switch (key.scan) {
       case pc::keys::kF10: done = true; break;
       case pc::keys::kUp:
         view.drawEntry(list.selected, Colour::Normal);
-        if (list.selected > 1)
-          --list.selected;
-        else if (!list.moreAbove || !scrollBack(s, list, view))
-          screen.beep();
+        if (list.selected > 1) --list.selected;
+        else if (!list.moreAbove || !scrollBack(s, list, view)) screen.beep();
         break;
       case pc::keys::kDown:
         view.drawEntry(list.selected, Colour::Normal);
-        if (list.selected < list.filled)
-          ++list.selected;
-        else if (!list.moreBelow || !scrollOn(s, list, view))
-          screen.beep();
+        if (list.selected < list.filled) ++list.selected;
+        else if (!list.moreBelow || !scrollOn(s, list, view)) screen.beep();
         break;
       default: break;
     }

@@ -5,8 +5,8 @@
 
 #include "pc/machine/cp437.hpp"
 #include "pc/machine/strings.hpp"
-#include "rastelo/search.hpp"
 #include "rastelo/saved_archive.hpp"
+#include "rastelo/search.hpp"
 #include "rastelo/selection_list.hpp"
 #include "rastelo/shipped_archives.hpp"
 
@@ -46,7 +46,6 @@ std::optional<double> highestSocietyCode(Session& s) {
   }
   return highest;
 }
-
 
 // The counter file read, raised by one and written back; the new code's text, empty on failure.
 std::string nextSocietyCode(Session& s, int codeWidth) {

@@ -47,8 +47,7 @@ bool defineSortFile(Archives& a, int& target) {
   const auto& fields = a.expectedLayout().fields;
   for (size_t i = 0; i < fields.size(); ++i) {
     const FieldLayout& f = fields[i];
-    if (int status = a.kit().dbDefineField(target, static_cast<int>(i + 1), f.name, f.type, f.width, f.decimals);
-        status != 0) {
+    if (int status = a.kit().dbDefineField(target, static_cast<int>(i + 1), f.name, f.type, f.width, f.decimals); status != 0) {
       a.showKitError(status);
       return false;
     }

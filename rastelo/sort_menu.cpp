@@ -48,9 +48,9 @@ void showWarning(ScreenPainter& screen) {
 }  // namespace
 
 void sortMenu(Session& s) {
-  runArchiveMenu(s, {sortItems(), std::string("Menù di ordinamento"_cp437), "Selezionare il tipo di ordinamento desiderato",
-                     showWarning, [](int item) { return kKinds[item - 1].archive; },
-                     [&](int item) { sortArchive(s, kKinds[item - 1].keyField); }});
+  runArchiveMenu(
+      s, {sortItems(), std::string("Menù di ordinamento"_cp437), "Selezionare il tipo di ordinamento desiderato", showWarning,
+          [](int item) { return kKinds[item - 1].archive; }, [&](int item) { sortArchive(s, kKinds[item - 1].keyField); }});
 }
 
 }  // namespace rastelo

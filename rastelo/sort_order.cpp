@@ -129,19 +129,25 @@ int SortOrder::build(dbase::Kit& kit, int handle, int recordLength, double recor
   const unsigned cores = std::thread::hardware_concurrency();
   const unsigned parts = cores >= 4 ? 4 : cores >= 2 ? 2 : 1;
   if (tailWidth == 0) {
-    sortInParts(keys_.begin(), keys_.end(), [](const Key& x, const Key& y) {
-      if (x.head[0] != y.head[0]) return x.head[0] < y.head[0];
-      if (x.head[1] != y.head[1]) return x.head[1] < y.head[1];
-      return x.lastAndRecord < y.lastAndRecord;
-    }, parts);
+    sortInParts(
+        keys_.begin(), keys_.end(),
+        [](const Key& x, const Key& y) {
+          if (x.head[0] != y.head[0]) return x.head[0] < y.head[0];
+          if (x.head[1] != y.head[1]) return x.head[1] < y.head[1];
+          return x.lastAndRecord < y.lastAndRecord;
+        },
+        parts);
   } else {
-    sortInParts(keys_.begin(), keys_.end(), [&](const Key& x, const Key& y) {
-      if (x.head[0] != y.head[0]) return x.head[0] < y.head[0];
-      if (x.head[1] != y.head[1]) return x.head[1] < y.head[1];
-      if (x.last() != y.last()) return x.last() < y.last();
-      const int c = std::memcmp(tails_.data() + x.record() * tailWidth, tails_.data() + y.record() * tailWidth, tailWidth);
-      return c != 0 ? c < 0 : x.record() < y.record();
-    }, parts);
+    sortInParts(
+        keys_.begin(), keys_.end(),
+        [&](const Key& x, const Key& y) {
+          if (x.head[0] != y.head[0]) return x.head[0] < y.head[0];
+          if (x.head[1] != y.head[1]) return x.head[1] < y.head[1];
+          if (x.last() != y.last()) return x.last() < y.last();
+          const int c = std::memcmp(tails_.data() + x.record() * tailWidth, tails_.data() + y.record() * tailWidth, tailWidth);
+          return c != 0 ? c < 0 : x.record() < y.record();
+        },
+        parts);
   }
   ranks_.clear();
   reserveOnHugePages(ranks_, count);

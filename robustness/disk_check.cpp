@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "pc/machine/disk.hpp"
 #include "pastuga/records.hpp"
+#include "pc/machine/disk.hpp"
 #include "rastelo/dbase/dbf_header.hpp"
 #include "torvino/league/archive_file.hpp"
 
@@ -80,8 +80,9 @@ int main(int argc, char** argv) {
       if (bytes.empty() || bytes.find("\r\n") == std::string::npos) fault(name, "not a whole batch file");
     } else if (key == "stampante.prn" || name.starts_with(".") || key.starts_with("foto")) {
       // the printer's bytes, the seeding ledger, pictures: any length is whole
-    } else if (!bytes.empty() && (static_cast<uint8_t>(bytes[0]) == rastelo::dbase::DbfHeader::kVersion ||
-                                  static_cast<uint8_t>(bytes[0]) == rastelo::dbase::DbfHeader::kVersionWithMemo) &&
+    } else if (!bytes.empty() &&
+               (static_cast<uint8_t>(bytes[0]) == rastelo::dbase::DbfHeader::kVersion ||
+                static_cast<uint8_t>(bytes[0]) == rastelo::dbase::DbfHeader::kVersionWithMemo) &&
                bytes.size() != torvino::archiveFileSize) {
       if (auto p = dbfProblem(bytes); !p.empty()) fault(name, p);
     } else if (bytes.size() == torvino::archiveFileSize) {

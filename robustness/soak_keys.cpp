@@ -9,9 +9,9 @@
 
 namespace {
 
-const std::vector<std::string> kNamed = {"Enter", "Esc", "Tab", "Backspace", "Space", "Up", "Down", "Left",
-                                         "Right", "Home", "End", "PgUp", "PgDn", "Ins", "Del", "Shift+Tab",
-                                         "Ctrl+End", "Ctrl+Home", "Alt+F10", "Ctrl+C"};
+const std::vector<std::string> kNamed = {"Enter", "Esc",       "Tab",      "Backspace", "Space",   "Up",    "Down",
+                                         "Left",  "Right",     "Home",     "End",       "PgUp",    "PgDn",  "Ins",
+                                         "Del",   "Shift+Tab", "Ctrl+End", "Ctrl+Home", "Alt+F10", "Ctrl+C"};
 // Answers the programs ask for most: they take a run past the first screens.
 const std::string kAnswers = "SsNnYy0123456789\r";
 const std::string kPrintable = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 .,-+*/=()'";

@@ -5,8 +5,8 @@ set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install-deps.sh"
 cd "$top"
-# The layout .clang-format gives, first as it takes seconds; on once the tree is laid out by it.
-# sh "$top/scripts/format.sh" --check
+# The layout .clang-format gives, first as it takes seconds.
+sh "$top/scripts/format.sh" --check
 cmake --preset test >/dev/null
 cmake --build --preset test -j"$(nproc)"
 # The web page, which the browser tests load, with the tools of the build above.

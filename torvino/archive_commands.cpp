@@ -68,8 +68,8 @@ bool save(Session& session) {
   std::string file = archiveFileName(session.archiveName);
   session.archiveName = padded(file);
   // A name of blanks names no file.
-  bool written = !blank(file) && saveArchive(session.ui.machine.disk(), file, session.colourWord(),
-                                             *session.league) == pc::DosError::None;
+  bool written =
+      !blank(file) && saveArchive(session.ui.machine.disk(), file, session.colourWord(), *session.league) == pc::DosError::None;
   if (!written) {
     ui::messageBox(session.ui, "Non e' stato possibile salvare     l'archivio");
     return false;

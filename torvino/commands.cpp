@@ -45,15 +45,9 @@ std::optional<Command> runCommand(Session& session, Command command) {
 
 InView runInView(Session& session, View view, Command command) {
   switch (command) {
-    case Command::Credits:
-      showCredits(session);
-      return InView::Stay;
-    case Command::Save:
-      save(session);
-      return InView::Stay;
-    case Command::SaveAs:
-      saveAs(session);
-      return InView::Stay;
+    case Command::Credits: showCredits(session); return InView::Stay;
+    case Command::Save: save(session); return InView::Stay;
+    case Command::SaveAs: saveAs(session); return InView::Stay;
     case Command::NewLeague:
     case Command::OpenLeague:
     case Command::CloseLeague:
@@ -64,13 +58,9 @@ InView runInView(Session& session, View view, Command command) {
     case Command::ShowMatchdays: return view == View::Matchday ? InView::Stay : InView::Leave;
     case Command::ShowTable: return view == View::Table ? InView::Stay : InView::Leave;
     case Command::PrintMatchdays:
-    case Command::PrintTable:
-      runCommand(session, command);
-      return InView::Stay;
+    case Command::PrintTable: runCommand(session, command); return InView::Stay;
     case Command::Colour:
-    case Command::Monochrome:
-      runCommand(session, command);
-      return InView::Redraw;
+    case Command::Monochrome: runCommand(session, command); return InView::Redraw;
     case Command::GoToMatchday:
     case Command::EditResults:
     case Command::TableUpTo:

@@ -16,12 +16,11 @@ constexpr int kNotPlaced = -1;
 const std::string kBlankName(teamNameLength, ' ');
 
 void fixtureHelp(ui::Ui& ui) {
-  static constexpr pc::Cp437Text kLines[] = {
-      "Usate le frecce verticali per spo- │ Usate le frecce orizzontali per"_cp437,
-      "starvi sull'incontro desiderato.   │ scegliere la squadra da inserire."_cp437,
-      "PG UP e PGDN servono per passare   │ Premendo Return questa verrà in-"_cp437,
-      "da una giornata all'altra.         │ serita nella casella evidenziata"_cp437,
-      "ESC fine inserimento               │ nella parte destra dello schermo"_cp437};
+  static constexpr pc::Cp437Text kLines[] = {"Usate le frecce verticali per spo- │ Usate le frecce orizzontali per"_cp437,
+                                             "starvi sull'incontro desiderato.   │ scegliere la squadra da inserire."_cp437,
+                                             "PG UP e PGDN servono per passare   │ Premendo Return questa verrà in-"_cp437,
+                                             "da una giornata all'altra.         │ serita nella casella evidenziata"_cp437,
+                                             "ESC fine inserimento               │ nella parte destra dello schermo"_cp437};
   const ui::Rect box{1, 17, 77, 8};
   ui::SavedArea saved(ui.screen, box);
   uint8_t frame = ui.colours.dialogFrameAttr();
@@ -61,10 +60,10 @@ class FixtureScreen {
   const ScreenColours& colours_;
   LeagueArchive& league_;
   int teams_ = 0;
-  std::array<int, cellsPerMatchday> cells_{};   // team number, 0 = empty
-  std::array<int, maxTeams> placedIn_{};        // cell of each team, kNotPlaced
-  int cell_ = 0;                                // highlighted cell
-  int team_ = 0;                                // highlighted team (0-based)
+  std::array<int, cellsPerMatchday> cells_{};  // team number, 0 = empty
+  std::array<int, maxTeams> placedIn_{};       // cell of each team, kNotPlaced
+  int cell_ = 0;                               // highlighted cell
+  int team_ = 0;                               // highlighted team (0-based)
 };
 
 void FixtureScreen::drawFrame() {
@@ -106,9 +105,9 @@ void FixtureScreen::drawCell(int cell) {
 }
 
 void FixtureScreen::drawTeam(int t) {
-  uint8_t attr = t == team_ ? ui_.colours.reverse()
+  uint8_t attr = t == team_                                        ? ui_.colours.reverse()
                  : placedIn_[static_cast<size_t>(t)] == kNotPlaced ? ui_.colours.bright()
-                                                                    : ui_.colours.main();
+                                                                   : ui_.colours.main();
   ui_.screen.put(4 + t / 2, t % 2 == 0 ? 40 : 59, teamName(t + 1), attr);
 }
 
@@ -212,8 +211,7 @@ void FixtureScreen::run() {
           m = m == 1 ? matchdayCount : m - 1;
           same = false;
           break;
-        default:
-          break;
+        default: break;
       }
     }
   }

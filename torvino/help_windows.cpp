@@ -12,25 +12,24 @@ using namespace pc::literals;
 
 namespace {
 
-constexpr pc::Cp437Text kGeneralHelp[] = {
-    "Per selezionare una voce nel menu premete il tasto ALT quindi usate i tasti",
-    "freccia orizzontali (4 e 6 del tastierino numerico) per spostarvi nei vari",
-    "menu (noterete che in base alla situazione in cui vi trovate si apriranno",
-    "soltanto quelli in cui è possibile effettuare una scelta)."_cp437,
-    "Per selezionare un'opzione in uno dei menu utilizzate i tasti freccia",
-    "verticali (8 e 2), mentre per confermare la scelta premete il tasto Return.",
-    "Per selezionare più rapidamente la voce desiderata è possibile aprire il"_cp437,
-    "menu voluto premendo assieme al tasto ALT l'iniziale del menu voluto, quindi",
-    "una volta aperto, premete l'iniziale (senza usare il tasto ALT) dell'opzione",
-    "e confermate con Return.",
-    "Per creare un NUOVO archivio o per APRIrne uno già esistente selezionate nel"_cp437,
-    "menu ARCHIVIO la funzione corrispondente.",
-    "Nel menu VISIONE è possibile selezionare il prospetto che desiderate"_cp437,
-    "analizzare (GIORNATE o CLASSIFICA).",
-    "Il menu STAMPA permette di stampare le giornate (tutte o in parte) o",
-    "l'ultima classifica elaborata.",
-    "Il menu COLORE permette di adattare la visualizzazione alle",
-    "caratteristiche del vostro monitor."};
+constexpr pc::Cp437Text kGeneralHelp[] = {"Per selezionare una voce nel menu premete il tasto ALT quindi usate i tasti",
+                                          "freccia orizzontali (4 e 6 del tastierino numerico) per spostarvi nei vari",
+                                          "menu (noterete che in base alla situazione in cui vi trovate si apriranno",
+                                          "soltanto quelli in cui è possibile effettuare una scelta)."_cp437,
+                                          "Per selezionare un'opzione in uno dei menu utilizzate i tasti freccia",
+                                          "verticali (8 e 2), mentre per confermare la scelta premete il tasto Return.",
+                                          "Per selezionare più rapidamente la voce desiderata è possibile aprire il"_cp437,
+                                          "menu voluto premendo assieme al tasto ALT l'iniziale del menu voluto, quindi",
+                                          "una volta aperto, premete l'iniziale (senza usare il tasto ALT) dell'opzione",
+                                          "e confermate con Return.",
+                                          "Per creare un NUOVO archivio o per APRIrne uno già esistente selezionate nel"_cp437,
+                                          "menu ARCHIVIO la funzione corrispondente.",
+                                          "Nel menu VISIONE è possibile selezionare il prospetto che desiderate"_cp437,
+                                          "analizzare (GIORNATE o CLASSIFICA).",
+                                          "Il menu STAMPA permette di stampare le giornate (tutte o in parte) o",
+                                          "l'ultima classifica elaborata.",
+                                          "Il menu COLORE permette di adattare la visualizzazione alle",
+                                          "caratteristiche del vostro monitor."};
 
 }  // namespace
 

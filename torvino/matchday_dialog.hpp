@@ -10,7 +10,7 @@ struct Ui;
 }
 
 struct MatchdayChoice {
-  int matchday = 0;  // 1 to 38
+  int matchday = 0;   // 1 to 38
   std::string typed;  // the two characters as typed
 };
 

@@ -72,8 +72,8 @@ void MatchdayView::drawFrame() {
   }
   s.put(23, 0, "╚════════════════════╧════════════════════╧═════════╧═════╝"_cp437, main);
   static constexpr std::pair<int, pc::Cp437Text> kHints[] = {
-      {7, "PGUP  per scorrere"}, {8, "PGDN  le giornate"},   {10, "Per posizionarsi"},  {11, "sulla giornata"},
-      {12, "voluta scegliete"},  {13, "VAI ALLA.. nel"},     {14, "menù GIORNATE"_cp437},   {15, "l'opzione MODIFICA"},
+      {7, "PGUP  per scorrere"},  {8, "PGDN  le giornate"}, {10, "Per posizionarsi"},    {11, "sulla giornata"},
+      {12, "voluta scegliete"},   {13, "VAI ALLA.. nel"},   {14, "menù GIORNATE"_cp437}, {15, "l'opzione MODIFICA"},
       {16, "serve per inserire"}, {17, "i risultati"}};
   for (const auto& [row, text] : kHints) s.put(row, 60, text, main);
 }

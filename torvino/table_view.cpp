@@ -26,10 +26,10 @@ void tableHelp(Session& session) {
   ui.screen.frame(box, pc::FrameLine::Double, frame);
   ui.screen.put(top, 28, "╡ AIUTO CLASSIFICA ╞"_cp437, frame);
   static constexpr pc::Cp437Text kPaging[] = {"Usate i tasti PGUP e PGDN", "(9 e 6 del tastierino numerico)",
-                                        "per scorrere la classifica"};
+                                              "per scorrere la classifica"};
   static constexpr pc::Cp437Text kModes[] = {"Per vedere la classifica a una particolare",
-                                       "giornata selezionate nel menu CLASSIFICA", "la voce FINO ALLA..",
-                                       "Per l'aggiornamento all'ultima giornata", "giocata scegliete invece ATTUALE."};
+                                             "giornata selezionate nel menu CLASSIFICA", "la voce FINO ALLA..",
+                                             "Per l'aggiornamento all'ultima giornata", "giocata scegliete invece ATTUALE."};
   if (paging) helpLines(ui, top + 2, 17, kPaging, 3);
   helpLines(ui, top + (paging ? 5 : 2), 17, kModes, 5);
   ui.keys.read();

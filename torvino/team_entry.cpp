@@ -45,8 +45,8 @@ void enterTeams(Session& session) {
   for (;;) {
     auto& team = session.league->teams[static_cast<size_t>(field)];
     std::string text = nameOf(team);
-    const ui::FieldResult result = ui::editField(ui, text, std::string(teamNameLength, ' '), 4 + field / 2, field % 2 == 0 ? 2 : 23,
-                               ui.colours.main());
+    const ui::FieldResult result =
+        ui::editField(ui, text, std::string(teamNameLength, ' '), 4 + field / 2, field % 2 == 0 ? 2 : 23, ui.colours.main());
     team.setName(text);
     if (result == ui::kFieldEscape) break;
     field = (field + result + kFields) % kFields;

@@ -6,19 +6,15 @@ namespace torvino {
 
 StartMode startModeFor(int mode) {
   switch (mode) {
-    case 7:
-      return {std::nullopt, ColourSet::Monochrome};
-    case 15:
-      return {7, ColourSet::Monochrome};
+    case 7: return {std::nullopt, ColourSet::Monochrome};
+    case 15: return {7, ColourSet::Monochrome};
     case 1:
     case 3:
-    case 4:
-      return {3, ColourSet::Colour};
+    case 4: return {3, ColourSet::Colour};
     case 0:
     case 2:
     case 5:
-    case 6:
-      return {2, ColourSet::Monochrome};
+    case 6: return {2, ColourSet::Monochrome};
     default:
       if (mode >= 8 && mode <= 14) return {3, ColourSet::Colour};
       // Above 15 no set is named; the colour set is the one the program's tables start with.

@@ -102,11 +102,7 @@ TEST(ElementTable, ShortOrDamagedFilesAreRefused) {
   std::string cutByEndOfFile = fileWith();
   cutByEndOfFile.insert(cutByEndOfFile.find("50,S50"), "\x1A");
   const std::string cases[] = {
-      "",
-      short411,
-      cutByEndOfFile,
-      fileWith(7, "7,N,Azoto,quattordici"),
-      fileWith(7, "7,N,Azoto,"),
+      "", short411, cutByEndOfFile, fileWith(7, "7,N,Azoto,quattordici"), fileWith(7, "7,N,Azoto,"),
   };
   for (const auto& bytes : cases) EXPECT_FALSE(parseElementTable(bytes)) << bytes.substr(0, 60);
 }

@@ -38,16 +38,16 @@ TEST(FormulaReader, MolarMassesAndFaults) {
       {"Al2(SO4)3", Stop::None, true, 342.13},  // 2 Al + 3 S + 12 O = 342.132
       {"C12H22O11", Stop::None, true, 342.30},  // two-digit counts: 342.297
       {"NaCl", Stop::None, true, 58.44},
-      {"2H2O", Stop::None, true, 18.02},      // a leading digit counts for nothing
-      {"C123", Stop::None, true, 144.13},     // nor a third digit
-      {"(OH)0", Stop::None, true, 17.01},     // a group of 0 counts once
-      {"(H2O", Stop::None, false, 18.02},     // scanned all the same
-      {"H0", Stop::None, true, 0},            // a count of 0 weighs nothing
+      {"2H2O", Stop::None, true, 18.02},       // a leading digit counts for nothing
+      {"C123", Stop::None, true, 144.13},      // nor a third digit
+      {"(OH)0", Stop::None, true, 17.01},      // a group of 0 counts once
+      {"(H2O", Stop::None, false, 18.02},      // scanned all the same
+      {"H0", Stop::None, true, 0},             // a count of 0 weighs nothing
       {"NACL", Stop::UnknownSymbol, true, 0},  // N, then A: no such element
       {"Na Cl", Stop::UnknownSymbol, true, 0},
       {"CuSO4.5H2O", Stop::UnknownSymbol, true, 0},
       {"h2o", Stop::LowerCase, true, 0},
-      {"H2o", Stop::LowerCase, true, 0},  // after a digit a lower-case letter cannot go on a symbol
+      {"H2o", Stop::LowerCase, true, 0},   // after a digit a lower-case letter cannot go on a symbol
       {"]H2O", Stop::LowerCase, true, 0},  // "]", "^", "_" and the back quote count as lower case
       {"`H", Stop::LowerCase, true, 0},
       {"(H2O))", Stop::None, false, 18.02},

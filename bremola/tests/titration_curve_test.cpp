@@ -112,7 +112,8 @@ TEST(TitrationCurve, WeakWithTenthNormalsHasNoEquivalencePoint) {
 TEST(TitrationCurve, InitialAndFinalPh) {
   // Weak: H0 = sqrt(Ka Na), H1 = sqrt((Na - H0) Ka), H2 = sqrt((Na - H1) Ka).
   double h0 = std::sqrt(1.8e-5 * 0.1), h1 = std::sqrt((0.1 - h0) * 1.8e-5), h2 = std::sqrt((0.1 - h1) * 1.8e-5);
-  EXPECT_FLOAT_EQ(*bremola::initialPh(Titration::Weak, {25, 0.1f, 1.8e-5f, 50, 0.1f}), std::floor(-std::log10(h2) * 100 + 0.5) / 100);
+  EXPECT_FLOAT_EQ(*bremola::initialPh(Titration::Weak, {25, 0.1f, 1.8e-5f, 50, 0.1f}),
+                  std::floor(-std::log10(h2) * 100 + 0.5) / 100);
   EXPECT_FLOAT_EQ(*bremola::initialPh(Titration::Weak, {25, 0.1f, 1.8e-5f, 50, 0.1f}), 2.88f);
   // A normality below the constant: the iteration would take the root of a negative number.
   EXPECT_FALSE(bremola::initialPh(Titration::Weak, {25, 0.0005f, 0.0009f, 50, 0.1f}));
@@ -122,8 +123,8 @@ TEST(TitrationCurve, InitialAndFinalPh) {
     TitrationData data;
     float ph;
   } cases[] = {
-      {{10, 0.001f, 0, 10, 0.002f}, 10.7f},   // C = 0.01 / 20
-      {{10, 0.001f, 0, 5.5f, 0.002f}, 9.81f}, // C = 0.001 / 15.5
+      {{10, 0.001f, 0, 10, 0.002f}, 10.7f},    // C = 0.01 / 20
+      {{10, 0.001f, 0, 5.5f, 0.002f}, 9.81f},  // C = 0.001 / 15.5
       {{25, 0.1f, 0, 50, 0.1f}, 12.52f},
   };
   for (const auto& c : cases) EXPECT_FLOAT_EQ(bremola::finalPh(c.data), c.ph) << c.data.vb;

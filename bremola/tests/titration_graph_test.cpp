@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "pc/runtime/graphics/graphics.hpp"
 #include "pc/machine/machine.hpp"
+#include "pc/runtime/graphics/graphics.hpp"
 
 namespace {
 

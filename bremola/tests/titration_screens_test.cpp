@@ -30,7 +30,9 @@ struct ScriptedRun {
     options.keys = keys;
     options.disk = diskWithElements();
     options.profile.adapter = adapter;
-    options.writePicture = [](const pc::Machine& m, const std::filesystem::path& file) { return pc::writePng(pc::renderScreen(m.video()), file); };
+    options.writePicture = [](const pc::Machine& m, const std::filesystem::path& file) {
+      return pc::writePng(pc::renderScreen(m.video()), file);
+    };
     result = pc::testing::runHeadless(&bremola::run, options);
   }
 
@@ -65,8 +67,9 @@ const std::string kTenthNormals = data({"25", ".1", "50", ".1"});
 
 TEST(TitrationRun, StrongCurveAxesPointsAndIndicators) {
   ScriptedRun run;
-  run.start(kStrong + kTenthNormals + run.screen("data") + "Space" + run.picture("axes") + "Space" + run.picture("curve") + run.screen("curve") +
-            "\"8\"" + run.picture("congo") + "Space" + run.picture("removed") + "\"2\" Space" + run.picture("removed2") + "\"9\"");
+  run.start(kStrong + kTenthNormals + run.screen("data") + "Space" + run.picture("axes") + "Space" + run.picture("curve") +
+            run.screen("curve") + "\"8\"" + run.picture("congo") + "Space" + run.picture("removed") + "\"2\" Space" +
+            run.picture("removed2") + "\"9\"");
   // The double frame from row 7, column 20 to row 19, column 60.
   std::string edge;
   for (int i = 0; i < 39; ++i) edge += "═";
@@ -138,7 +141,7 @@ TEST(TitrationRun, StrongCurveAxesPointsAndIndicators) {
 TEST(TitrationRun, DialogueChecks) {
   struct Case {
     std::string keys;
-    int row;            // a row of the final screen
+    int row;  // a row of the final screen
     int column;
     std::string shown;  // what it shows there
   };
@@ -250,8 +253,8 @@ TEST(TitrationRun, ComparisonOfThreeRunsLabelsEachNormality) {
 // no curves to compare, but the table still shows the last curve, made in either module.
 TEST(TitrationRun, CurvesAcrossModuleEntries) {
   ScriptedRun run;
-  run.start(kStrong.substr(0, 4) + "\"2\"" + run.screen("nothing") + "\"3\"" + run.screen("empty") + "Space \"1\" " + kTenthNormals +
-            "Space Space \"9\" \"4\" \"3\" \"2\"" + run.screen("again") + "\"3\"");
+  run.start(kStrong.substr(0, 4) + "\"2\"" + run.screen("nothing") + "\"3\"" + run.screen("empty") + "Space \"1\" " +
+            kTenthNormals + "Space Space \"9\" \"4\" \"3\" \"2\"" + run.screen("again") + "\"3\"");
   EXPECT_EQ(run.row("nothing", 18).substr(29, 12), "Scegli (1-4)");
   EXPECT_EQ(run.row("empty", 1).substr(25, 30), " Tavola dei valori di ml e pH ");
   EXPECT_EQ(run.row("empty", 4), std::string(80, ' '));
@@ -294,12 +297,15 @@ TEST(TitrationRun, TableOfOneHundredFiftyPointsOnTwoPages) {
   auto points = pointsOf({15, 0.1f, 0, 28, 0.1f});
   ASSERT_EQ(points.size(), 150u);
   ScriptedRun run;
-  run.start(kStrong + data({"15", ".1", "28", ".1"}) + "Space Space \"9\" \"3\"" + run.screen("page1") + "Space" + run.screen("page2") + "Space");
+  run.start(kStrong + data({"15", ".1", "28", ".1"}) + "Space Space \"9\" \"3\"" + run.screen("page1") + "Space" +
+            run.screen("page2") + "Space");
   EXPECT_EQ(run.row("page1", 1).substr(25, 30), " Tavola dei valori di ml e pH ");
   EXPECT_EQ(run.row("page1", 4).substr(0, 13), "  0.00   1.00");
   EXPECT_EQ(run.row("page1", 25).substr(0, 16), "premere un tasto");
-  for (int k = 0; k < 100; ++k) EXPECT_EQ(run.row("page1", 4 + k % 20).substr(static_cast<size_t>(16 * (k / 20)), 13), tableEntry(points[k])) << k;
-  for (int k = 100; k < 150; ++k) EXPECT_EQ(run.row("page2", 4 + k % 20).substr(static_cast<size_t>(16 * ((k - 100) / 20)), 13), tableEntry(points[k])) << k;
+  for (int k = 0; k < 100; ++k)
+    EXPECT_EQ(run.row("page1", 4 + k % 20).substr(static_cast<size_t>(16 * (k / 20)), 13), tableEntry(points[k])) << k;
+  for (int k = 100; k < 150; ++k)
+    EXPECT_EQ(run.row("page2", 4 + k % 20).substr(static_cast<size_t>(16 * ((k - 100) / 20)), 13), tableEntry(points[k])) << k;
   EXPECT_EQ(run.row("page2", 14).substr(32, 13), std::string(13, ' '));
   EXPECT_EQ(run.row("page2", 25).substr(0, 16), "premere un tasto");
   EXPECT_EQ(run.result.text(18, 30, 12), "Scegli (1-4)");
@@ -310,14 +316,18 @@ TEST(TitrationRun, ALongCurveKeepsAllItsPoints) {
   ASSERT_GT(points.size(), 350u);
   const size_t pages = (points.size() + 99) / 100, last = points.size() - 1;
   ScriptedRun run;
-  std::string keys = kStrong + data({"100", ".1", "130", ".5"}) + "Space Space \"9\" \"2\" \"s\"" + run.picture("compare") + "\"9\" \"3\"";
+  std::string keys =
+      kStrong + data({"100", ".1", "130", ".5"}) + "Space Space \"9\" \"2\" \"s\"" + run.picture("compare") + "\"9\" \"3\"";
   for (size_t p = 1; p < pages; ++p) keys += " Space";
   run.start(keys + run.screen("last"));
   size_t onPage = last % 100;
   EXPECT_EQ(run.row("last", static_cast<int>(4 + onPage % 20)).substr(16 * (onPage / 20), 13), tableEntry(points[last]));
   // The comparison draws the points beyond 350 too.
   auto compare = run.shot("compare");
-  for (size_t k = 350; k < points.size(); ++k) EXPECT_TRUE(compare.lit(static_cast<int>(std::nearbyint(40 + points[k].x)), static_cast<int>(std::nearbyint(115 - points[k].y)))) << k;
+  for (size_t k = 350; k < points.size(); ++k)
+    EXPECT_TRUE(
+        compare.lit(static_cast<int>(std::nearbyint(40 + points[k].x)), static_cast<int>(std::nearbyint(115 - points[k].y))))
+        << k;
 }
 
 }  // namespace

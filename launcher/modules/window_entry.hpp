@@ -15,7 +15,7 @@ inline constexpr const char* kWindowEntry = "quintara_open_window";
 // How the window is to start.
 struct WindowRequest {
   bool fullscreen = false;
-  int scale = 0;  // 0: twice 640x480 where the desktop has room
+  int scale = 0;                   // 0: twice 640x480 where the desktop has room
   std::filesystem::path pictures;  // where F12 saves
   std::function<void(pc::FrontendPort&, const std::filesystem::path&)> pictureSaved;
   std::string windowClass;  // what a desktop knows the window by

@@ -4,12 +4,15 @@
 #include "pc/host/sdl/sdl_host.hpp"
 
 extern "C" __attribute__((visibility("default"))) pc::Host* quintara_open_window(pc::FrontendPort& port, std::string& error,
-                                                                               const launcher::WindowRequest& request) {
+                                                                                 const launcher::WindowRequest& request) {
   // The class of the desktop entry and the icon of the package, so docks put the window with its
   // launcher.
   constexpr int kIconSize = 64;
   return pc::sdl::SdlHost::open(port, error,
-                                {request.fullscreen, request.scale, request.pictures, request.pictureSaved,
+                                {request.fullscreen,
+                                 request.scale,
+                                 request.pictures,
+                                 request.pictureSaved,
                                  {request.windowClass, kIconSize, quintara::drawIcon(kIconSize)}})
       .release();
 }

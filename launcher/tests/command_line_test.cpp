@@ -20,8 +20,8 @@ struct Ran {
 // Runs quintara with `args` under the environment assignments `env`, without the person's settings.
 Ran quintara(const std::string& env, const std::string& args) {
   auto folder = pc::testing::freshDisk();
-  std::string command = "env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG XDG_CONFIG_HOME=" + folder.string() + " HOME=" +
-                        folder.string() + " " + env + " " + QUINTARA + " " + args + " 2>" + (folder / "err").string();
+  std::string command = "env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG XDG_CONFIG_HOME=" + folder.string() +
+                        " HOME=" + folder.string() + " " + env + " " + QUINTARA + " " + args + " 2>" + (folder / "err").string();
   Ran ran;
   FILE* p = popen(command.c_str(), "r");
   if (!p) return ran;
@@ -41,10 +41,12 @@ TEST(CommandLine, TheHelpIsInTheLocalesLanguageWithValueNamesAndDefaults) {
     std::string env;
     std::vector<std::string> shown;
   } cases[] = {
-      {"LC_ALL=C", {"Show the options and stop", "--disk FOLDER=~/.local/share/quintara/disk", "--memory KB=640", "Commands:",
-                    "--config FILE ", "--printer ROUTE=pdf:~/Quintara"}},
-      {kItalian, {"Mostra le opzioni ed esce", "--disk CARTELLA=~/.local/share/quintara/disk", "Comandi:",
-                  "Il file delle impostazioni", "Alt+Invio"}},
+      {"LC_ALL=C",
+       {"Show the options and stop", "--disk FOLDER=~/.local/share/quintara/disk", "--memory KB=640",
+        "Commands:", "--config FILE ", "--printer ROUTE=pdf:~/Quintara"}},
+      {kItalian,
+       {"Mostra le opzioni ed esce", "--disk CARTELLA=~/.local/share/quintara/disk", "Comandi:", "Il file delle impostazioni",
+        "Alt+Invio"}},
       {"LANG=it_IT.UTF-8 LANGUAGE=it", {}},  // a locale that is not there: English, whole
   };
   for (const auto& c : cases) {

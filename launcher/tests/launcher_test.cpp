@@ -15,9 +15,9 @@
 #include "launcher/launcher.hpp"
 #include "launcher/options.hpp"
 #include "pc/host/png/png_picture.hpp"
+#include "pc/runtime/text_writer.hpp"
 #include "pc/testing/file_bytes.hpp"
 #include "pc/testing/headless_run.hpp"
-#include "pc/runtime/text_writer.hpp"
 
 namespace {
 
@@ -56,8 +56,8 @@ int launch(const std::vector<std::string>& args) {
     m.dosWrite("manca\r\n");
     m.exitProgram(1, "prova: manca il file prova.dat");
   };
-  std::vector<launcher::ProgramEntry> programs{{"prova", probeProgram}, {"guasto", faulty}, {"rapporto", reporting},
-                                               {"lento", slow}};
+  std::vector<launcher::ProgramEntry> programs{
+      {"prova", probeProgram}, {"guasto", faulty}, {"rapporto", reporting}, {"lento", slow}};
   return launcher::launch(static_cast<int>(argv.size()), argv.data(), programs);
 }
 
@@ -186,7 +186,8 @@ TEST_F(LauncherTest, AFileTheLauncherReadsThatIsNoFileIsOneLineAndStatusTwo) {
   } cases[] = {
       {"--keys=", (out / "cartella").string(), "cannot read the key script " + (out / "cartella").string() + ": is a folder"},
       {"--keys=", "/dev/zero", "cannot read the key script /dev/zero: is a device"},
-      {"--config=", (out / "cartella").string(), "cannot read the settings file " + (out / "cartella").string() + ": is a folder"},
+      {"--config=", (out / "cartella").string(),
+       "cannot read the settings file " + (out / "cartella").string() + ": is a folder"},
       {"--config=", "/dev/zero", "cannot read the settings file /dev/zero: is a device"},
       {"--keys=", (out / "chiuso").string(), "cannot read the key script " + (out / "chiuso").string() + ": Permission denied"},
   };

@@ -35,7 +35,8 @@ TEST(ModuleLoader, SaysInOneLineWhyAModuleCannotBeUsed) {
       {"absent.so", launcher::kWindowEntry, (folder / "absent.so").string() + " is missing, needed for the window", true},
       {"text.so", launcher::kWindowEntry, "cannot load " + (folder / "text.so").string() + ", needed for the window: ", false},
       {launcher::kPdfModule, launcher::kWindowEntry,
-       "cannot load " + (folder / launcher::kPdfModule).string() + ", needed for the window: undefined symbol: quintara_open_window",
+       "cannot load " + (folder / launcher::kPdfModule).string() +
+           ", needed for the window: undefined symbol: quintara_open_window",
        true},
   };
   for (const Case& c : cases) {

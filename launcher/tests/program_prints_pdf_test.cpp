@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "menu/subscription_letter.hpp"
-#include "pc/machine/cp437.hpp"
-#include "pc/machine/printer.hpp"
 #include "pc/host/printing/routes.hpp"
 #include "pc/host/printing/tests/pdf_reading.hpp"
+#include "pc/machine/cp437.hpp"
+#include "pc/machine/printer.hpp"
 #include "pc/testing/headless_run.hpp"
 #include "pc/testing/outside_tool.hpp"
 #include "torvino/league/league_print.hpp"

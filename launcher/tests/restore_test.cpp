@@ -74,8 +74,9 @@ TEST_F(Restore, ForceKeepsEachReplacedFileUnderTheNextFreeNumber) {
   put(folder / "PESOATOM.DAT", "my weights");
   put(folder / "SOCIETA.001", "an older copy");
   EXPECT_EQ(restore({"SOCIETA.SPR", "pesoatomico.dat", "addio.txt"}), 1);
-  EXPECT_NE(err.str().find("'quintara restore --force SOCIETA.SPR' copies the shipped one over it, keeping yours as SOCIETA.002\n"),
-            std::string::npos)
+  EXPECT_NE(
+      err.str().find("'quintara restore --force SOCIETA.SPR' copies the shipped one over it, keeping yours as SOCIETA.002\n"),
+      std::string::npos)
       << err.str();
   EXPECT_EQ(restore({"SOCIETA.SPR", "pesoatomico.dat", "addio.txt"}, true), 0);
   EXPECT_EQ(err.str(), "");

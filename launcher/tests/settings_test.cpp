@@ -94,8 +94,9 @@ TEST_F(Settings, ABadLineIsOneErrorNamingTheFileAndTheLine) {
 TEST_F(Settings, ASectionLineCommentsAfterValuesNamesInAnyCaseAndTheHomeFolder) {
   std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
   ::setenv("HOME", config.c_str(), 1);
-  write("[Quintara]\nMemory = 256   # the school's machine\nADAPTER = mono ; monochrome\ndisk = ~/disco\n"
-        "printer = raw:~/stampe.prn\n");
+  write(
+      "[Quintara]\nMemory = 256   # the school's machine\nADAPTER = mono ; monochrome\ndisk = ~/disco\n"
+      "printer = raw:~/stampe.prn\n");
   disk = "--sound=off";  // no --disk: the setting says where
   EXPECT_EQ(launch({}), 256);
   EXPECT_EQ(err, "");

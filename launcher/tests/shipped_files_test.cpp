@@ -16,8 +16,8 @@ TEST(ShippedFiles, ALauncherWhoseDiskFilesAreIncompleteStopsBeforeSeeding) {
   ASSERT_FALSE(launcher::shippedFileNames().empty());
 
   auto run = [&](const std::filesystem::path& disk) {
-    auto p = quintara_test::start(quintara.string(), {"run", "menu", "--frontend=headless", "--disk=" + disk.string(), "--keys=/dev/null"},
-                                  prefix / "err");
+    auto p = quintara_test::start(
+        quintara.string(), {"run", "menu", "--frontend=headless", "--disk=" + disk.string(), "--keys=/dev/null"}, prefix / "err");
     return p.wait();
   };
   EXPECT_EQ(run(prefix / "whole"), 3);  // waits for a key of the menu
@@ -26,7 +26,8 @@ TEST(ShippedFiles, ALauncherWhoseDiskFilesAreIncompleteStopsBeforeSeeding) {
 
   std::filesystem::remove(shipped / "pesoatom.dat");
   EXPECT_EQ(run(prefix / "lacking"), 2);
-  EXPECT_EQ(pc::testing::fileBytes(prefix / "err"), "quintara: the folder of the disk's files " + shipped.string() + " lacks pesoatom.dat\n");
+  EXPECT_EQ(pc::testing::fileBytes(prefix / "err"),
+            "quintara: the folder of the disk's files " + shipped.string() + " lacks pesoatom.dat\n");
   EXPECT_FALSE(std::filesystem::exists(prefix / "lacking"));
 }
 

@@ -18,7 +18,11 @@ int tune(pc::Machine& m) {
 
 TEST(SoundLog, OneLinePerToneWithStartFrequencyAndLength) {
   auto out = pc::testing::freshDisk();
-  std::vector<std::string> args{"quintara", "run", "tune", "--frontend=headless", "--disk=" + (out / "disk").string(),
+  std::vector<std::string> args{"quintara",
+                                "run",
+                                "tune",
+                                "--frontend=headless",
+                                "--disk=" + (out / "disk").string(),
                                 "--sound-log=" + (out / "log").string()};
   std::vector<const char*> argv;
   argv.reserve(args.size());

@@ -1,7 +1,7 @@
 // The terminal goes away without a hang-up signal (a session of its own, the terminal's server
 // killed): the front-end ends rather than spinning on a dead terminal.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <stdlib.h>

@@ -34,8 +34,9 @@ class TerminalInTmux : public ::testing::Test {
   void SetUp() override {
     QUINTARA_SKIP_IF_MISSING(pc::testing::missingProgram("tmux", "tmux"));
     socket = "quintara-test-" + std::to_string(getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::string command = std::string("LANG=C.UTF-8 LANGUAGE=it TERM=xterm-256color ") + QUINTARA_PROBE + " run sonda --frontend=terminal --disk=" +
-                          disk.string() + "; echo $? > " + (disk / "status").string() + "; sleep 600";
+    std::string command = std::string("LANG=C.UTF-8 LANGUAGE=it TERM=xterm-256color ") + QUINTARA_PROBE +
+                          " run sonda --frontend=terminal --disk=" + disk.string() + "; echo $? > " + (disk / "status").string() +
+                          "; sleep 600";
     run(tmux("-u new-session -d -x 100 -y 30 '" + command + "'"));
   }
   void TearDown() override { run(tmux("kill-server") + " 2>/dev/null"); }
@@ -62,7 +63,8 @@ class TerminalInTmux : public ::testing::Test {
   // The probe's own process, under the pane's shell.
   pid_t probePid() const {
     std::string shell = run(tmux("display -p '#{pane_pid}'"));
-    std::ifstream children("/proc/" + std::to_string(std::stoi(shell)) + "/task/" + std::to_string(std::stoi(shell)) + "/children");
+    std::ifstream children("/proc/" + std::to_string(std::stoi(shell)) + "/task/" + std::to_string(std::stoi(shell)) +
+                           "/children");
     pid_t pid = 0;
     children >> pid;
     return pid;
@@ -79,14 +81,8 @@ TEST_F(TerminalInTmux, KeysArriveAsThePcsAndTheTerminalIsGivenBack) {
     const char* shown;
   };
   const Step steps[] = {
-      {"a", "tasto 97 30 -"},
-      {"-l 'à'", "tasto 133 0 -"},
-      {"Down", "tasto 0 80 -"},
-      {"M-v", "tasto 0 47 ALT"},
-      {"F10", "tasto 0 68 -"},
-      {"C-End", "tasto 0 117 -"},
-      {"BTab", "tasto 0 15 -"},
-      {"Escape", "tasto 27 1 -"},
+      {"a", "tasto 97 30 -"},  {"-l 'à'", "tasto 133 0 -"}, {"Down", "tasto 0 80 -"}, {"M-v", "tasto 0 47 ALT"},
+      {"F10", "tasto 0 68 -"}, {"C-End", "tasto 0 117 -"},  {"BTab", "tasto 0 15 -"}, {"Escape", "tasto 27 1 -"},
   };
   for (const auto& s : steps) {
     run(tmux(std::string("send-keys ") + s.keys));

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "pc/host/png/png_picture.hpp"
-#include "pc/host/terminal/picture_writer.hpp"
 #include "pc/host/render.hpp"
+#include "pc/host/terminal/picture_writer.hpp"
 #include "pc/testing/headless_run.hpp"
 #include "pc/testing/outside_tool.hpp"
 #include "pc/testing/xvfb.hpp"
@@ -74,8 +74,8 @@ TEST(TerminalInXterm, BremolasTitrationCurveShowsAsASixelPicture) {
   // The headless picture of the curve.
   auto headlessDisk = diskWithElements();
   std::ofstream(headlessDisk / "keys.txt") << keys << " picture:" << (headlessDisk / "curve.png").string() << "\n";
-  std::string command = std::string(QUINTARA) + " --keys=" + (headlessDisk / "keys.txt").string() + " --disk=" + headlessDisk.string() +
-                        " run bremola > /dev/null";
+  std::string command = std::string(QUINTARA) + " --keys=" + (headlessDisk / "keys.txt").string() +
+                        " --disk=" + headlessDisk.string() + " run bremola > /dev/null";
   int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << status;  // 3: it waits for the next key
   auto expected = pc::readPng(headlessDisk / "curve.png");
@@ -120,7 +120,8 @@ TEST(TerminalInXterm, BremolasTitrationCurveShowsAsASixelPicture) {
     std::vector<unsigned long> pixels;
     XWindowAttributes wa{};
     if (!XGetWindowAttributes(d, w, &wa) || wa.map_state != IsViewable) return pixels;
-    if (XImage* image = XGetImage(d, w, 0, 0, static_cast<unsigned>(wa.width), static_cast<unsigned>(wa.height), AllPlanes, ZPixmap)) {
+    if (XImage* image =
+            XGetImage(d, w, 0, 0, static_cast<unsigned>(wa.width), static_cast<unsigned>(wa.height), AllPlanes, ZPixmap)) {
       for (int y = 0; y < wa.height; y += 4)
         for (int x = 0; x < wa.width; x += 4) pixels.push_back(XGetPixel(image, x, y));
       XDestroyImage(image);

@@ -79,8 +79,9 @@ TEST(TwoSessions, TheSecondOnAFolderIsRefusedAndTheFirstKeepsEveryRecord) {
     const char* what;
     std::vector<std::string> args;
   } cases[] = {
-      {"a run", {"run", "rastelo", "--frontend=headless", disk, "--keys=" + (work / "keysB").string(),
-                 "--screen=" + (work / "screenB").string(), "--printer=" + (work / "printerB").string()}},
+      {"a run",
+       {"run", "rastelo", "--frontend=headless", disk, "--keys=" + (work / "keysB").string(),
+        "--screen=" + (work / "screenB").string(), "--printer=" + (work / "printerB").string()}},
       {"the whole disk", {"--frontend=headless", disk, "--keys=" + (work / "keysB").string()}},
       {"restore", {"restore", "--force", disk}},
   };

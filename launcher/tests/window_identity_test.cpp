@@ -60,8 +60,8 @@ std::vector<unsigned long> windowIcon(Display* x, Window w) {
   unsigned long items = 0, left = 0;
   unsigned char* data = nullptr;
   std::vector<unsigned long> out;
-  if (XGetWindowProperty(x, w, icon, 0, 1 << 20, False, XA_CARDINAL, &type, &format, &items, &left, &data) == Success &&
-      data && format == 32) {
+  if (XGetWindowProperty(x, w, icon, 0, 1 << 20, False, XA_CARDINAL, &type, &format, &items, &left, &data) == Success && data &&
+      format == 32) {
     auto* longs = reinterpret_cast<unsigned long*>(data);
     out.assign(longs, longs + items);
   }
@@ -77,8 +77,11 @@ TEST(LauncherWindow, HasTheDesktopEntrysClassAndTheIcon) {
 
   auto home = pc::testing::freshDisk();
   std::vector<std::string> args{QUINTARA, "run", "mamma", "--frontend=sdl", "--sound=off", "--disk=" + (home / "disk").string()};
-  std::vector<std::string> env{"DISPLAY=" + xvfb.display(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
-                               "HOME=" + home.string(), "XDG_CONFIG_HOME=" + (home / "config").string(),
+  std::vector<std::string> env{"DISPLAY=" + xvfb.display(),
+                               "SDL_VIDEODRIVER=x11",
+                               "SDL_AUDIODRIVER=dummy",
+                               "HOME=" + home.string(),
+                               "XDG_CONFIG_HOME=" + (home / "config").string(),
                                "ASAN_OPTIONS=detect_leaks=0"};
   std::vector<char*> argv, envp;
   for (auto& a : args) argv.push_back(a.data());

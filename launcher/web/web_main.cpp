@@ -12,8 +12,8 @@
 #include "launcher/disk_folder.hpp"
 #include "launcher/disk_session.hpp"
 #include "launcher/exit_prompt.hpp"
-#include "launcher/restore.hpp"
 #include "launcher/file_import.hpp"
+#include "launcher/restore.hpp"
 #include "pc/host/frontend_port.hpp"
 #include "pc/host/headless/key_script.hpp"
 #include "pc/host/web/web_host.hpp"
@@ -82,10 +82,9 @@ int main() {
   for (;;) {
     pc::Machine machine(pc::Profile{}, pc::Clock::real(), kDisk);
     pc::FrontendPort port(machine);
-    pc::web::WebHost host(port, std::move(script),
-                          [&](pc::FrontendPort&, const std::string& kind, const std::string& argument) {
-                            answer(host, kind, argument);
-                          });
+    pc::web::WebHost host(port, std::move(script), [&](pc::FrontendPort&, const std::string& kind, const std::string& argument) {
+      answer(host, kind, argument);
+    });
     script.clear();
     port.attach(&host);
     if (std::exchange(seedingUnstored, false)) host.diskChanged(false);
@@ -98,10 +97,8 @@ int main() {
     launcher::SessionOutcome outcome = launcher::runDisk(machine, host, programs, program, false, std::cerr);
     port.endPrintJob();
     host.syncDisk();
-    if (outcome.noStartBatch)
-      quintara_notice("the disk folder has no quintara.bat: restore it from the files panel");
-    else if (!outcome.stopReason.empty())
-      quintara_notice(outcome.stopReason.c_str());
+    if (outcome.noStartBatch) quintara_notice("the disk folder has no quintara.bat: restore it from the files panel");
+    else if (!outcome.stopReason.empty()) quintara_notice(outcome.stopReason.c_str());
     for (const std::string& report : outcome.reports) quintara_notice(report.c_str());
     // The last screen stays until a key; then the disk starts again.
     launcher::showExitPrompt(machine.video());

@@ -26,9 +26,7 @@ TEST(TopicScreens, OneAtTheEndQuestionGoesToTheNextTopicWithTheQuestionAgain) {
   expectScreen(runGuide(fromMenu("2 Enter 1 Enter")), "topic3");
 }
 
-TEST(TopicScreens, OneUnderTopicFourLeadsToTopicFive) {
-  expectScreen(runGuide(fromMenu("4 Enter 1 Enter")), "pension_topic");
-}
+TEST(TopicScreens, OneUnderTopicFourLeadsToTopicFive) { expectScreen(runGuide(fromMenu("4 Enter 1 Enter")), "pension_topic"); }
 
 TEST(TopicScreens, TwoAtTheEndQuestionGoesToThePensionCreditScreenThenTheMemorandum) {
   for (const char* more : {"1 Enter 2 Enter", "3 Enter 1 Enter 2 Enter", "4 Enter 2 Enter"})

@@ -98,8 +98,12 @@ TEST(HandOver, MemoryWarningAt128K) {
   ASSERT_TRUE(r.stoppedWaiting);
   EXPECT_EQ(r.text(8, 35, 10), "ATTENZIONE");
   EXPECT_TRUE(hasAttribute(r, 8, 35, 10, 0x9F));
-  const char* lines[] = {"Il programma selezionato ri-", "chiede 256 Kbyte di RAM", "se il vostro computer non",
-                         "la possiede non e' possibile", "eseguirlo.", "RETURN per eseguire il programma",
+  const char* lines[] = {"Il programma selezionato ri-",
+                         "chiede 256 Kbyte di RAM",
+                         "se il vostro computer non",
+                         "la possiede non e' possibile",
+                         "eseguirlo.",
+                         "RETURN per eseguire il programma",
                          "ESC per tornare al menu'"};
   for (int i = 0; i < 7; ++i) {
     std::string line = lines[i];

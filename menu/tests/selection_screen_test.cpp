@@ -23,13 +23,39 @@ std::string trimmed(std::string s) {
 // The disk's advertisement, line 0 (always empty) to 33.
 const char* const kAdvertisement[34] = {
     "",
-    "QUINTARA", "", "la rivista che ogni due mesi", "porta a casa tua un disco", "pieno di programmi pronti",
-    "da usare sul tuo PC.", "", "In ogni numero: giochi,", "programmi di gestione,", "didattica e utilita'.", "",
-    "Tutti i programmi sono", "spiegati e commentati", "nelle pagine della rivista.", "", "Cerca Quintara",
+    "QUINTARA",
+    "",
+    "la rivista che ogni due mesi",
+    "porta a casa tua un disco",
+    "pieno di programmi pronti",
+    "da usare sul tuo PC.",
+    "",
+    "In ogni numero: giochi,",
+    "programmi di gestione,",
+    "didattica e utilita'.",
+    "",
+    "Tutti i programmi sono",
+    "spiegati e commentati",
+    "nelle pagine della rivista.",
+    "",
+    "Cerca Quintara",
     "in tutte le edicole!",
-    "ABBONATI A QUINTARA", "", "Sei numeri della rivista", "con il disco programmi", "a sole 64.000 lire.", "",
-    "In regalo agli abbonati", "due dischi vergini da 3,5\"", "", "Scegli la voce", "\"Abbonamento automatico\":",
-    "la tua stampante scrivera'", "la lettera per te.", "", "Quintara ti aspetta!", "",
+    "ABBONATI A QUINTARA",
+    "",
+    "Sei numeri della rivista",
+    "con il disco programmi",
+    "a sole 64.000 lire.",
+    "",
+    "In regalo agli abbonati",
+    "due dischi vergini da 3,5\"",
+    "",
+    "Scegli la voce",
+    "\"Abbonamento automatico\":",
+    "la tua stampante scrivera'",
+    "la lettera per te.",
+    "",
+    "Quintara ti aspetta!",
+    "",
 };
 
 // A line centred as the panel does it: (36 - n) / 2 blanks before and (35 - n) / 2 after, halves
@@ -46,7 +72,8 @@ std::string centred(const std::string& line) {
     int index = first + i;
     std::string expected = index <= 33 ? centred(kAdvertisement[index]) : std::string(36, ' ');
     std::string shown = r.text(7 + i, 42, static_cast<int>(expected.size()));
-    if (shown != expected) return ::testing::AssertionFailure() << "row " << 7 + i << " shows \"" << shown << "\", not \"" << expected << '"';
+    if (shown != expected)
+      return ::testing::AssertionFailure() << "row " << 7 + i << " shows \"" << shown << "\", not \"" << expected << '"';
   }
   return ::testing::AssertionSuccess();
 }
@@ -79,8 +106,9 @@ TEST(SelectionScreen, FirstStartOnAColourAdapter) {
   EXPECT_EQ(r.text(21, 4, 25), "selezionare il programma.");
   EXPECT_EQ(r.text(22, 4, 22), "RETURN per confermare.");
   EXPECT_EQ(r.text(23, 4, 33), "Premi <C>olore o <M>onocromatico.");
-  const char* titles[] = {"Didattica: Bremola     ", "Gioco: Pastuga         ", "Societa' sportive      ", "Gestione campionato    ",
-                          "L'INPS e la maternita' ", "Abbonamento automatico ", "FINE                   "};
+  const char* titles[] = {"Didattica: Bremola     ", "Gioco: Pastuga         ", "Societa' sportive      ",
+                          "Gestione campionato    ", "L'INPS e la maternita' ", "Abbonamento automatico ",
+                          "FINE                   "};
   for (int i = 0; i < 7; ++i) EXPECT_EQ(r.text(7 + i, 10, 23), titles[i]);
 
   // lines of 8, 28 and 25 characters centred in the panel's 36 columns

@@ -20,7 +20,7 @@ TEST(StateFile, ReadsTheFirstTwoNumbersWithTheRangeRules) {
       {" 0 \r\n 18 \r\n 0 \r\n", MenuState{false, 18}},
       {" 1 \r\n 33 \r\n", MenuState{true, 33}},
       {"0\n0\n", MenuState{false, 0}},
-      {"5\r\n40\r\n", MenuState{true, 0}},       // out of range: monochrome, line 0
+      {"5\r\n40\r\n", MenuState{true, 0}},  // out of range: monochrome, line 0
       {"-1\r\n-3\r\n 0 \r\n", MenuState{true, 0}},
       {"- 1 \r\n 1.5 \r\n", MenuState{true, 2}},  // halves go to the even neighbour
       {" 0 \r\n 1e999999 \r\n", std::nullopt},    // not a number the program writes

@@ -46,17 +46,32 @@ std::string subscribeKeys(char payment, char invoice, const Details& d = {}) {
 }
 
 std::vector<std::string> expectedLetter(bool cheque, bool invoice, const Details& d = {}) {
-  std::vector<std::string> l{"", "", "",
-                             at(48, "Spettabile"), at(48, "Morvena Srl"), at(48, "Via dei Tipografi 14"),
+  std::vector<std::string> l{"",
+                             "",
+                             "",
+                             at(48, "Spettabile"),
+                             at(48, "Morvena Srl"),
+                             at(48, "Via dei Tipografi 14"),
                              at(48, "20124 Milano"),
-                             "", "", "", "", "", "", "",
+                             "",
+                             "",
+                             "",
+                             "",
+                             "",
+                             "",
+                             "",
                              "Spettabile Morvena,",
                              at(19, "con piacere aderisco alla Vostra proposta di abbonamento"),
                              "a sei numeri della rivista Quintara, che vi  prego di inviare",
                              "al seguente indirizzo:",
-                             "", "",
-                             at(26, d.first + " " + d.last), at(26, d.address), at(26, d.city),
-                             "", "", "",
+                             "",
+                             "",
+                             at(26, d.first + " " + d.last),
+                             at(26, d.address),
+                             at(26, d.city),
+                             "",
+                             "",
+                             "",
                              "Allo stesso indirizzo speditemi subito la confezione di due dischi da 3\" 1/2",
                              "riservata agli abbonati.",
                              ""};
@@ -72,8 +87,8 @@ std::vector<std::string> expectedLetter(bool cheque, bool invoice, const Details
   } else {
     l.insert(l.end(), {"Vi comunico inoltre che non desidero fattura.", "", "", ""});
   }
-  l.insert(l.end(), {"", "In attesa di ricevere il prossimo numero della Vostra rivista,", "Vi invio i miei piu' cordiali saluti.",
-                     "", "", "", ""});
+  l.insert(l.end(), {"", "In attesa di ricevere il prossimo numero della Vostra rivista,",
+                     "Vi invio i miei piu' cordiali saluti.", "", "", "", ""});
   l.push_back(at(76 - static_cast<int>(d.first.size() + d.last.size()), d.first + " " + d.last));
   return l;
 }
@@ -168,7 +183,8 @@ TEST(Subscription, TheDetailsScreen) {
     EXPECT_EQ(r.text(13, 32, 15), "gradito regalo.");
   }
 
-  auto filled = runMenu(chooseEntry(5) + "\"1\" \"n\" \"Anna\" Enter \"Bianchi\" Enter \"Via Po 2\" Enter \"10100 Torino TO\" Enter");
+  auto filled =
+      runMenu(chooseEntry(5) + "\"1\" \"n\" \"Anna\" Enter \"Bianchi\" Enter \"Via Po 2\" Enter \"10100 Torino TO\" Enter");
   EXPECT_EQ(filled.text(6, 37, 5), "Anna ");
   EXPECT_EQ(filled.text(9, 37, 16), "10100 Torino TO ");
   EXPECT_EQ(filled.text(17, 26, 29), "Premi M per tornare al menu' ");
@@ -178,8 +194,9 @@ TEST(Subscription, TheDetailsScreen) {
 }
 
 TEST(Subscription, MComesBackWithoutALetter) {
-  for (const std::string& keys : {chooseEntry(5) + "\"M\"",
-                                  chooseEntry(5) + "\"2\" \"s\" \"a\" Enter \"b\" Enter \"c\" Enter \"d\" Enter \"e\" Enter \"m\""}) {
+  for (const std::string& keys :
+       {chooseEntry(5) + "\"M\"",
+        chooseEntry(5) + "\"2\" \"s\" \"a\" Enter \"b\" Enter \"c\" Enter \"d\" Enter \"e\" Enter \"m\""}) {
     auto r = runMenu(keys);
     SCOPED_TRACE(keys);
     EXPECT_TRUE(r.stoppedWaiting);

@@ -39,7 +39,8 @@ TEST(Enemies, EachLevelHasItsCastAndTheDemonstrationAll) {
     GameScreen s;
     s.game.demoMode = c.demo;
     s.startLevel(c.level);
-    for (size_t b = 0; b < 3; ++b) EXPECT_EQ(s.game.enemies.bubbles[b].bubbleActive, c.bubbles[b]) << c.level << " bubble " << b + 1;
+    for (size_t b = 0; b < 3; ++b)
+      EXPECT_EQ(s.game.enemies.bubbles[b].bubbleActive, c.bubbles[b]) << c.level << " bubble " << b + 1;
     EXPECT_EQ(s.game.enemies.walkerActive, c.walker) << c.level;
   }
 }
@@ -142,7 +143,7 @@ struct Touch {
 
 TEST(Energy, EachTouchingEnemyCostsTwoWithTheHitToneAndTheBarShorter) {
   for (const Touch& t : {Touch{170, 600, 160, 48, 295}, Touch{600, 150, 160, 48, 295}, Touch{170, 150, 160, 46, 293},
-                        Touch{170, 150, -1000, 50, 296}}) {
+                         Touch{170, 150, -1000, 50, 296}}) {
     GameScreen s;
     s.game.soundOn = 1;
     s.startLevel(4);
@@ -176,8 +177,8 @@ TEST(Walker, ChangesFloorTowardsTheManAndNeverOffTheWorld) {
     float walkerY, manY;
     int mode;
   };
-  for (const Case& c : {Case{11, 21, 2}, Case{11, 66, 2}, Case{11, 111, 2}, Case{101, 111, 1}, Case{101, 21, 1},
-                        Case{56, 111, 2}, Case{56, 21, 1}}) {
+  for (const Case& c : {Case{11, 21, 2}, Case{11, 66, 2}, Case{11, 111, 2}, Case{101, 111, 1}, Case{101, 21, 1}, Case{56, 111, 2},
+                        Case{56, 21, 1}}) {
     GameScreen s;
     s.startLevel(2);
     s.game.enemies.walkerY = c.walkerY;

@@ -61,9 +61,7 @@ int GameScreen::count(int colour, int left, int top, int right, int bottom) cons
   return n;
 }
 
-const pc::Image& GameScreen::manImage() const {
-  return game.images.man[static_cast<size_t>(std::floor(game.manFrame))];
-}
+const pc::Image& GameScreen::manImage() const { return game.images.man[static_cast<size_t>(std::floor(game.manFrame))]; }
 
 void GameScreen::picture(const std::string& name) const {
   pc::writePng(pc::renderScreen(machine.video()), std::filesystem::path(PASTUGA_PICTURE_DIR) / (name + ".png"));

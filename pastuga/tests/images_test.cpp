@@ -21,10 +21,14 @@ TEST(Images, AllTwentyTwoHaveTheirSizesAndContent) {
     int width, height;
   };
   std::vector<Expected> all = {
-      {"dot2", &im.dot2, 1, 1},           {"dot3", &im.dot3, 1, 1},
-      {"eggWhole", &im.eggWhole, 11, 17}, {"eggCracked", &im.eggCracked, 11, 17},
-      {"eggBroken", &im.eggBroken, 11, 17}, {"bubbleImage", &im.bubbleImage, 21, 20},
-      {"walkerImageA", &im.walkerImageA, 26, 36}, {"walkerImageB", &im.walkerImageB, 26, 36},
+      {"dot2", &im.dot2, 1, 1},
+      {"dot3", &im.dot3, 1, 1},
+      {"eggWhole", &im.eggWhole, 11, 17},
+      {"eggCracked", &im.eggCracked, 11, 17},
+      {"eggBroken", &im.eggBroken, 11, 17},
+      {"bubbleImage", &im.bubbleImage, 21, 20},
+      {"walkerImageA", &im.walkerImageA, 26, 36},
+      {"walkerImageB", &im.walkerImageB, 26, 36},
       {"walkerFade1", &im.walkerFade[1], 26, 33},
   };
   for (int i = 1; i <= 9; ++i) all.push_back({"manImage", &im.man[static_cast<size_t>(i)], 20, 24});
@@ -58,8 +62,8 @@ TEST(Images, PuttingAnyImageTwiceRestoresThePlayScreen) {
   GameScreen s;
   s.startLevel(1);
   const pastuga::Images& im = s.game.images;
-  std::vector<const pc::Image*> all = {&im.dot2, &im.dot3, &im.eggWhole, &im.eggCracked, &im.eggBroken, &im.bubbleImage,
-                                       &im.walkerImageA, &im.walkerImageB};
+  std::vector<const pc::Image*> all = {&im.dot2,      &im.dot3,        &im.eggWhole,     &im.eggCracked,
+                                       &im.eggBroken, &im.bubbleImage, &im.walkerImageA, &im.walkerImageB};
   for (int i = 1; i <= 9; ++i) all.push_back(&im.man[static_cast<size_t>(i)]);
   for (int i = 1; i <= 5; ++i) all.push_back(&im.walkerFade[static_cast<size_t>(i)]);
   const auto before = s.machine.video().framebuffer();

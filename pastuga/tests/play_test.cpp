@@ -139,7 +139,7 @@ void overPassage(GameScreen& s) {
 
 TEST(Man, DownOverAPassageClimbsSixStepsAndClosesIt) {
   GameScreen s;
-    overPassage(s);
+  overPassage(s);
   s.pressExtended(keys::kDown);
   s.frames(1);
   EXPECT_EQ(s.game.manState, 3);
@@ -250,7 +250,7 @@ TEST(Kick, OnlyWhileWalking) {
     EXPECT_NE(s.game.kickTimer, 4) << c.name << ": no kick began";
   }
   GameScreen walking;
-    facingEgg(walking, 0, 120, 100, 1);
+  facingEgg(walking, 0, 120, 100, 1);
   walking.press(' ');
   walking.frames(1);
   EXPECT_EQ(walking.game.manState, 9);
@@ -266,9 +266,9 @@ TEST(Kick, ReachesOnlyAnEggJustAheadOnHisFloor) {
   };
   // He kicks from x 105 (right) or 95 (left), after this frame's step: eggs strictly between
   // 110 and 135 to the right, 65 and 97 to the left.
-  for (const Case& c : {Case{1, 110, 1, false}, Case{1, 111, 1, true}, Case{1, 134, 1, true}, Case{1, 135, 1, false},
-                        Case{1, 120, 2, false}, Case{2, 65, 1, false}, Case{2, 66, 1, true}, Case{2, 96, 1, true},
-                        Case{2, 97, 1, false}}) {
+  for (const Case& c :
+       {Case{1, 110, 1, false}, Case{1, 111, 1, true}, Case{1, 134, 1, true}, Case{1, 135, 1, false}, Case{1, 120, 2, false},
+        Case{2, 65, 1, false}, Case{2, 66, 1, true}, Case{2, 96, 1, true}, Case{2, 97, 1, false}}) {
     GameScreen s;
     s.startLevel(1);
     s.onlyEgg(1, c.eggX, c.floor);
@@ -284,7 +284,7 @@ TEST(Kick, ReachesOnlyAnEggJustAheadOnHisFloor) {
 
 TEST(Kick, ThreeKicksDestroyAnEggFor500500And2000) {
   GameScreen s;
-    facingEgg(s, 0, 100, 75, 1);
+  facingEgg(s, 0, 100, 75, 1);
   std::vector<float> scores;
   for (int kick = 1; kick <= 3; ++kick) {
     s.press(' ');
@@ -310,7 +310,7 @@ TEST(Kick, ThreeKicksDestroyAnEggFor500500And2000) {
 
 TEST(Kick, ASlideStopsAfterFourStepsInsideTheScreen) {
   GameScreen s;
-    facingEgg(s, 0, 100, 75, 1);
+  facingEgg(s, 0, 100, 75, 1);
   s.press(' ');
   s.frames(4);
   EXPECT_EQ(s.game.flying, 0);
@@ -328,8 +328,8 @@ TEST(Kick, AnEggKickedOffASideLiesFortyBeyondItInTheNextView) {
     int walking;
     float lies;
   };
-  for (const Case& c : {Case{0, 290, 265, 1, 342}, Case{930, 290, 265, 1, 50}, Case{0, 30, 45, 2, 1200},
-                        Case{620, 30, 45, 2, 602}}) {
+  for (const Case& c :
+       {Case{0, 290, 265, 1, 342}, Case{930, 290, 265, 1, 50}, Case{0, 30, 45, 2, 1200}, Case{620, 30, 45, 2, 602}}) {
     GameScreen s;
     facingEgg(s, c.view, c.view + c.eggScreenX, c.manX, c.walking);
     s.press(' ');
@@ -486,7 +486,8 @@ TEST(Demo, RunsWithTheManAbsentForTwoHundredFrames) {
   EXPECT_EQ(s.machine.video().framebuffer(), before) << "nothing of the man is drawn";
   EXPECT_EQ(pastuga::playFrame(s.game), pastuga::FrameEnd::DemoOver);
 
-  for (auto [key, end] : {std::pair{uint8_t{' '}, pastuga::FrameEnd::DemoOver}, {uint8_t{'P'}, pastuga::FrameEnd::DemoOver},
+  for (auto [key, end] : {std::pair{uint8_t{' '}, pastuga::FrameEnd::DemoOver},
+                          {uint8_t{'P'}, pastuga::FrameEnd::DemoOver},
                           {uint8_t{'x'}, pastuga::FrameEnd::DemoInterrupted}}) {
     s.game.idlePasses = 1;
     s.press(key);

@@ -64,7 +64,8 @@ TEST(RecordFile, TheShippedFileHoldsTenEntriesInAscendingOrder) {
 TEST(RecordFile, MissingShortOrUnreadableGivesAReportNamingIt) {
   std::string nineteen = kShippedTable.substr(0, kShippedTable.size() - 2);
   nineteen = nineteen.substr(0, nineteen.rfind("\r\n") + 2);
-  for (const std::filesystem::path& disk : {pc::testing::freshDisk(), pastuga_test::diskWithTable(nineteen), pastuga_test::diskWithTable("")}) {
+  for (const std::filesystem::path& disk :
+       {pc::testing::freshDisk(), pastuga_test::diskWithTable(nineteen), pastuga_test::diskWithTable("")}) {
     pastuga::RecordsRead r = pastuga::readRecords(pc::Disk(disk));
     EXPECT_FALSE(r.records);
     EXPECT_NE(r.problem.find("pastuga.rec"), std::string::npos) << r.problem;
@@ -76,7 +77,8 @@ TEST(Table, AScoreEntersOnlyAboveTheLowestAndLandsBelowAnEqualOne) {
     float score;
     int at;  // 1-based entry of the new name, 0 when it does not enter
   };
-  for (const Case& c : {Case{5000, 0}, Case{4500, 0}, Case{5500, 1}, Case{20000, 5}, Case{50000, 9}, Case{60000, 10}, Case{12000, 3}}) {
+  for (const Case& c :
+       {Case{5000, 0}, Case{4500, 0}, Case{5500, 1}, Case{20000, 5}, Case{50000, 9}, Case{60000, 10}, Case{12000, 3}}) {
     Records r = shipped();
     EXPECT_EQ(pastuga::entersTable(r, c.score), c.at != 0) << c.score;
     if (c.at == 0) continue;
@@ -135,7 +137,8 @@ TEST(GameOverEntry, ThePickerEndsOnFineOrAtTenCharactersAndStopsAtItsEnds) {
       // No "fine" after these: the tenth character ends the entry by itself.
       {"ten letters", [](GameOver& g) { g.right(1).spaces(10); }, "BBBBBBBBBB"},
       {"a blank tenth", [](GameOver& g) { g.spaces(9).right(26).spaces(1); }, "AAAAAAAAA "},
-      {"letters and blank", [](GameOver& g) { g.right(2).spaces(1).right(24).spaces(1).left(26).spaces(1).right(27).spaces(1); }, "C A"},
+      {"letters and blank", [](GameOver& g) { g.right(2).spaces(1).right(24).spaces(1).left(26).spaces(1).right(27).spaces(1); },
+       "C A"},
   };
   for (const Case& c : cases) {
     GameOver g;

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "pastuga/pastuga.hpp"
-#include "pc/testing/headless_run.hpp"
 #include "pastuga/tests/records_disk.hpp"
+#include "pc/testing/headless_run.hpp"
 
 namespace {
 
-using pc::testing::RunOptions;
 using pc::testing::runHeadless;
+using pc::testing::RunOptions;
 
 TEST(Start, WithoutGraphicsItSaysSoWaitsForAKeyAndFails) {
   for (pc::Adapter adapter : {pc::Adapter::Text, pc::Adapter::Mono}) {
@@ -42,7 +42,8 @@ TEST(Start, AKeyOnTheTitleStartsAGameAndUpperCaseFQuitsBackToIt) {
 namespace {
 
 TEST(Start, AMissingOrShortRecordFileEndsTheProgramWithAReportNamingIt) {
-  std::string nineteen = pastuga_test::kShippedTable.substr(0, pastuga_test::kShippedTable.rfind("\r\n", pastuga_test::kShippedTable.size() - 3) + 2);
+  std::string nineteen = pastuga_test::kShippedTable.substr(
+      0, pastuga_test::kShippedTable.rfind("\r\n", pastuga_test::kShippedTable.size() - 3) + 2);
   for (const auto& disk : {pc::testing::freshDisk(), pastuga_test::diskWithTable(nineteen)}) {
     RunOptions o;
     o.disk = disk;

@@ -19,8 +19,8 @@ namespace {
 
 using pastuga_test::diskWithTable;
 using pastuga_test::GameScreen;
-using pc::testing::RunOptions;
 using pc::testing::runHeadless;
+using pc::testing::RunOptions;
 namespace keys = pc::keys;
 
 // A game of the fixture with the shipped table loaded, on a disk of its own.
@@ -180,7 +180,8 @@ pc::testing::RunResult playedGame(bool soundOn) {
   RunOptions o;
   o.disk = diskWithTable();
   std::string play = "Right wait:0.3 Space wait:0.5 Left wait:0.4 Space wait:0.5 Right wait:2 Space wait:1 ";
-  o.keys = std::string(soundOn ? "Space Down Down Space Up Up Space " : "\"x\" ") + play + play + "\"f\" wait:1 \"x\" " + play + "\"F\"";
+  o.keys = std::string(soundOn ? "Space Down Down Space Up Up Space " : "\"x\" ") + play + play + "\"f\" wait:1 \"x\" " + play +
+           "\"F\"";
   return runHeadless(pastuga::run, o);
 }
 

@@ -57,9 +57,7 @@ class FrontendPort {
 
   // Where the printer's jobs go and who is told what became of them.
   void setPrintRoute(std::unique_ptr<PrintRoute> route) { machine_.printer_.setRoute(std::move(route)); }
-  void setPrintReporter(std::function<void(const PrintReport&)> reporter) {
-    machine_.printer_.setReporter(std::move(reporter));
-  }
+  void setPrintReporter(std::function<void(const PrintReport&)> reporter) { machine_.printer_.setReporter(std::move(reporter)); }
   // The program ended: its open job ends with it.
   void endPrintJob() { machine_.printer_.endJob(); }
   // Everything printed in this session.

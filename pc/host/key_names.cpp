@@ -15,12 +15,13 @@ struct Named {
 };
 
 constexpr Named kNames[] = {
-    {"enter", PcKey::Enter}, {"return", PcKey::Enter},     {"esc", PcKey::Esc},   {"escape", PcKey::Esc},
-    {"tab", PcKey::Tab},     {"backspace", PcKey::Backspace}, {"space", PcKey::Space}, {"up", PcKey::Up},
-    {"down", PcKey::Down},   {"left", PcKey::Left},         {"right", PcKey::Right}, {"home", PcKey::Home},
-    {"end", PcKey::End},     {"pgup", PcKey::PgUp},         {"pgdn", PcKey::PgDn},  {"pageup", PcKey::PgUp},
-    {"pagedown", PcKey::PgDn}, {"ins", PcKey::Ins},         {"insert", PcKey::Ins}, {"del", PcKey::Del},
-    {"delete", PcKey::Del},
+    {"enter", PcKey::Enter}, {"return", PcKey::Enter},  {"esc", PcKey::Esc},
+    {"escape", PcKey::Esc},  {"tab", PcKey::Tab},       {"backspace", PcKey::Backspace},
+    {"space", PcKey::Space}, {"up", PcKey::Up},         {"down", PcKey::Down},
+    {"left", PcKey::Left},   {"right", PcKey::Right},   {"home", PcKey::Home},
+    {"end", PcKey::End},     {"pgup", PcKey::PgUp},     {"pgdn", PcKey::PgDn},
+    {"pageup", PcKey::PgUp}, {"pagedown", PcKey::PgDn}, {"ins", PcKey::Ins},
+    {"insert", PcKey::Ins},  {"del", PcKey::Del},       {"delete", PcKey::Del},
 };
 
 // The named keys that take a modifier in a name: the ones whose combination the programs tell
@@ -94,8 +95,7 @@ std::optional<Key> keyByName(std::string_view name) {
   }
   auto key = namedKey(rest);
   if (!key) return std::nullopt;
-  if (shifts.alt || (shifts.ctrl && !among(*key, kWithCtrl)) || (shifts.shift && !among(*key, kWithShift)))
-    return std::nullopt;
+  if (shifts.alt || (shifts.ctrl && !among(*key, kWithCtrl)) || (shifts.shift && !among(*key, kWithShift))) return std::nullopt;
   return biosKey(*key, shifts);
 }
 

@@ -17,8 +17,7 @@ inline std::string tr(const char* english) { return ::dgettext(kTextDomain, engl
 inline std::string fill(std::string_view pattern, std::initializer_list<std::string_view> values) {
   std::string out;
   for (size_t i = 0; i < pattern.size(); ++i) {
-    if (pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}' && pattern[i + 1] >= '1' &&
-        pattern[i + 1] <= '9') {
+    if (pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}' && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
       size_t n = static_cast<size_t>(pattern[i + 1] - '1');
       if (n < values.size()) {
         out += values.begin()[n];
@@ -31,8 +30,6 @@ inline std::string fill(std::string_view pattern, std::initializer_list<std::str
   return out;
 }
 
-inline std::string tr(const char* english, std::initializer_list<std::string_view> values) {
-  return fill(tr(english), values);
-}
+inline std::string tr(const char* english, std::initializer_list<std::string_view> values) { return fill(tr(english), values); }
 
 }  // namespace pc

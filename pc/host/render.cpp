@@ -125,8 +125,10 @@ std::vector<PictureRect> changedBands(const Video& video, const std::vector<uint
       const uint8_t* a = &fb[gridIndex(y, 0, w)];
       const uint8_t* b = &before[gridIndex(y, 0, w)];
       if (!std::equal(a, a + w, b)) {
-        for (first = 0; a[first] == b[first]; ++first) {}
-        for (last = w - 1; a[last] == b[last]; --last) {}
+        for (first = 0; a[first] == b[first]; ++first) {
+        }
+        for (last = w - 1; a[last] == b[last]; --last) {
+        }
       }
     }
     if (first >= 0) {

@@ -44,18 +44,18 @@ struct Typing {
   char plain, shifted;
 };
 inline constexpr Typing kTyping[] = {
-    {PcKey::Digit1, '1', '!'}, {PcKey::Digit2, '2', '@'}, {PcKey::Digit3, '3', '#'}, {PcKey::Digit4, '4', '$'},
-    {PcKey::Digit5, '5', '%'}, {PcKey::Digit6, '6', '^'}, {PcKey::Digit7, '7', '&'}, {PcKey::Digit8, '8', '*'},
-    {PcKey::Digit9, '9', '('}, {PcKey::Digit0, '0', ')'}, {PcKey::Minus, '-', '_'}, {PcKey::Equals, '=', '+'},
-    {PcKey::Q, 'q', 'Q'}, {PcKey::W, 'w', 'W'}, {PcKey::E, 'e', 'E'}, {PcKey::R, 'r', 'R'}, {PcKey::T, 't', 'T'},
-    {PcKey::Y, 'y', 'Y'}, {PcKey::U, 'u', 'U'}, {PcKey::I, 'i', 'I'}, {PcKey::O, 'o', 'O'}, {PcKey::P, 'p', 'P'},
-    {PcKey::LeftBracket, '[', '{'}, {PcKey::RightBracket, ']', '}'},
-    {PcKey::A, 'a', 'A'}, {PcKey::S, 's', 'S'}, {PcKey::D, 'd', 'D'}, {PcKey::F, 'f', 'F'}, {PcKey::G, 'g', 'G'},
-    {PcKey::H, 'h', 'H'}, {PcKey::J, 'j', 'J'}, {PcKey::K, 'k', 'K'}, {PcKey::L, 'l', 'L'},
-    {PcKey::Semicolon, ';', ':'}, {PcKey::Quote, '\'', '"'}, {PcKey::Backquote, '`', '~'},
-    {PcKey::Backslash, '\\', '|'}, {PcKey::Z, 'z', 'Z'}, {PcKey::X, 'x', 'X'}, {PcKey::C, 'c', 'C'},
-    {PcKey::V, 'v', 'V'}, {PcKey::B, 'b', 'B'}, {PcKey::N, 'n', 'N'}, {PcKey::M, 'm', 'M'},
-    {PcKey::Comma, ',', '<'}, {PcKey::Period, '.', '>'}, {PcKey::Slash, '/', '?'}, {PcKey::Space, ' ', ' '},
+    {PcKey::Digit1, '1', '!'},     {PcKey::Digit2, '2', '@'},    {PcKey::Digit3, '3', '#'},      {PcKey::Digit4, '4', '$'},
+    {PcKey::Digit5, '5', '%'},     {PcKey::Digit6, '6', '^'},    {PcKey::Digit7, '7', '&'},      {PcKey::Digit8, '8', '*'},
+    {PcKey::Digit9, '9', '('},     {PcKey::Digit0, '0', ')'},    {PcKey::Minus, '-', '_'},       {PcKey::Equals, '=', '+'},
+    {PcKey::Q, 'q', 'Q'},          {PcKey::W, 'w', 'W'},         {PcKey::E, 'e', 'E'},           {PcKey::R, 'r', 'R'},
+    {PcKey::T, 't', 'T'},          {PcKey::Y, 'y', 'Y'},         {PcKey::U, 'u', 'U'},           {PcKey::I, 'i', 'I'},
+    {PcKey::O, 'o', 'O'},          {PcKey::P, 'p', 'P'},         {PcKey::LeftBracket, '[', '{'}, {PcKey::RightBracket, ']', '}'},
+    {PcKey::A, 'a', 'A'},          {PcKey::S, 's', 'S'},         {PcKey::D, 'd', 'D'},           {PcKey::F, 'f', 'F'},
+    {PcKey::G, 'g', 'G'},          {PcKey::H, 'h', 'H'},         {PcKey::J, 'j', 'J'},           {PcKey::K, 'k', 'K'},
+    {PcKey::L, 'l', 'L'},          {PcKey::Semicolon, ';', ':'}, {PcKey::Quote, '\'', '"'},      {PcKey::Backquote, '`', '~'},
+    {PcKey::Backslash, '\\', '|'}, {PcKey::Z, 'z', 'Z'},         {PcKey::X, 'x', 'X'},           {PcKey::C, 'c', 'C'},
+    {PcKey::V, 'v', 'V'},          {PcKey::B, 'b', 'B'},         {PcKey::N, 'n', 'N'},           {PcKey::M, 'm', 'M'},
+    {PcKey::Comma, ',', '<'},      {PcKey::Period, '.', '>'},    {PcKey::Slash, '/', '?'},       {PcKey::Space, ' ', ' '},
 };
 
 // The extended codes of the keys without a character: plain, Shift, Ctrl, Alt (0: none), as the
@@ -65,10 +65,10 @@ struct Extended {
   uint8_t plain, shift, ctrl, alt;
 };
 inline constexpr Extended kExtended[] = {
-    {PcKey::Home, 0x47, 0x47, 0x77, 0}, {PcKey::Up, 0x48, 0x48, 0, 0},   {PcKey::PgUp, 0x49, 0x49, 0x84, 0},
-    {PcKey::Left, 0x4B, 0x4B, 0x73, 0}, {PcKey::Right, 0x4D, 0x4D, 0x74, 0}, {PcKey::End, 0x4F, 0x4F, 0x75, 0},
-    {PcKey::Down, 0x50, 0x50, 0, 0}, {PcKey::PgDn, 0x51, 0x51, 0x76, 0}, {PcKey::Ins, 0x52, 0x52, 0, 0},
-    {PcKey::Del, 0x53, 0x53, 0, 0},  {PcKey::F11, 0x85, 0x87, 0x89, 0x8B}, {PcKey::F12, 0x86, 0x88, 0x8A, 0x8C},
+    {PcKey::Home, 0x47, 0x47, 0x77, 0}, {PcKey::Up, 0x48, 0x48, 0, 0},        {PcKey::PgUp, 0x49, 0x49, 0x84, 0},
+    {PcKey::Left, 0x4B, 0x4B, 0x73, 0}, {PcKey::Right, 0x4D, 0x4D, 0x74, 0},  {PcKey::End, 0x4F, 0x4F, 0x75, 0},
+    {PcKey::Down, 0x50, 0x50, 0, 0},    {PcKey::PgDn, 0x51, 0x51, 0x76, 0},   {PcKey::Ins, 0x52, 0x52, 0, 0},
+    {PcKey::Del, 0x53, 0x53, 0, 0},     {PcKey::F11, 0x85, 0x87, 0x89, 0x8B}, {PcKey::F12, 0x86, 0x88, 0x8A, 0x8C},
 };
 
 constexpr bool isLetter(char c) { return c >= 'a' && c <= 'z'; }
@@ -95,7 +95,8 @@ constexpr std::optional<Key> biosKey(PcKey key, Shifts shifts = {}) {
   }
   switch (key) {
     case PcKey::Esc: return shifts.alt ? std::nullopt : std::optional<Key>(Key{27, scan});
-    case PcKey::Backspace: return shifts.alt ? std::nullopt : std::optional<Key>(Key{shifts.ctrl ? uint8_t{0x7F} : uint8_t{8}, scan});
+    case PcKey::Backspace:
+      return shifts.alt ? std::nullopt : std::optional<Key>(Key{shifts.ctrl ? uint8_t{0x7F} : uint8_t{8}, scan});
     case PcKey::Tab:
       if (shifts.alt || shifts.ctrl) return std::nullopt;
       return Key{shifts.shift ? uint8_t{0} : uint8_t{9}, scan};
@@ -167,13 +168,12 @@ inline constexpr uint8_t kUp = scanCode(PcKey::Up), kDown = scanCode(PcKey::Down
                          kF3 = scanCode(PcKey::F3), kF4 = scanCode(PcKey::F4), kF5 = scanCode(PcKey::F5),
                          kF6 = scanCode(PcKey::F6), kF7 = scanCode(PcKey::F7), kF8 = scanCode(PcKey::F8),
                          kF9 = scanCode(PcKey::F9), kF10 = scanCode(PcKey::F10),
-                         kAltF10 = biosKey(PcKey::F10, {.alt = true})->scan,
-                         kCtrlEnd = biosKey(PcKey::End, {.ctrl = true})->scan,
+                         kAltF10 = biosKey(PcKey::F10, {.alt = true})->scan, kCtrlEnd = biosKey(PcKey::End, {.ctrl = true})->scan,
                          kCtrlHome = biosKey(PcKey::Home, {.ctrl = true})->scan,
-                         kShiftTab = biosKey(PcKey::Tab, {.shift = true})->scan,
-                         kAltA = biosKey(PcKey::A, {.alt = true})->scan, kAltC = biosKey(PcKey::C, {.alt = true})->scan,
-                         kAltG = biosKey(PcKey::G, {.alt = true})->scan, kAltI = biosKey(PcKey::I, {.alt = true})->scan,
-                         kAltS = biosKey(PcKey::S, {.alt = true})->scan, kAltV = biosKey(PcKey::V, {.alt = true})->scan;
+                         kShiftTab = biosKey(PcKey::Tab, {.shift = true})->scan, kAltA = biosKey(PcKey::A, {.alt = true})->scan,
+                         kAltC = biosKey(PcKey::C, {.alt = true})->scan, kAltG = biosKey(PcKey::G, {.alt = true})->scan,
+                         kAltI = biosKey(PcKey::I, {.alt = true})->scan, kAltS = biosKey(PcKey::S, {.alt = true})->scan,
+                         kAltV = biosKey(PcKey::V, {.alt = true})->scan;
 inline constexpr uint8_t kEnter = biosKey(PcKey::Enter)->ch, kEsc = biosKey(PcKey::Esc)->ch,
                          kBackspace = biosKey(PcKey::Backspace)->ch, kTab = biosKey(PcKey::Tab)->ch,
                          kCtrlEnter = biosKey(PcKey::Enter, {.ctrl = true})->ch;

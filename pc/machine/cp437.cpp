@@ -6,8 +6,6 @@
 namespace pc {
 namespace {
 
-
-
 const std::unordered_map<char32_t, uint8_t>& reverseTable() {
   static const auto table = [] {
     std::unordered_map<char32_t, uint8_t> m;

@@ -8,8 +8,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cctype>
+#include <cerrno>
 #include <functional>
 #include <system_error>
 
@@ -402,7 +402,8 @@ DosError Disk::copy(std::string_view from, std::string_view to) {
   struct stat st {};
   DosError err = ::fstat(in, &st) != 0 ? DosError::ReadFault : dosName(to, true).error;
   if (err == DosError::None)
-    err = writeWhole(to, static_cast<uint64_t>(st.st_size), [&](int out) { return copyAll(in, out, static_cast<uint64_t>(st.st_size)); });
+    err = writeWhole(to, static_cast<uint64_t>(st.st_size),
+                     [&](int out) { return copyAll(in, out, static_cast<uint64_t>(st.st_size)); });
   ::close(in);
   return err;
 }
@@ -411,8 +412,7 @@ std::vector<std::string> Disk::list() const {
   std::vector<std::string> names;
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(root_, ec))
-    if (entry.is_regular_file(ec) && !entry.path().filename().string().starts_with('.'))
-      names.push_back(dosNameOf(entry.path()));
+    if (entry.is_regular_file(ec) && !entry.path().filename().string().starts_with('.')) names.push_back(dosNameOf(entry.path()));
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -421,9 +421,7 @@ std::filesystem::path Disk::temporaryFor(const std::filesystem::path& target) {
   return target.parent_path() / ("." + target.filename().string() + ".new~");
 }
 
-bool Disk::isTemporaryName(std::string_view hostName) {
-  return hostName.size() > 5 && hostName.ends_with(".new~");
-}
+bool Disk::isTemporaryName(std::string_view hostName) { return hostName.size() > 5 && hostName.ends_with(".new~"); }
 
 void Disk::removeStaleTemporaries() {
   std::error_code ec;

@@ -53,7 +53,10 @@ class DiskFile {
   friend class Disk;
   DiskFile(int fd, bool writable, std::shared_ptr<const bool> diskProtected, std::shared_ptr<std::optional<uint64_t>> room,
            std::shared_ptr<const DiskChangeHook> changed)
-      : fd_(fd), writable_(writable), diskProtected_(std::move(diskProtected)), room_(std::move(room)),
+      : fd_(fd),
+        writable_(writable),
+        diskProtected_(std::move(diskProtected)),
+        room_(std::move(room)),
         changed_(std::move(changed)) {}
   bool diskProtected() const { return diskProtected_ && *diskProtected_; }
   void changed(bool durable) const {

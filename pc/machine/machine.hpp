@@ -89,7 +89,7 @@ class Machine {
   double withPrinterDeadline(double deadline) const;
 
   Host* host_ = nullptr;
-  double pollDue_ = 0;  // real clock: when the empty polls so far have had their time
+  double pollDue_ = 0;             // real clock: when the empty polls so far have had their time
   double pollBatch_ = kPollBatch;  // real clock: the debt the next batch sleeps at
   // What the screen and the speaker were at the end of the last batch.
   uint64_t batchVideo_ = 0;

@@ -56,15 +56,11 @@ int semitoneOf(char note) {
 }
 
 // A whole note is four quarters; dots lengthen by half each.
-double seconds(int length, int tempo, int dots) {
-  return 240.0 / (tempo * length) * std::pow(1.5, dots);
-}
+double seconds(int length, int tempo, int dots) { return 240.0 / (tempo * length) * std::pow(1.5, dots); }
 
 }  // namespace
 
-double noteFrequency(int octave, int semitone) {
-  return 440.0 * std::pow(2.0, (octave - 3) + (semitone - 9) / 12.0);
-}
+double noteFrequency(int octave, int semitone) { return 440.0 * std::pow(2.0, (octave - 3) + (semitone - 9) / 12.0); }
 
 MusicParse parseMusic(std::string_view commands, MusicState& state) {
   MusicParse result;

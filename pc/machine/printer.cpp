@@ -5,9 +5,7 @@
 
 namespace pc {
 
-std::string RawFileRoute::take(std::string_view bytes) {
-  return appendHostFile(file_, bytes);
-}
+std::string RawFileRoute::take(std::string_view bytes) { return appendHostFile(file_, bytes); }
 
 Printer::Printer() = default;
 Printer::~Printer() = default;

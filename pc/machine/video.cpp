@@ -1,5 +1,5 @@
-#include "pc/machine/grid.hpp"
 #include "pc/machine/video.hpp"
+#include "pc/machine/grid.hpp"
 
 #include <algorithm>
 
@@ -69,9 +69,7 @@ void Video::showCursor(bool visible) {
 
 void Video::teletype(uint8_t ch) {
   switch (ch) {
-    case '\r':
-      cursorCol_ = 0;
-      break;
+    case '\r': cursorCol_ = 0; break;
     case '\n':
       if (cursorRow_ == kRows - 1) {
         scrollUp(1, 0, 0, kRows - 1, columns() - 1, cell(cursorRow_, cursorCol_).attr);
@@ -82,8 +80,7 @@ void Video::teletype(uint8_t ch) {
     case '\b':
       if (cursorCol_ > 0) --cursorCol_;
       break;
-    case 7:
-      break;  // the bell is the machine's business
+    case 7: break;  // the bell is the machine's business
     default:
       writeChar(cursorRow_, cursorCol_, ch);
       if (++cursorCol_ >= columns()) {

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <string>
 
-
 namespace pc {
 
 double answerValue(std::string_view text) {

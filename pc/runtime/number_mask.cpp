@@ -101,8 +101,6 @@ std::string formatMask(std::string_view mask, std::span<const double> values) {
   }
 }
 
-std::string formatMask(std::string_view mask, double value) {
-  return formatMask(mask, std::span<const double>(&value, 1));
-}
+std::string formatMask(std::string_view mask, double value) { return formatMask(mask, std::span<const double>(&value, 1)); }
 
 }  // namespace pc

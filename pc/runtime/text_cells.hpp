@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "pc/runtime/frame.hpp"
 #include "pc/machine/video.hpp"
+#include "pc/runtime/frame.hpp"
 
 namespace pc {
 

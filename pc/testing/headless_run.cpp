@@ -10,11 +10,11 @@
 #include <regex>
 #include <sstream>
 
-#include "pc/machine/cp437.hpp"
-#include "pc/machine/grid.hpp"
 #include "pc/host/frontend_port.hpp"
 #include "pc/host/headless/headless_host.hpp"
 #include "pc/host/headless/screen_dump.hpp"
+#include "pc/machine/cp437.hpp"
+#include "pc/machine/grid.hpp"
 #include "pc/testing/file_bytes.hpp"
 
 namespace pc::testing {
@@ -33,9 +33,7 @@ std::string RunResult::attributes() const { return attributeText(cells); }
 
 std::string RunResult::screen() const { return screenText(cells); }
 
-Cell RunResult::at(int r, int c) const {
-  return cells.at(gridIndex(r - 1, c - 1, Video::kMaxColumns));
-}
+Cell RunResult::at(int r, int c) const { return cells.at(gridIndex(r - 1, c - 1, Video::kMaxColumns)); }
 
 std::string RunResult::file(const std::string& name) const {
   Disk d(disk);
@@ -77,17 +75,22 @@ void recordRun(const RunOptions& options, const std::string& diskBefore, const R
   arguments.erase(0, arguments.find(' ') + 1);
   const Profile& p = options.profile;
   std::ostringstream input;
-  input << program_invocation_short_name << " " << arguments << " run " << ++runs << "\n" << options.keys << "\n" << options.idleLimit << " " << options.startTime << " "
-        << p.memoryKbytes << " " << static_cast<int>(p.adapter) << " " << p.initialVideoMode << " " << p.writeProtected << " "
-        << p.printerReady << " " << p.sound << " " << (p.diskRoom ? std::to_string(*p.diskRoom) : "-") << "\n" << diskBefore;
+  input << program_invocation_short_name << " " << arguments << " run " << ++runs << "\n"
+        << options.keys << "\n"
+        << options.idleLimit << " " << options.startTime << " " << p.memoryKbytes << " " << static_cast<int>(p.adapter) << " "
+        << p.initialVideoMode << " " << p.writeProtected << " " << p.printerReady << " " << p.sound << " "
+        << (p.diskRoom ? std::to_string(*p.diskRoom) : "-") << "\n"
+        << diskBefore;
   // the folders of fresh disks are named at random
   const std::string inputs = std::regex_replace(input.str(), std::regex("quintara-test-[0-9]+"), "quintara-test-N");
   std::ostringstream name;
   name << std::hex << std::hash<std::string>{}(inputs);
   std::ofstream out(std::filesystem::path(dir) / name.str(), std::ios::binary);
   out << inputs << "\n--- status " << r.status << " " << r.stoppedWaiting << " " << r.stopReason << " mode " << r.videoMode
-      << "\n--- screen\n" << r.screen() << "--- attributes\n" << r.attributes()
-      << "--- printer\n" << r.printer << "\n--- sounds\n";
+      << "\n--- screen\n"
+      << r.screen() << "--- attributes\n"
+      << r.attributes() << "--- printer\n"
+      << r.printer << "\n--- sounds\n";
   for (const auto& e : r.sounds) out << e.start << " " << e.hz << " " << e.seconds << "\n";
   out << "--- disk\n" << diskContents(r.disk);
 }

@@ -14,8 +14,8 @@ using ProgramMain = std::function<int(Machine&)>;
 
 struct RunOptions {
   Profile profile;
-  std::string keys;        // a key script
-  double idleLimit = 2.0;  // machine seconds after the script is used up
+  std::string keys;                // a key script
+  double idleLimit = 2.0;          // machine seconds after the script is used up
   double startTime = 10 * 3600.0;  // time of day at start, seconds
   std::filesystem::path disk;      // empty: a fresh empty directory
   // What the key script's picture: steps write with (pc/host/png); without it they write nothing.
@@ -23,7 +23,7 @@ struct RunOptions {
 };
 
 struct RunResult {
-  int status = 0;           // the program's exit status, or 3 when the run stopped waiting for a key
+  int status = 0;  // the program's exit status, or 3 when the run stopped waiting for a key
   bool stoppedWaiting = false;
   std::string stopReason;
   std::string report;       // the program's own report as it ended, if it gave one

@@ -14,7 +14,7 @@ std::optional<std::string> missingPythonModule(std::string_view module, std::str
 }  // namespace pc::testing
 
 // Skips the test, with the reason, when what it needs is missing.
-#define QUINTARA_SKIP_IF_MISSING(missing)                        \
-  do {                                                           \
+#define QUINTARA_SKIP_IF_MISSING(missing)                                   \
+  do {                                                                      \
     if (auto quintara_reason = (missing)) GTEST_SKIP() << *quintara_reason; \
   } while (false)

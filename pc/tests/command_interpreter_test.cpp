@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "pc/machine/command_interpreter.hpp"
 #include "pc/host/frontend_port.hpp"
 #include "pc/host/headless/screen_dump.hpp"
+#include "pc/machine/command_interpreter.hpp"
 #include "pc/machine/machine.hpp"
 #include "pc/testing/headless_run.hpp"
 
@@ -73,15 +73,15 @@ TEST_F(Shell, CopyDelRen) {
   EXPECT_TRUE(screen().empty());
 
   shell.run("COPY societa.spr copia.dat");
-  shell.run("copy noname *.bak");        // a name without extension takes one
+  shell.run("copy noname *.bak");  // a name without extension takes one
   shell.run("copy manca.dat altro.dat");
   shell.run("copy copia.dat COPIA.DAT");
   shell.run("ren copia.dat societa.bak");  // the target exists
   shell.run("del manca.dat");
   shell.run("ERASE copia.dat");
   EXPECT_EQ(screen(), (Lines{"        1 file copiati", "File non trovato", "        0 file copiati", "File non trovato",
-                             "        0 file copiati", "Impossibile copiare un file su se stesso",
-                             "        0 file copiati", "File duplicato o file non trovato", "File non trovato"}));
+                             "        0 file copiati", "Impossibile copiare un file su se stesso", "        0 file copiati",
+                             "File duplicato o file non trovato", "File non trovato"}));
   EXPECT_EQ(disk.list(), (std::vector<std::string>{"SOCIETA.BAK", "SOCIETA.SPR"}));
   write("X", "x");
   shell.run("copy x *.bak");
@@ -95,9 +95,15 @@ TEST_F(Shell, AFailedCommandSaysSoEvenWhenItsMessageGoesToNul) {
     bool failed;
   };
   const std::vector<Case> cases = {
-      {"copy a.txt *.bak > nul", false}, {"copy manca.txt *.bak > nul", true}, {"copy a.txt A.TXT", true},
-      {"ren a.txt a.bak", true},         {"ren a.txt b.txt", false},           {"del manca.txt", true},
-      {"del b.txt", false},              {"type manca.txt", true},              {"echo x", false},
+      {"copy a.txt *.bak > nul", false},
+      {"copy manca.txt *.bak > nul", true},
+      {"copy a.txt A.TXT", true},
+      {"ren a.txt a.bak", true},
+      {"ren a.txt b.txt", false},
+      {"del manca.txt", true},
+      {"del b.txt", false},
+      {"type manca.txt", true},
+      {"echo x", false},
       {"format c:", true},
   };
   for (const auto& c : cases) {
@@ -117,18 +123,18 @@ TEST_F(Shell, WriteProtectionRefusesEveryChange) {
   shell.run("del a.txt");
   shell.run("ren a.txt c.txt");
   shell.run("type a.txt");
-  EXPECT_EQ(screen(), (Lines{"Errore di protezione da scrittura", "        0 file copiati", "Errore di protezione da scrittura",
-                             "        0 file copiati", "Errore di protezione da scrittura",
-                             "Errore di protezione da scrittura", "1"}));
+  EXPECT_EQ(screen(),
+            (Lines{"Errore di protezione da scrittura", "        0 file copiati", "Errore di protezione da scrittura",
+                   "        0 file copiati", "Errore di protezione da scrittura", "Errore di protezione da scrittura", "1"}));
   EXPECT_EQ(disk.list(), std::vector<std::string>{"a.txt"});
 }
 
 TEST_F(Shell, RefusesEveryOtherLineAndDoesNothing) {
   write("a.txt", "1");
   write("prova.bat", "menu\r\n");
-  for (const char* line : {"dir", "format a:", "cd ..", "echo x > b.txt", "type a.txt | more", "type < a.txt",
-                           "copy a.txt", "copy a.txt b c", "del", "ren a.txt", "menu x", "prova x", "torvino",
-                           "../prova", "/bin/sh", "command /c del a.txt", "a.txt", "> nul"}) {
+  for (const char* line :
+       {"dir", "format a:", "cd ..", "echo x > b.txt", "type a.txt | more", "type < a.txt", "copy a.txt", "copy a.txt b c", "del",
+        "ren a.txt", "menu x", "prova x", "torvino", "../prova", "/bin/sh", "command /c del a.txt", "a.txt", "> nul"}) {
     SCOPED_TRACE(line);
     machine.video().setMode(3);
     shell.run(line);

@@ -222,11 +222,11 @@ TEST(Disk, NamesAreCutToEightAndThreeAsDosDid) {
     const char* host;
   };
   const Case cases[] = {
-      {"serieA.", "serieA"},                        // a trailing dot: no extension
-      {"abcdefghijklmnopqrstuvwxy", "abcdefgh"},   // 25 characters
+      {"serieA.", "serieA"},                      // a trailing dot: no extension
+      {"abcdefghijklmnopqrstuvwxy", "abcdefgh"},  // 25 characters
       {"nome.testo", "nome.tes"},
       {"Lunghissimo.DATI", "Lunghiss.DAT"},
-      {"CONSOLE", "CONSOLE"},                       // not a device
+      {"CONSOLE", "CONSOLE"},  // not a device
       {"LPT4", "LPT4"},
       {"Citt\x85 nuova.\x85", "Città nu.à"},
   };
@@ -272,18 +272,18 @@ TEST(Disk, NamesDosRefusesGiveItsErrors) {
     E create;  // create, write, rename to
   };
   const Case cases[] = {
-      {"a*b", E::FileNotFound, E::PathNotFound},  {"a?b", E::FileNotFound, E::PathNotFound},
-      {"*.*", E::FileNotFound, E::PathNotFound},  {"a<b", E::FileNotFound, E::PathNotFound},
-      {"a|b", E::FileNotFound, E::PathNotFound},  {"a+b", E::FileNotFound, E::PathNotFound},
-      {"a;b", E::FileNotFound, E::PathNotFound},  {"a\"b", E::FileNotFound, E::PathNotFound},
+      {"a*b", E::FileNotFound, E::PathNotFound},   {"a?b", E::FileNotFound, E::PathNotFound},
+      {"*.*", E::FileNotFound, E::PathNotFound},   {"a<b", E::FileNotFound, E::PathNotFound},
+      {"a|b", E::FileNotFound, E::PathNotFound},   {"a+b", E::FileNotFound, E::PathNotFound},
+      {"a;b", E::FileNotFound, E::PathNotFound},   {"a\"b", E::FileNotFound, E::PathNotFound},
       {"a.b.c", E::FileNotFound, E::PathNotFound}, {".abc", E::FileNotFound, E::PathNotFound},
-      {"a/b", E::PathNotFound, E::PathNotFound},  {"..", E::PathNotFound, E::PathNotFound},
-      {"", E::PathNotFound, E::PathNotFound},
-      {"CON", E::AccessDenied, E::AccessDenied},  {"prn", E::AccessDenied, E::AccessDenied},
-      {"Nul", E::AccessDenied, E::AccessDenied},  {"AUX", E::AccessDenied, E::AccessDenied},
-      {"COM1", E::AccessDenied, E::AccessDenied}, {"com4", E::AccessDenied, E::AccessDenied},
-      {"LPT1", E::AccessDenied, E::AccessDenied}, {"lpt3", E::AccessDenied, E::AccessDenied},
-      {"CON.TXT", E::AccessDenied, E::AccessDenied}, {"nul.", E::AccessDenied, E::AccessDenied},
+      {"a/b", E::PathNotFound, E::PathNotFound},   {"..", E::PathNotFound, E::PathNotFound},
+      {"", E::PathNotFound, E::PathNotFound},      {"CON", E::AccessDenied, E::AccessDenied},
+      {"prn", E::AccessDenied, E::AccessDenied},   {"Nul", E::AccessDenied, E::AccessDenied},
+      {"AUX", E::AccessDenied, E::AccessDenied},   {"COM1", E::AccessDenied, E::AccessDenied},
+      {"com4", E::AccessDenied, E::AccessDenied},  {"LPT1", E::AccessDenied, E::AccessDenied},
+      {"lpt3", E::AccessDenied, E::AccessDenied},  {"CON.TXT", E::AccessDenied, E::AccessDenied},
+      {"nul.", E::AccessDenied, E::AccessDenied},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -23,9 +23,11 @@ TEST(KeyScript, ParsesTextNamesAndModifiers) {
       {"\"\\\"\\\\\"", {{'"', 40}, {'\\', 43}}},  // the keys that type them, as the BIOS gives
       {"\"è\"", {{0x8A, 0}}},
       {"Enter esc TAB Backspace Space", {{13, 28}, {27, 1}, {9, 15}, {8, 14}, {32, 57}}},
-      {"Up Down Left Right Home End PgUp PgDn Ins Del", {{0, 72}, {0, 80}, {0, 75}, {0, 77}, {0, 71}, {0, 79}, {0, 73}, {0, 81}, {0, 82}, {0, 83}}},
+      {"Up Down Left Right Home End PgUp PgDn Ins Del",
+       {{0, 72}, {0, 80}, {0, 75}, {0, 77}, {0, 71}, {0, 79}, {0, 73}, {0, 81}, {0, 82}, {0, 83}}},
       {"F1 F10 Alt+F10 Shift+F1 Ctrl+F10", {{0, 59}, {0, 68}, {0, 113}, {0, 84}, {0, 103}}},
-      {"Alt+A alt+x Alt+1 Ctrl+End Ctrl+Home Shift+Tab Ctrl+C", {{0, 30}, {0, 45}, {0, 120}, {0, 117}, {0, 119}, {0, 15}, {3, 46}}},
+      {"Alt+A alt+x Alt+1 Ctrl+End Ctrl+Home Shift+Tab Ctrl+C",
+       {{0, 30}, {0, 45}, {0, 120}, {0, 117}, {0, 119}, {0, 15}, {3, 46}}},
       {"# a comment\n  Enter # another\n", {{13, 28}}},
       {"Enter# right after a name\nEsc#\n\"a\"# and a text", {{13, 28}, {27, 1}, {'a', 30}}},
   };
@@ -51,8 +53,9 @@ TEST(KeyScript, ParsesStepsOtherThanKeys) {
 }
 
 TEST(KeyScript, RejectsBadScriptsNamingTheLine) {
-  const char* bad[] = {"Bogus", "\"open", "[ Enter", "Enter ]", "[ wait:1 ]", "wait:", "wait:x", "wait:-1", "Alt+F11", "screen:",
-                       "\"\\n\"", "[ [ Enter ] ]", "Ctrl+", "F5555555555555555555", "Alt+F99999999999"};
+  const char* bad[] = {"Bogus",           "\"open",  "[ Enter", "Enter ]", "[ wait:1 ]",    "wait:", "wait:x",
+                       "wait:-1",         "Alt+F11", "screen:", "\"\\n\"", "[ [ Enter ] ]", "Ctrl+", "F5555555555555555555",
+                       "Alt+F99999999999"};
   for (const char* b : bad) {
     SCOPED_TRACE(b);
     EXPECT_THROW(parseKeyScript(b), ScriptError);

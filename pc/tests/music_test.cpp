@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr double kA3 = 440.0;          // octave 3's A
+constexpr double kA3 = 440.0;                            // octave 3's A
 const double kMiddleC = kA3 * std::pow(2.0, -9 / 12.0);  // octave 3 starts with middle C (261.6256 Hz)
 const double kC4 = 2 * kMiddleC;
 
@@ -33,7 +33,7 @@ TEST(MusicParse, PitchesOfNotesAndOctaves) {
       {"o4 < a", kA3},
       {"o6 > c", 8 * kMiddleC},  // no octave above 6
       {"o0 < c", kMiddleC / 8},
-      {"n37", kMiddleC},                    // note numbers count semitones from octave 0's C
+      {"n37", kMiddleC},  // note numbers count semitones from octave 0's C
       {"n46", kA3},
       {"n1", kMiddleC / 8},
       {"n84", kMiddleC * 8 * std::pow(2.0, 11 / 12.0)},
@@ -55,7 +55,7 @@ TEST(MusicParse, LengthsTempoDotsAndArticulation) {
     double sounding;
   };
   const Case cases[] = {
-      {"c", .5, .5 * 7 / 8},                 // a quarter at 120, normal
+      {"c", .5, .5 * 7 / 8},  // a quarter at 120, normal
       {"l40 t120 c", .05, .05 * 7 / 8},
       {"t255 l40 c", 240.0 / (255 * 40), 240.0 / (255 * 40) * 7 / 8},
       {"c8", .25, .25 * 7 / 8},
@@ -67,10 +67,10 @@ TEST(MusicParse, LengthsTempoDotsAndArticulation) {
       {"p2", 1, 0},
       {"p4.", .75, 0},
       {"n0", .5, 0},
-      {"n34.", .75, .75 * 7 / 8},            // dots after a note number lengthen it too
+      {"n34.", .75, .75 * 7 / 8},  // dots after a note number lengthen it too
       {"l8 n34..", .25 * 2.25, .25 * 2.25 * 7 / 8},
       {"n0.", .75, 0},
-      {"l 4 0 c", .05, .05 * 7 / 8},         // blanks even between the digits
+      {"l 4 0 c", .05, .05 * 7 / 8},  // blanks even between the digits
       {"L16T60C", .25, .25 * 7 / 8},
   };
   for (const auto& c : cases) {
@@ -91,9 +91,9 @@ TEST(MusicParse, BadCommandEndsTheStringThere) {
     std::size_t errorAt;
   };
   const Case cases[] = {
-      {"ab x cd", 2, 3}, {"c o7 d", 1, 2}, {"l0", 0, 0},    {"l65 c", 0, 0}, {"t31", 0, 0},
-      {"t256", 0, 0},    {"p0", 0, 0},     {"n85", 0, 0},   {"mx c", 0, 0},  {"o c", 0, 0},
-      {"c65", 0, 0},     {"cd h", 2, 3},   {"c;d", 1, 1},   {"m", 0, 0},     {"t99999999999", 0, 0},
+      {"ab x cd", 2, 3}, {"c o7 d", 1, 2}, {"l0", 0, 0},  {"l65 c", 0, 0}, {"t31", 0, 0},
+      {"t256", 0, 0},    {"p0", 0, 0},     {"n85", 0, 0}, {"mx c", 0, 0},  {"o c", 0, 0},
+      {"c65", 0, 0},     {"cd h", 2, 3},   {"c;d", 1, 1}, {"m", 0, 0},     {"t99999999999", 0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.commands);
@@ -112,7 +112,7 @@ TEST(MusicParse, TheGamesTunes) {
   ASSERT_EQ(kick.notes.size(), 4u);
   EXPECT_NEAR(kick.notes[0].hz, kA3 / 2, 1e-9);
   EXPECT_NEAR(kick.notes[3].hz, kMiddleC / 2 * std::pow(2.0, 2 / 12.0), 1e-6);  // octave 2's D
-  EXPECT_NEAR(kick.notes[0].slot, .0235, .0001);  // about 23.5 ms each
+  EXPECT_NEAR(kick.notes[0].slot, .0235, .0001);                                // about 23.5 ms each
   EXPECT_TRUE(kick.notes[3].background);
   auto bonus = pc::parseMusic("mb l64 t200 abadfabf", state);
   ASSERT_TRUE(bonus.ok);

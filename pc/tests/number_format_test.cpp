@@ -37,7 +37,7 @@ TEST(NumberFormat, StandardForm) {
       {123.456, " 123.456"},
       {100, " 100"},
       {1E30, " 1E+30"},
-      {1E300, " 3.402823E+38"},  // beyond the single range
+      {1E300, " 3.402823E+38"},    // beyond the single range
       {2.5E-45, " 2.802597E-45"},  // the smallest subnormal single holds its digits
   };
   for (const auto& c : cases) {
@@ -81,8 +81,8 @@ TEST(NumberMask, OneValue) {
       {"###", -12, "-12"},
       {"###", -123, "%-123"},
       {"##.##", -.001, " 0.00"},
-      {"##.##", 9.995, " 9.99"},   // 9.995 is just below the half in binary
-      {"##.##", 9.875, " 9.88"},   // an exact half
+      {"##.##", 9.995, " 9.99"},  // 9.995 is just below the half in binary
+      {"##.##", 9.875, " 9.88"},  // an exact half
       {"Fine.", 1, "Fine."},
   };
   for (const auto& c : cases) {
@@ -110,29 +110,12 @@ TEST(AnswerValue, LeadingNumber) {
     double value;
   };
   const Case cases[] = {
-      {"", 0},
-      {"abc", 0},
-      {"12", 12},
-      {"  12", 12},
-      {"1 2", 12},
-      {"- 7", -7},
-      {"+3", 3},
-      {"12abc", 12},
-      {"1,5", 1},
-      {".5", .5},
-      {"2.", 2},
-      {"1.2.3", 1.2},
-      {"1E-5", 1E-5},
-      {"1e3", 1000},
-      {"2D2", 200},
-      {"1.5E 2", 150},
-      {"3E", 3},
-      {"3E+", 3},
-      {"1E2X3", 100},  // a character that cannot go on with the exponent ends the number
-      {"2E1 5", 2E15},
-      {".", 0},
-      {"-", 0},
-      {"1E999", 1.7976931348623157E308},
+      {"", 0},         {"abc", 0},    {"12", 12},     {"  12", 12},
+      {"1 2", 12},     {"- 7", -7},   {"+3", 3},      {"12abc", 12},
+      {"1,5", 1},      {".5", .5},    {"2.", 2},      {"1.2.3", 1.2},
+      {"1E-5", 1E-5},  {"1e3", 1000}, {"2D2", 200},   {"1.5E 2", 150},
+      {"3E", 3},       {"3E+", 3},    {"1E2X3", 100},  // a character that cannot go on with the exponent ends the number
+      {"2E1 5", 2E15}, {".", 0},      {"-", 0},       {"1E999", 1.7976931348623157E308},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -145,8 +128,8 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
     double value;
     long result;
   };
-  const Case cases[] = {{.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-.5, 0}, {-1.5, -2}, {-2.5, -2},
-                        {2.4999, 2}, {2.5001, 3}, {-2.6, -3}, {7, 7}, {0, 0}};
+  const Case cases[] = {{.5, 0},    {1.5, 2},    {2.5, 2},    {3.5, 4},   {-.5, 0}, {-1.5, -2},
+                        {-2.5, -2}, {2.4999, 2}, {2.5001, 3}, {-2.6, -3}, {7, 7},   {0, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
     EXPECT_EQ(pc::roundHalfEven(c.value), c.result);

@@ -3,8 +3,8 @@
 #include <functional>
 #include <set>
 
-#include "pc/machine/font.hpp"
 #include "pc/host/render.hpp"
+#include "pc/machine/font.hpp"
 
 namespace {
 
@@ -60,7 +60,7 @@ std::vector<int> cursorRows(int start, int end, int mode = 3) {
 }
 
 TEST(Render, TheCursorShowsItsShape) {
-  EXPECT_EQ(cursorRows(6, 7), (std::vector<int>{12, 13, 14, 15}));          // underline
+  EXPECT_EQ(cursorRows(6, 7), (std::vector<int>{12, 13, 14, 15}));                // underline
   EXPECT_EQ(cursorRows(4, 7), (std::vector<int>{8, 9, 10, 11, 12, 13, 14, 15}));  // half block
   EXPECT_EQ(cursorRows(0, 7).size(), 16u);
   EXPECT_TRUE(cursorRows(0x20 | 6, 7).empty());  // hidden by bit 5
@@ -90,9 +90,9 @@ TEST(Render, MonochromeAttributes) {
   v.showCursor(false);
   v.writeCell(0, 0, 0xDB, 0x07);
   v.writeCell(0, 1, 0xDB, 0x0F);
-  v.writeCell(0, 2, ' ', 0x70);  // reverse
+  v.writeCell(0, 2, ' ', 0x70);   // reverse
   v.writeCell(0, 3, 0xDB, 0x00);  // unseen
-  v.writeCell(0, 4, ' ', 0x01);  // underline
+  v.writeCell(0, 4, ' ', 0x01);   // underline
   pc::Picture p = pc::renderScreen(v);
   uint32_t normal = p.at(0, 0), intense = p.at(8, 0);
   EXPECT_NE(normal, kBlack);

@@ -13,7 +13,8 @@ using pc::TextEnd;
 
 std::string shown(std::string_view bytes) {
   std::string out;
-  for (char c : bytes) out += c == '\r' ? std::string("\\r") : c == '\n' ? std::string("\\n") : c == '\x1a' ? std::string("^Z") : std::string(1, c);
+  for (char c : bytes)
+    out += c == '\r' ? std::string("\\r") : c == '\n' ? std::string("\\n") : c == '\x1a' ? std::string("^Z") : std::string(1, c);
   return out;
 }
 
@@ -33,12 +34,17 @@ TEST(SequentialFile, LinesEndAtLfAndTheTextAtCtrlZOrTheLastByte) {
   };
   const Case cases[] = {
       {"a\r\nb\r\n", {"a", "b"}, {"a", "b"}},
-      {"a\nb", {"a", "b"}, {"a", "b"}},                   // a lone LF, and a last line without one
-      {"a\rb\r\n", {"a\rb"}, {"a\rb"}},                   // a lone CR is a byte of the line
+      {"a\nb", {"a", "b"}, {"a", "b"}},  // a lone LF, and a last line without one
+      {"a\rb\r\n", {"a\rb"}, {"a\rb"}},  // a lone CR is a byte of the line
       {"\r\n\r\n", {"", ""}, {"", ""}},
       {"", {}, {}},
-      {"a\r\n\x1a" "b\r\n", {"a"}, {"a", "\x1a" "b"}},    // Ctrl-Z mid-file
-      {"a\r\nb\r\n\x1a", {"a", "b"}, {"a", "b", "\x1a"}}, // and at the end, as editors leave it
+      {"a\r\n\x1a"
+       "b\r\n",
+       {"a"},
+       {"a",
+        "\x1a"
+        "b"}},                                             // Ctrl-Z mid-file
+      {"a\r\nb\r\n\x1a", {"a", "b"}, {"a", "b", "\x1a"}},  // and at the end, as editors leave it
       {"a\x1a\r\n", {"a"}, {"a\x1a"}},
   };
   for (const auto& c : cases) {
@@ -54,10 +60,10 @@ TEST(SequentialFile, TextFieldsAsTheRuntimeReadThem) {
   };
   const Case cases[] = {
       {"\"Elio, gas nobile\",He\r\n", {"Elio, gas nobile", "He"}},  // a quoted text keeps its commas
-      {"  a  ,b\r\n\r\n   c", {"a", "b", "c"}},                      // blanks before, empty lines skipped
-      {"\"He\" x,y", {"He", "y"}},                                   // after the closing quote, dropped
+      {"  a  ,b\r\n\r\n   c", {"a", "b", "c"}},                     // blanks before, empty lines skipped
+      {"\"He\" x,y", {"He", "y"}},                                  // after the closing quote, dropped
       {"\"unclosed, to the end", {"unclosed, to the end"}},
-      {"a\rb\nc\r\nd", {"a", "b", "c", "d"}},                        // any line end ends a field
+      {"a\rb\nc\r\nd", {"a", "b", "c", "d"}},  // any line end ends a field
       {"a,,b", {"a", "", "b"}},
       {"a,b\x1a,c", {"a", "b"}},
       {"a,\"b\x1a\",c", {"a", "b"}},
@@ -85,7 +91,9 @@ TEST(SequentialFile, NumberFieldsInDecimalNotation) {
       {"+4.5e2,x", 450.0f, "x"},
       {"12 34", 12.0f, "34"},              // a blank ends a number
       {"\r\n\r\n 7", 7.0f, std::nullopt},  // empty lines before it
-      {"3\x1a" "4", 3.0f, std::nullopt},
+      {"3\x1a"
+       "4",
+       3.0f, std::nullopt},
       // not numbers: the field is taken all the same
       {"1.5D3,x", std::nullopt, "x"},
       {"1e,x", std::nullopt, "x"},

@@ -6,9 +6,9 @@
 
 #include "pc/machine/cp437.hpp"
 #include "pc/machine/machine.hpp"
+#include "pc/runtime/text_writer.hpp"
 #include "pc/testing/golden_screen.hpp"
 #include "pc/testing/outside_tool.hpp"
-#include "pc/runtime/text_writer.hpp"
 
 namespace {
 

@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "pc/runtime/answer_key.hpp"
 #include "pc/machine/machine.hpp"
-#include "pc/runtime/pause.hpp"
 #include "pc/machine/strings.hpp"
-#include "pc/testing/headless_run.hpp"
+#include "pc/runtime/answer_key.hpp"
+#include "pc/runtime/pause.hpp"
 #include "pc/runtime/text_writer.hpp"
+#include "pc/testing/headless_run.hpp"
 
 namespace {
 
-using pc::testing::RunOptions;
 using pc::testing::runHeadless;
+using pc::testing::RunOptions;
 
 TEST(TextPieces, FramesOfBothLinesWithAndWithoutTheInsideBlanked) {
   int cursorRow = 0, cursorColumn = 0;
@@ -154,8 +154,8 @@ TEST(TextPieces, SingleKeyAnswersInEitherCase) {
     std::optional<char> answer;
   };
   const Case cases[] = {
-      {{'c', 46}, "CM", 'C'}, {{'M', 50}, "CM", 'M'}, {{'s', 31}, "SN", 'S'}, {{'x', 45}, "CM", std::nullopt},
-      {{0, 46}, "CM", std::nullopt},  // Alt+C is not a C
+      {{'c', 46}, "CM", 'C'},          {{'M', 50}, "CM", 'M'},        {{'s', 31}, "SN", 'S'},
+      {{'x', 45}, "CM", std::nullopt}, {{0, 46}, "CM", std::nullopt},  // Alt+C is not a C
       {{0x80, 0}, "CM", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(pc::answerOf(c.key, c.answers), c.answer) << int(c.key.ch);

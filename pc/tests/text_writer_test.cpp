@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "pc/host/frontend_port.hpp"
-#include "pc/testing/headless_run.hpp"
 #include "pc/runtime/text_writer.hpp"
+#include "pc/testing/headless_run.hpp"
 
 namespace {
 
-using pc::testing::RunOptions;
 using pc::testing::runHeadless;
+using pc::testing::RunOptions;
 
 TEST(TextWriter, LastColumnOfRow24DoesNotScroll) {
   auto r = runHeadless(

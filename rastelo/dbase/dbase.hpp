@@ -26,7 +26,7 @@ inline constexpr int kFileExists = 80;
 inline constexpr int kBadFileName = 102;
 inline constexpr int kInvalidHandle = 104;
 inline constexpr int kBadFieldLength = 110;
-inline constexpr int kBadField = 111;      // field number or field name
+inline constexpr int kBadField = 111;  // field number or field name
 inline constexpr int kBadFieldType = 112;
 inline constexpr int kBadRecordNumber = 113;
 inline constexpr int kBadRecordLength = 114;
@@ -97,10 +97,8 @@ class Kit {
   int dbReadRecords(int handle, double first, double count, std::span<char> into);
   int dbAppendRecords(int handle, std::string_view records);
   // The field is chosen by name when one is given, else by number.
-  int dbGetField(int handle, int fieldNumber, std::string_view fieldName, std::string& value,
-                 std::string_view buffer) const;
-  int dbPutField(int handle, int fieldNumber, std::string_view fieldName, std::string_view value,
-                 std::string& buffer) const;
+  int dbGetField(int handle, int fieldNumber, std::string_view fieldName, std::string& value, std::string_view buffer) const;
+  int dbPutField(int handle, int fieldNumber, std::string_view fieldName, std::string_view value, std::string& buffer) const;
   int dbDefineField(int handle, int fieldNumber, std::string_view name, char type, int width, int decimals);
   int dbCreate(int handle);
   int dbTruncate(int handle, double newCount);

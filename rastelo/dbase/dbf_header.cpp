@@ -71,8 +71,7 @@ void layOut(DbfHeader& header) {
     offset += f.width;
   }
   header.recordLength = static_cast<uint16_t>(offset);
-  header.headerLength =
-      static_cast<uint16_t>(DbfHeader::kFixedSize + DbfHeader::kDescriptorSize * header.fields.size() + 1);
+  header.headerLength = static_cast<uint16_t>(DbfHeader::kFixedSize + DbfHeader::kDescriptorSize * header.fields.size() + 1);
 }
 
 std::vector<uint8_t> encodeHeader(const DbfHeader& header) {

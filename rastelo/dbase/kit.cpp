@@ -53,7 +53,7 @@ struct Kit::OpenFile {
   // by closing another.
   std::shared_ptr<DbfHeader> shared = std::make_shared<DbfHeader>();
   DbfHeader& header() const { return *shared; }
-  bool defining = false;  // created by dbOpen mode 1, header not yet written
+  bool defining = false;   // created by dbOpen mode 1, header not yet written
   std::string scratchFor;  // the DOS name of the file this is the disk's temporary of
   bool writable = true;
   int writeStatus = kAccessDenied;  // what a write reports on a file opened read-only
@@ -169,8 +169,8 @@ int Kit::dbOpen(int& handle, std::string_view fileName, int fileType, int mode) 
     f->path = disk_.pathFor(name);
     // A file open under another handle has its header from there; its end is that handle's, and
     // one being made has records past the count its header on the disk still says.
-    auto other = std::find_if(files_.begin(), files_.end(),
-                              [&](const auto& o) { return o && !o->defining && o->path == f->path; });
+    auto other =
+        std::find_if(files_.begin(), files_.end(), [&](const auto& o) { return o && !o->defining && o->path == f->path; });
     if (other != files_.end()) f->shared = (*other)->shared;
     else if (f->writable) f->trimPastTheCountedEnd(*size);
   }
@@ -254,8 +254,7 @@ int Kit::dbReadRecords(int handle, double first, double count, std::span<char> i
   if (!f) return kInvalidHandle;
   if (f->defining) return kBadMode;
   const auto& h = f->header();
-  if (!wholeIn(count, 0, h.recordCount) || (count > 0 && !wholeIn(first, 1, h.recordCount - count + 1)))
-    return kBadRecordNumber;
+  if (!wholeIn(count, 0, h.recordCount) || (count > 0 && !wholeIn(first, 1, h.recordCount - count + 1))) return kBadRecordNumber;
   if (into.size() != static_cast<size_t>(count) * h.recordLength) return kBadRecordLength;
   if (count == 0) return kOk;
   auto got = f->file.read(h.recordOffset(static_cast<uint64_t>(first)), {reinterpret_cast<uint8_t*>(into.data()), into.size()});
@@ -300,8 +299,7 @@ int Kit::append(OpenFile& f, std::string_view records) {
   return kOk;
 }
 
-int Kit::dbGetField(int handle, int fieldNumber, std::string_view fieldName, std::string& value,
-                    std::string_view buffer) const {
+int Kit::dbGetField(int handle, int fieldNumber, std::string_view fieldName, std::string& value, std::string_view buffer) const {
   const OpenFile* f = find(handle);
   if (!f) return kInvalidHandle;
   const FieldDescriptor* d = f->field(fieldNumber, fieldName);
@@ -311,8 +309,7 @@ int Kit::dbGetField(int handle, int fieldNumber, std::string_view fieldName, std
   return kOk;
 }
 
-int Kit::dbPutField(int handle, int fieldNumber, std::string_view fieldName, std::string_view value,
-                    std::string& buffer) const {
+int Kit::dbPutField(int handle, int fieldNumber, std::string_view fieldName, std::string_view value, std::string& buffer) const {
   const OpenFile* f = find(handle);
   if (!f) return kInvalidHandle;
   const FieldDescriptor* d = f->field(fieldNumber, fieldName);
@@ -328,8 +325,7 @@ int Kit::dbDefineField(int handle, int fieldNumber, std::string_view name, char 
   if (!f) return kInvalidHandle;
   if (!f->defining) return kBadMode;
   auto& fields = f->header().fields;
-  if (fieldNumber != static_cast<int>(fields.size()) + 1 || fields.size() >= DbfHeader::kMaxFields)
-    return kBadField;
+  if (fieldNumber != static_cast<int>(fields.size()) + 1 || fields.size() >= DbfHeader::kMaxFields) return kBadField;
   std::string fieldName = pc::upper(trimBlanks(name));
   if (!validFieldName(fieldName)) return kBadField;
   type = static_cast<char>(std::toupper(static_cast<unsigned char>(type)));

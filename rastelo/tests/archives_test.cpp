@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "pc/machine/disk.hpp"
 #include "pc/host/frontend_port.hpp"
+#include "pc/machine/disk.hpp"
 #include "pc/machine/machine.hpp"
 #include "rastelo/record_saving.hpp"
 #include "rastelo/session.hpp"

@@ -5,11 +5,11 @@
 #include <sstream>
 
 #include "pc/machine/machine.hpp"
+#include "pc/testing/file_size_limit.hpp"
+#include "pc/testing/outside_tool.hpp"
 #include "rastelo/main_menu.hpp"
 #include "rastelo/session.hpp"
 #include "rastelo/shipped_archives.hpp"
-#include "pc/testing/file_size_limit.hpp"
-#include "pc/testing/outside_tool.hpp"
 #include "rastelo_fixture.hpp"
 
 namespace {
@@ -31,10 +31,11 @@ std::string repeat(const std::string& key, int times) {
 std::filesystem::path registerDisk() {
   auto disk = shippedDisk();
   addRecords(disk, ArchiveId::Societies,
-             {{codeText(1, 5), "POLISPORTIVA ARNO", "CALCIO"}, {codeText(2, 5), "VELOX", "NUOTO"},
+             {{codeText(1, 5), "POLISPORTIVA ARNO", "CALCIO"},
+              {codeText(2, 5), "VELOX", "NUOTO"},
               {codeText(3, 5), "ARNO NUOTO", "NUOTO"}});
-  auto person = [](int code, const char* society, const char* surname, const char* name, const char* born,
-                   const char* card, int cardField) {
+  auto person = [](int code, const char* society, const char* surname, const char* name, const char* born, const char* card,
+                   int cardField) {
     std::vector<std::string> r = {codeText(code, 5), society, surname, name, born};
     r.resize(static_cast<size_t>(cardField));
     r[static_cast<size_t>(cardField - 1)] = card;
@@ -228,10 +229,10 @@ TEST(Consultation, DeletingTheThirdOfFiveRecords) {
   EXPECT_EQ(deleted.file("CANCELLA.TMP"), "mio");
   EXPECT_EQ(hostFiles(disk), filesBefore) << "no scratch file left";
   QUINTARA_SKIP_IF_MISSING(pc::testing::missingPythonModule("dbfread", "python3-dbfread"));
-  EXPECT_EQ(people(disk / "ATLETI.SPR", 11),
-            (std::vector<std::string>{"count 4 4", " 1|POLISPORTIVA ARNO|ROSSI|UGO|19750512|A1",
-                                      " 2|VELOX|DE ROSSI|IVO|19800101|B2", " 3|ARNO NUOTO|BIANCHI|LEA|19750512|C4",
-                                      " 1|POLISPORTIVA ARNO|VERDI|PIO|19150303|A5"}));
+  EXPECT_EQ(
+      people(disk / "ATLETI.SPR", 11),
+      (std::vector<std::string>{"count 4 4", " 1|POLISPORTIVA ARNO|ROSSI|UGO|19750512|A1", " 2|VELOX|DE ROSSI|IVO|19800101|B2",
+                                " 3|ARNO NUOTO|BIANCHI|LEA|19750512|C4", " 1|POLISPORTIVA ARNO|VERDI|PIO|19150303|A5"}));
 }
 
 TEST(Consultation, ADeletionStoppedHalfWayLeavesTheArchiveWhole) {

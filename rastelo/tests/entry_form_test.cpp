@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "pc/machine/disk.hpp"
+#include "pc/testing/outside_tool.hpp"
 #include "rastelo/dbase/dbase.hpp"
 #include "rastelo/field_dates.hpp"
+#include "rastelo/session.hpp"
 #include "rastelo/shipped_archives.hpp"
 #include "rastelo/society_link.hpp"
-#include "rastelo/session.hpp"
-#include "pc/testing/outside_tool.hpp"
 #include "rastelo_fixture.hpp"
 
 namespace {
@@ -35,16 +35,16 @@ const std::string kOfficialForm = kToMainMenu + "Down Down Enter ";
 // Every field of an athlete, so that nothing is missing.
 std::vector<std::string> athlete(const std::string& society, const std::string& surname, const std::string& birth = "12/05/75",
                                  const std::string& visit = "10.01.20") {
-  return {society, surname, "mario", birth, "firenze", "via dei neri 4", "055 212121", "72.5", "1.8",
-          "A123", "attivo", "empoli", "150", visit, "nessuna"};
+  return {society, surname,  "mario",  birth, "firenze", "via dei neri 4", "055 212121", "72.5", "1.8",
+          "A123",  "attivo", "empoli", "150", visit,     "nessuna"};
 }
 
-std::string athleteLine(const std::string& code, const std::string& society, const std::string& surname,
-                        const std::string& birth, const std::string& visit) {
+std::string athleteLine(const std::string& code, const std::string& society, const std::string& surname, const std::string& birth,
+                        const std::string& visit) {
   return pad(code, 5) + "|" + pad(society, 20) + "|" + pad(surname, 20) + "|" + pad("MARIO", 20) + "|" + birth + "|" +
          pad("FIRENZE", 20) + "|" + pad("VIA DEI NERI 4", 50) + "|" + pad("055 212121", 15) + "|" + pad("72.5", 6) + "|" +
-         pad("1.8", 4) + "|" + pad("A123", 10) + "|" + pad("ATTIVO", 10) + "|" + pad("EMPOLI", 20) + "|" + pad("150", 10) +
-         "|" + visit + "|" + pad("NESSUNA", 15) + "\n";
+         pad("1.8", 4) + "|" + pad("A123", 10) + "|" + pad("ATTIVO", 10) + "|" + pad("EMPOLI", 20) + "|" + pad("150", 10) + "|" +
+         visit + "|" + pad("NESSUNA", 15) + "\n";
 }
 
 // The disk with societies of these names (codes 1, 2, ...) and the counter at their number.
@@ -89,21 +89,20 @@ TEST(EntryForm, ScreenOfTheAthleteForm) {
 
 TEST(EntryForm, SocietiesTakeTheirCodesFromTheCounterFile) {
   auto disk = shippedDisk();
-  auto r = runRastelo(disk, kSocietyForm + fieldKeys({"Polisportiva Arno", "calcio", "1921"}) + kSaveAnyway +
-                                "screen:" + (disk / "after-first.txt").string() + " " +
-                                fieldKeys({"Canottieri", "canoa"}) + kSaveAnyway);
+  auto r = runRastelo(disk, kSocietyForm + fieldKeys({"Polisportiva Arno", "calcio", "1921"}) + kSaveAnyway + "screen:" +
+                                (disk / "after-first.txt").string() + " " + fieldKeys({"Canottieri", "canoa"}) + kSaveAnyway);
   EXPECT_EQ(counterValue(disk), " 2   ");
   // The form is empty again after a new record, on the society field.
   EXPECT_EQ(r.text(4, 12, 20), std::string(20, ' '));
   EXPECT_EQ(r.text(4, 40, 20), std::string(20, ' '));
   EXPECT_EQ(r.at(4, 12).attr, 0x71);
   QUINTARA_SKIP_IF_MISSING(pc::testing::missingPythonModule("dbfread", "python3-dbfread"));
-  const std::string rest = std::string("|") + pad("", 50) + "|" + pad("", 15) + "|" + pad("", 50) + "|" + pad("", 15) +
-                           "|" + pad("", 50) + "|" + pad("", 15) + "|" + pad("", 50) + "|" + pad("", 15) + "|" +
-                           pad("", 50) + "|" + pad("", 15) + "|" + pad("", 15) + "\n";
+  const std::string rest = std::string("|") + pad("", 50) + "|" + pad("", 15) + "|" + pad("", 50) + "|" + pad("", 15) + "|" +
+                           pad("", 50) + "|" + pad("", 15) + "|" + pad("", 50) + "|" + pad("", 15) + "|" + pad("", 50) + "|" +
+                           pad("", 15) + "|" + pad("", 15) + "\n";
   EXPECT_EQ(dbfread(disk / "SOCIETA.SPR"), "count 2 2\n" + pad(" 1", 5) + "|" + pad("POLISPORTIVA ARNO", 20) + "|" +
-                                               pad("CALCIO", 20) + "|1921" + rest + pad(" 2", 5) + "|" +
-                                               pad("CANOTTIERI", 20) + "|" + pad("CANOA", 20) + "|    " + rest);
+                                               pad("CALCIO", 20) + "|1921" + rest + pad(" 2", 5) + "|" + pad("CANOTTIERI", 20) +
+                                               "|" + pad("CANOA", 20) + "|    " + rest);
   EXPECT_EQ(dbfread(disk / "CODICE.SPR"), "count 1 1\n 2   \n");
 }
 
@@ -146,8 +145,10 @@ TEST(EntryForm, ACounterThatIsNoCodeOrBehindTheSocietiesGivesNone) {
     std::string code;     // the society's; empty: refused
   };
   const Case cases[] = {
-      {"ABCDE", ""}, {std::string("\x01\xFF\0\x80\x1A", 5), ""}, {"-5   ", ""}, {"1 2  ", ""}, {"4.0  ", ""},
-      {" 4   ", ""}, {"     ", ""},  // behind society 5
+      {"ABCDE", ""},      {std::string("\x01\xFF\0\x80\x1A", 5), ""},
+      {"-5   ", ""},      {"1 2  ", ""},
+      {"4.0  ", ""},      {" 4   ", ""},
+      {"     ", ""},  // behind society 5
       {" 5   ", " 6   "}, {"00009", " 10  "},
   };
   for (const auto& c : cases) {
@@ -200,11 +201,12 @@ TEST(EntryForm, TwoMatchingSocietiesBringTheListAndF10SavesNothing) {
   const std::string keys = kAthleteForm + fieldKeys(athlete("arno ", "bianchi")) + "F2 ";
   auto list = runRastelo(disk, keys);
   expectText(list, 10, 1, "Selezionare la società di appartenenza");
-  EXPECT_EQ(list.text(11, 1, 43), "╔" + [] {
-    std::string s;
-    for (int i = 0; i < 41; ++i) s += "═";
-    return s;
-  }() + "╗");
+  EXPECT_EQ(
+      list.text(11, 1, 43), "╔" + [] {
+        std::string s;
+        for (int i = 0; i < 41; ++i) s += "═";
+        return s;
+      }() + "╗");
   expectText(list, 12, 1, "║Società              Sport               ║");
   expectText(list, 14, 2, "ARNO NUOTO           SPORT 1             ");
   expectText(list, 15, 2, "ARNO CALCIO          SPORT 3             ");
@@ -221,14 +223,14 @@ TEST(EntryForm, TwoMatchingSocietiesBringTheListAndF10SavesNothing) {
 
   runRastelo(disk, keys + "Down Enter wait:3");
   QUINTARA_SKIP_IF_MISSING(pc::testing::missingPythonModule("dbfread", "python3-dbfread"));
-  EXPECT_EQ(dbfread(disk / "ATLETI.SPR"),
-            "count 1 1\n" + athleteLine(" 3", "ARNO CALCIO", "BIANCHI", "19750512", "20200110"));
+  EXPECT_EQ(dbfread(disk / "ATLETI.SPR"), "count 1 1\n" + athleteLine(" 3", "ARNO CALCIO", "BIANCHI", "19750512", "20200110"));
 }
 
 TEST(EntryForm, NoMatchingSocietyBringsTheListOfAll) {
   auto disk = diskWithSocieties({"CANOTTIERI", "POLISPORTIVA ARNO"});
-  const std::string keys = kOfficialForm + fieldKeys({"velox", "verdi", "anna", "01/01/50", "pisa", "via roma",
-                                                      "050", "presidente", "D9", "-"}) + "F2 ";
+  const std::string keys = kOfficialForm +
+                           fieldKeys({"velox", "verdi", "anna", "01/01/50", "pisa", "via roma", "050", "presidente", "D9", "-"}) +
+                           "F2 ";
   auto notice = runRastelo(disk, keys);
   expectText(notice, 23, 1, "SOCIETA' DI APPARTENENZA NON TROVATA");
   expectText(notice, 24, 1, "Premere un tasto per continuare");
@@ -366,8 +368,8 @@ TEST(EntryForm, FieldEditorKeys) {
                                 {"\"abc\" Home End \"d\"", 4, 12, "ABCD ", 0},
                                 {"\"abc\" Esc \"z\"", 4, 12, "Z   ", 0},
                                 {"\"a\" Enter Up \"xyz\" Esc \"b\"", 4, 12, "B ", 0},  // Esc: the text on entering
-                                {"\"Città\"", 4, 12, "CITT ", 1},           // beyond ASCII is refused
-                                {"Enter Enter \"19211\"", 4, 74, "1921", 2},  // the last place beeps
+                                {"\"Città\"", 4, 12, "CITT ", 1},                      // beyond ASCII is refused
+                                {"Enter Enter \"19211\"", 4, 74, "1921", 2},           // the last place beeps
                                 {"Enter Enter \"12\" Right Right", 4, 74, "12  ", 1},
                                 {"Enter Enter \"1\" Ins Home \"2345\"", 4, 74, "2345", 1},
                                 {"F5 PgDn Tab \"a\"", 4, 12, "A ", 3},

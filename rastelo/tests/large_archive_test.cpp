@@ -97,7 +97,7 @@ TEST(LargeArchive, ScansStopWhereTheRecordByRecordScanDoes) {
   cases.push_back({kCount, -1, 3, "NESSUNO", false});
   cases.push_back({700, 1, 3, "S0699", false});  // behind the start
   cases.push_back({700, -1, 3, "S0701", false});
-  cases.push_back({700, -1, 3, "S01", false});  // S0100 to S0199: going down, S0199 first
+  cases.push_back({700, -1, 3, "S01", false});                               // S0100 to S0199: going down, S0199 first
   cases.push_back({1, 1, 5, dateFromFile(fieldOf(images[776], 5)), false});  // dates as held in memory
   cases.push_back({1, 1, 1, fieldOf(images[1234], 1), true});
   cases.push_back({900, 1, 2, "", false});
@@ -188,8 +188,8 @@ TEST(LargeArchive, SortsInManyPassesAsAStableSortOfTheRecords) {
   // Few surnames and societies, so that most keys are shared and their old order must hold.
   std::vector<std::string> images;
   for (int x = 1; x <= kCount; ++x)
-    images.push_back(recordImage(kAthletes, {codeText(x, 5), numbered("SOC %d", x * 7 % 11), numbered("COGNOME %d", x * 13 % 17),
-                                             numbered("N%d", x)}));
+    images.push_back(recordImage(
+        kAthletes, {codeText(x, 5), numbered("SOC %d", x * 7 % 11), numbered("COGNOME %d", x * 13 % 17), numbered("N%d", x)}));
   for (int field : {3, 2}) {
     auto disk = shippedDisk();
     writeArchive(disk, kAthletes, images);

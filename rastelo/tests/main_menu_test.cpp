@@ -29,13 +29,12 @@ TEST(MainMenu, ScreenOfTheMenuInColour) {
   EXPECT_EQ(r.at(1, 1).attr, 0x17);
   EXPECT_EQ(r.text(1, 51, 1) + r.text(1, 80, 1), "╔╗");
   EXPECT_EQ(r.text(15, 51, 1) + r.text(15, 80, 1), "╚╝");
-  const std::vector<std::string> items = {" Inserimento Dati Società   ", " Inserimento Dati Atleti    ",
-                                          " Inserimento Dati Dirigenti ", "────────────────────────────",
-                                          " Consult. Archivio Società  ", " Consult. Archivio Atleti   ",
-                                          " Consult. Archivio Dirigenti", "────────────────────────────",
-                                          " Stampa Dati Archivi        ", "────────────────────────────",
-                                          " Ordinamento Dati Archivi   ", "────────────────────────────",
-                                          " Cambio Colore/Monocromatico"};
+  const std::vector<std::string> items = {
+      " Inserimento Dati Società   ", " Inserimento Dati Atleti    ", " Inserimento Dati Dirigenti ",
+      "────────────────────────────", " Consult. Archivio Società  ", " Consult. Archivio Atleti   ",
+      " Consult. Archivio Dirigenti", "────────────────────────────", " Stampa Dati Archivi        ",
+      "────────────────────────────", " Ordinamento Dati Archivi   ", "────────────────────────────",
+      " Cambio Colore/Monocromatico"};
   for (int i = 1; i <= 13; ++i) {
     EXPECT_EQ(r.text(i + 1, 51, 30), "║" + items[static_cast<size_t>(i - 1)] + "║") << i;
     EXPECT_EQ(r.at(i + 1, 60).attr, i == 1 ? 0x17 : 0x71) << i;
@@ -46,11 +45,12 @@ TEST(MainMenu, ScreenOfTheMenuInColour) {
   // The help panel of the first item.
   EXPECT_EQ(r.text(3, 1, 24), "Inserimento Dati Società");
   EXPECT_EQ(r.at(3, 1).attr, 0x1F);
-  EXPECT_EQ(r.text(4, 1, 48), std::string() + [] {
-    std::string s;
-    for (int i = 0; i < 47; ++i) s += "─";
-    return s;
-  }() + " ");
+  EXPECT_EQ(
+      r.text(4, 1, 48), std::string() + [] {
+        std::string s;
+        for (int i = 0; i < 47; ++i) s += "─";
+        return s;
+      }() + " ");
   EXPECT_EQ(r.text(6, 1, 44), "Utilizzare per inserire i dati nell'archivio");
   EXPECT_EQ(r.text(7, 1, 17), "Società Sportive.");
 }
@@ -65,9 +65,9 @@ TEST(MainMenu, DownAndUpSkipSeparatorsAndWrap) {
       {repeat("Down", 3), 5},
       {repeat("Down", 6), 9},
       {repeat("Down", 7), 11},
-      {repeat("Down", 8), 13},   // from 11 to 13
-      {repeat("Down", 9), 1},    // from 13 to 1
-      {"Up", 13},                // from 1 to 13
+      {repeat("Down", 8), 13},        // from 11 to 13
+      {repeat("Down", 9), 1},         // from 13 to 1
+      {"Up", 13},                     // from 1 to 13
       {repeat("Down", 3) + "Up", 3},  // from 5 to 3
       {repeat("Down", 5) + "Up Up", 5},
       {repeat("Down", 4) + "Home", 1},
@@ -93,13 +93,13 @@ TEST(MainMenu, EachItemShowsItsHelp) {
     int lastRow;
   };
   for (const Case& c : std::vector<Case>{{1, "Inserimento Dati Atleti", "Atleti.", 7},
-                                          {2, "Inserimento Dati Dirigenti", "Dirigenti.", 7},
-                                          {3, "Consultazione Archivio Società", "società.", 10},
-                                          {4, "Consultazione Archivio Atleti", "contenuti nell'archivio Atleti.", 7},
-                                          {5, "Consultazione Archivio Dirigenti", "contenuti nell'archivio Dirigenti.", 7},
-                                          {6, "Stampa Dati Archivi", "Dirigenti", 8},
-                                          {7, "Ordinamento Dati Archivi", "Dirigenti ", 8},
-                                          {8, "Cambio Colore/Monocromatico", "visualizzazione. ", 7}}) {
+                                         {2, "Inserimento Dati Dirigenti", "Dirigenti.", 7},
+                                         {3, "Consultazione Archivio Società", "società.", 10},
+                                         {4, "Consultazione Archivio Atleti", "contenuti nell'archivio Atleti.", 7},
+                                         {5, "Consultazione Archivio Dirigenti", "contenuti nell'archivio Dirigenti.", 7},
+                                         {6, "Stampa Dati Archivi", "Dirigenti", 8},
+                                         {7, "Ordinamento Dati Archivi", "Dirigenti ", 8},
+                                         {8, "Cambio Colore/Monocromatico", "visualizzazione. ", 7}}) {
     auto r = menuAfter(repeat("Down", c.downs));
     std::string title = c.title;
     EXPECT_EQ(r.text(3, 1, 50).substr(0, title.size()), title) << c.title;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "rastelo_fixture.hpp"
 #include "rastelo/record_block.hpp"
+#include "rastelo_fixture.hpp"
 
 namespace {
 
@@ -24,23 +24,23 @@ constexpr int kSocietyList = 0, kAthleteList = 1, kAthletesBySociety = 2, kOffic
 // The consultation of the athletes, "Tutti i dati": one athlete is shown at once.
 const std::string kConsultAthletes = kToMainMenu + "Down Down Down Down Enter Down Down Down Enter ";
 
-const std::vector<std::string> kRossi = {" 7",      "POLISPORTIVA ARNO", "ROSSI",   "MARIO",    "19750512", "FIRENZE",
-                                         "VIA ROMA 1", "055 123456",     "72.50",   "1.80",     "A123",     "DILETT.",
-                                         "JUVENTUS", "150",              "19890301", "NESSUNA"};
+const std::vector<std::string> kRossi = {
+    " 7",   "POLISPORTIVA ARNO", "ROSSI",    "MARIO", "19750512", "FIRENZE", "VIA ROMA 1", "055 123456", "72.50", "1.80",
+    "A123", "DILETT.",           "JUVENTUS", "150",   "19890301", "NESSUNA"};
 // No fees and no visit: the Quote column shows 0, the date its eight blanks.
 const std::vector<std::string> kBianchi = {" 7", "POLISPORTIVA ARNO", "BIANCHI", "ANNA", "19800229"};
 
 // The block of kRossi, line by line, written out from the layout of the printed sheet.
 std::string rossiBlock() {
-  return kRule + kEnd +                                                                                          //
-         "Cognome:" + pad("ROSSI", 20) + " Nome: " + pad("MARIO", 20) + "Societ\x85: " + pad("POLISPORTIVA ARNO", 20) +
-         kEnd + kEnd +                                                                                          //
-         "Nato a " + pad("FIRENZE", 20) + " il 12-05-75" + kEnd + kEnd +                                        //
-         "Indirizzo:  " + pad("VIA ROMA 1", 50) + kEnd +                                                        //
-         "Telefono:   " + pad("055 123456", 15) + kEnd + kEnd +                                                 //
-         "Peso: " + pad("72.50", 6) + " Altezza: " + pad("1.80", 4) + kEnd + kEnd +                             //
-         "Numero Cartellino: " + pad("A123", 10) + " Status: " + pad("DILETT.", 10) + kEnd +                    //
-         "Provenienza: " + pad("JUVENTUS", 20) + kEnd + kEnd +                                                  //
+  return kRule + kEnd +  //
+         "Cognome:" + pad("ROSSI", 20) + " Nome: " + pad("MARIO", 20) + "Societ\x85: " + pad("POLISPORTIVA ARNO", 20) + kEnd +
+         kEnd +                                                                               //
+         "Nato a " + pad("FIRENZE", 20) + " il 12-05-75" + kEnd + kEnd +                      //
+         "Indirizzo:  " + pad("VIA ROMA 1", 50) + kEnd +                                      //
+         "Telefono:   " + pad("055 123456", 15) + kEnd + kEnd +                               //
+         "Peso: " + pad("72.50", 6) + " Altezza: " + pad("1.80", 4) + kEnd + kEnd +           //
+         "Numero Cartellino: " + pad("A123", 10) + " Status: " + pad("DILETT.", 10) + kEnd +  //
+         "Provenienza: " + pad("JUVENTUS", 20) + kEnd + kEnd +                                //
          "Quote        150 Visita Medica il 01-03-89 Note: " + pad("NESSUNA", 15) + kEnd;
 }
 
@@ -85,16 +85,16 @@ TEST(PrintMenu, ItsItems) {
 TEST(Print, ARecordBlockOfEachArchiveLineForLine) {
   const std::string society =
       kRule + kEnd + "Societ\x85: " + pad("POLISPORTIVA ARNO", 20) + "  Sport :" + pad("CALCIO", 20) + " Fondata nel 1921" +
-      kEnd + kEnd + "Indirizzo Sede Sociale:  " + pad("VIA DEL PRATO 3", 50) + kEnd + "Telefono:                " +
-      pad("055 1", 15) + kEnd + "Indirizzo Campo di Gara: " + pad("STADIO", 50) + kEnd + "Telefono:                " +
-      pad("055 2", 15) + kEnd + "Indirizzo 1\xF8 Campo All.: " + pad("CAMPO A", 50) + kEnd + "Telefono:                " +
-      pad("", 15) + kEnd + "Indirizzo 2\xF8 Campo All.: " + pad("", 50) + kEnd + "Telefono:                " + pad("", 15) +
-      kEnd + "Indirizzo 3\xF8 Campo All.: " + pad("", 50) + kEnd + "Telefono:                " + pad("", 15) + kEnd +
-      "Note:                    " + pad("AFFILIATA", 15) + kEnd;
-  const std::string official = kRule + kEnd + "Cognome:" + pad("VERDI", 20) + " Nome: " + pad("LUIGI", 20) + "Societ\x85: " +
-                               pad("POLISPORTIVA ARNO", 20) + kEnd + kEnd + "Nato a " + pad("PISA", 20) + " il         " +
-                               kEnd + kEnd + "Indirizzo:  " + pad("", 50) + kEnd + "Telefono:   " + pad("", 15) + kEnd +
-                               kEnd + "Qualifica: " + pad("PRESIDENTE", 25) + " Numero Cartellino: " + pad("D9", 10) +
+      kEnd + kEnd + "Indirizzo Sede Sociale:  " + pad("VIA DEL PRATO 3", 50) + kEnd +
+      "Telefono:                " + pad("055 1", 15) + kEnd + "Indirizzo Campo di Gara: " + pad("STADIO", 50) + kEnd +
+      "Telefono:                " + pad("055 2", 15) + kEnd + "Indirizzo 1\xF8 Campo All.: " + pad("CAMPO A", 50) + kEnd +
+      "Telefono:                " + pad("", 15) + kEnd + "Indirizzo 2\xF8 Campo All.: " + pad("", 50) + kEnd +
+      "Telefono:                " + pad("", 15) + kEnd + "Indirizzo 3\xF8 Campo All.: " + pad("", 50) + kEnd +
+      "Telefono:                " + pad("", 15) + kEnd + "Note:                    " + pad("AFFILIATA", 15) + kEnd;
+  const std::string official = kRule + kEnd + "Cognome:" + pad("VERDI", 20) + " Nome: " + pad("LUIGI", 20) +
+                               "Societ\x85: " + pad("POLISPORTIVA ARNO", 20) + kEnd + kEnd + "Nato a " + pad("PISA", 20) +
+                               " il         " + kEnd + kEnd + "Indirizzo:  " + pad("", 50) + kEnd + "Telefono:   " + pad("", 15) +
+                               kEnd + kEnd + "Qualifica: " + pad("PRESIDENTE", 25) + " Numero Cartellino: " + pad("D9", 10) +
                                kEnd + kEnd + "Note: " + pad("", 15) + kEnd;
   struct Case {
     const char* what;
@@ -106,8 +106,8 @@ TEST(Print, ARecordBlockOfEachArchiveLineForLine) {
   const std::vector<Case> cases = {
       {"society",
        ArchiveId::Societies,
-       {" 7", "POLISPORTIVA ARNO", "CALCIO", "1921", "VIA DEL PRATO 3", "055 1", "STADIO", "055 2", "CAMPO A", "", "", "",
-        "", "", "AFFILIATA"},
+       {" 7", "POLISPORTIVA ARNO", "CALCIO", "1921", "VIA DEL PRATO 3", "055 1", "STADIO", "055 2", "CAMPO A", "", "", "", "", "",
+        "AFFILIATA"},
        kSocietyList,
        society},
       {"athlete", ArchiveId::Athletes, kRossi, kAthleteList, rossiBlock()},

@@ -46,7 +46,9 @@ std::string recordImage(const ArchiveLayout& layout, const std::vector<std::stri
 }
 
 std::vector<std::string> recordsOf(const std::string& bytes) {
-  auto word = [&](size_t at) { return static_cast<size_t>(static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8); };
+  auto word = [&](size_t at) {
+    return static_cast<size_t>(static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8);
+  };
   if (bytes.size() < 32) return {};
   const size_t count = word(4) | word(6) << 16;
   const size_t header = word(8);
@@ -103,9 +105,8 @@ std::string dbfread(const std::filesystem::path& file) {
   auto script = file.parent_path() / "read_archive.py";
   std::ofstream(script) << kDbfreadScript;
   int status = -1;
-  std::string out = runCommand("PYTHONIOENCODING=utf-8 " + std::string(kPython) + " " + script.string() + " " +
-                                   file.string() + " 2>&1",
-                               status);
+  std::string out = runCommand(
+      "PYTHONIOENCODING=utf-8 " + std::string(kPython) + " " + script.string() + " " + file.string() + " 2>&1", status);
   std::filesystem::remove(script);
   EXPECT_EQ(status, 0) << out;
   return out;

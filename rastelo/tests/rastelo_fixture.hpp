@@ -13,8 +13,7 @@ namespace rastelo::testing {
 // A disk with the archives and the counter as they ship.
 std::filesystem::path shippedDisk();
 // Replaces one archive with one of the given layout (made by the kit), holding the records.
-void writeArchive(const std::filesystem::path& disk, const ArchiveLayout& layout,
-                  const std::vector<std::string>& records = {});
+void writeArchive(const std::filesystem::path& disk, const ArchiveLayout& layout, const std::vector<std::string>& records = {});
 // A record as the kit stores it: the deletion flag, then each value blank-padded to its field.
 std::string recordImage(const ArchiveLayout& layout, const std::vector<std::string>& values);
 // The record images of a dBASE III file, from its header's lengths.

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "pc/testing/outside_tool.hpp"
 #include "rastelo/search.hpp"
 #include "rastelo/shipped_archives.hpp"
-#include "pc/testing/outside_tool.hpp"
 #include "rastelo_fixture.hpp"
 
 namespace {
@@ -24,7 +24,7 @@ TEST(Search, PrefixAndExactMatch) {
            {"  ROSSI             ", "ROSSI", false, false},  // leading blanks are part of the value
            {"ROSSI               ", "", false, true},        // an empty key matches everything
            {"ROSSI               ", "ROSSI ", false, false},
-           {"ROSSI", "ROSSIX", false, false},                 // a key longer than the field
+           {"ROSSI", "ROSSIX", false, false},  // a key longer than the field
            {"12-05-75", "12-05-75", false, true},
            {" 12  ", " 12  ", true, true},
            {" 12  ", " 1   ", true, false},
@@ -47,8 +47,8 @@ pc::testing::RunResult listAfter(int count, const std::string& keys) {
   }
   addRecords(disk, ArchiveId::Societies, societies);
   std::string form = kToMainMenu + "Down Enter ";
-  for (const char* field : {"soc", "neri", "ugo", "01/01/80", "roma", "via po", "06", "70", "1.7", "C1", "S",
-                            "roma", "10", "01/01/20", "-"})
+  for (const char* field :
+       {"soc", "neri", "ugo", "01/01/80", "roma", "via po", "06", "70", "1.7", "C1", "S", "roma", "10", "01/01/20", "-"})
     form += std::string("\"") + field + "\" Enter ";
   return runRastelo(disk, form + "F2 " + keys);
 }
@@ -86,8 +86,7 @@ TEST(SelectionList, ScrollsOnPastTheEighthAndBackPastTheFirst) {
   EXPECT_EQ(r.sounds.size(), kTypingBeeps);
 
   r = listAfter(10, repeat("Down", 9));
-  EXPECT_EQ(names(r), (std::vector<std::string>{"SOC 03", "SOC 04", "SOC 05", "SOC 06", "SOC 07", "SOC 08", "SOC 09",
-                                                "SOC 10"}));
+  EXPECT_EQ(names(r), (std::vector<std::string>{"SOC 03", "SOC 04", "SOC 05", "SOC 06", "SOC 07", "SOC 08", "SOC 09", "SOC 10"}));
   EXPECT_EQ(selectedRow(r), 21);
   EXPECT_EQ(r.text(21, 2, 41), "SOC 10               NUOTO               ");
   EXPECT_EQ(r.sounds.size(), kTypingBeeps);
@@ -98,8 +97,7 @@ TEST(SelectionList, ScrollsOnPastTheEighthAndBackPastTheFirst) {
 
   // Back up: seven moves to the top line, then two lines scroll back in, then a beep.
   r = listAfter(10, repeat("Down", 9) + repeat("Up", 8));
-  EXPECT_EQ(names(r), (std::vector<std::string>{"SOC 02", "SOC 03", "SOC 04", "SOC 05", "SOC 06", "SOC 07", "SOC 08",
-                                                "SOC 09"}));
+  EXPECT_EQ(names(r), (std::vector<std::string>{"SOC 02", "SOC 03", "SOC 04", "SOC 05", "SOC 06", "SOC 07", "SOC 08", "SOC 09"}));
   EXPECT_EQ(selectedRow(r), 14);
   r = listAfter(10, repeat("Down", 9) + repeat("Up", 10));
   EXPECT_EQ(names(r), first);

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "pc/machine/disk.hpp"
-#include "rastelo_fixture.hpp"
 #include "rastelo/sort_archive.hpp"
+#include "rastelo_fixture.hpp"
 
 namespace {
 
@@ -30,7 +30,10 @@ const std::string kRossini = recordImage(kAthletes, {" 1", "ARNO", "ROSSINI", "L
 const std::string kRossiMario = recordImage(kAthletes, {" 2", "ARNO", "ROSSI", "MARIO", "19750512"});
 const std::string kBianchi = recordImage(kAthletes, {" 1", "PO", "BIANCHI", "ANNA"});
 const std::string kRossiAnna = recordImage(kAthletes, {" 3", "ARNO", "ROSSI", "ANNA"});
-const std::string kCelik = recordImage(kAthletes, {" 2", "ARNO", "\x80" "ELIK", "ALI"});  // Ç, code 128
+const std::string kCelik = recordImage(kAthletes, {" 2", "ARNO",
+                                                   "\x80"
+                                                   "ELIK",
+                                                   "ALI"});  // Ç, code 128
 const std::string kRoss = recordImage(kAthletes, {" 4", "ARNO", "ROSS", "PIA"});
 const std::string kZani = recordImage(kAthletes, {" 5", "ARNO", "ZANI", "EVA"});
 const std::vector<std::string> kTyped = {kRossini, kRossiMario, kBianchi, kRossiAnna, kCelik, kRoss, kZani};
@@ -105,7 +108,8 @@ TEST(Sort, EqualKeysKeepTheirOrderInALongArchive) {
   }
   auto r = runRastelo(diskWithAthletes(typed), toSortItem(kAthletesBySurname));
   std::vector<std::string> got, expected;
-  for (const auto& image : recordsOf(r.file("ATLETI.SPR"))) got.push_back(field(kAthletes, image, 3) + " " + field(kAthletes, image, 4));
+  for (const auto& image : recordsOf(r.file("ATLETI.SPR")))
+    got.push_back(field(kAthletes, image, 3) + " " + field(kAthletes, image, 4));
   for (const char* surname : {"BIANCHI", "NERI", "ROSSI", "VERDI"})
     for (const auto& image : typed)
       if (field(kAthletes, image, 3) == surname) expected.push_back(std::string(surname) + " " + field(kAthletes, image, 4));
@@ -132,8 +136,8 @@ TEST(Sort, EachItemSortsItsArchiveByItsField) {
     std::vector<std::string> order;  // each record's old place and its key
   };
   const std::vector<Case> cases = {
-      {0, &kSocieties, 2, {"1 ARNO", "2 MARE", "0 VELA"}},    {1, &kSocieties, 3, {"2 CALCIO", "0 NUOTO", "1 TENNIS"}},
-      {2, &kAthletes, 3, {"0 BIANCHI", "2 ROSSI", "1 VERDI"}}, {3, &kAthletes, 2, {"1 ARNO", "2 MARE", "0 VELA"}},
+      {0, &kSocieties, 2, {"1 ARNO", "2 MARE", "0 VELA"}},      {1, &kSocieties, 3, {"2 CALCIO", "0 NUOTO", "1 TENNIS"}},
+      {2, &kAthletes, 3, {"0 BIANCHI", "2 ROSSI", "1 VERDI"}},  {3, &kAthletes, 2, {"1 ARNO", "2 MARE", "0 VELA"}},
       {4, &kOfficials, 3, {"0 BIANCHI", "2 ROSSI", "1 VERDI"}}, {5, &kOfficials, 2, {"1 ARNO", "2 MARE", "0 VELA"}},
   };
   for (const auto& c : cases) {
@@ -149,8 +153,7 @@ TEST(Sort, EachItemSortsItsArchiveByItsField) {
     std::vector<std::string> backups;
     for (const auto& name : pc::Disk(disk).list())
       if (name.ends_with(".BAK")) backups.push_back(name);
-    EXPECT_EQ(backups, std::vector<std::string>{c.layout->fileName.substr(0, c.layout->fileName.find('.')) + ".BAK"})
-        << c.downs;
+    EXPECT_EQ(backups, std::vector<std::string>{c.layout->fileName.substr(0, c.layout->fileName.find('.')) + ".BAK"}) << c.downs;
   }
 }
 

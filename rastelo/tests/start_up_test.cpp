@@ -22,8 +22,7 @@ void expectWarningFor(const pc::testing::RunResult& r, const std::string& file) 
   EXPECT_TRUE(r.stoppedWaiting) << "the warning waits for a key";
 }
 
-const std::vector<ArchiveId> kAllFiles = {ArchiveId::Societies, ArchiveId::Athletes, ArchiveId::Officials,
-                                          ArchiveId::Counter};
+const std::vector<ArchiveId> kAllFiles = {ArchiveId::Societies, ArchiveId::Athletes, ArchiveId::Officials, ArchiveId::Counter};
 
 TEST(StartUp, EachMissingFileIsNamedInTheWarning) {
   for (ArchiveId id : kAllFiles) {
@@ -54,7 +53,8 @@ TEST(StartUp, AnyDifferenceInTheExpectedFieldsIsAWrongFile) {
       {"width", [](FieldLayout& f) { f.width += 1; }},
       {"type", [](FieldLayout& f) { f.type = f.type == 'C' ? 'N' : 'C'; }},
       {"name", [](FieldLayout& f) { f.name = "ALTRO"; }},
-      {"decimals", [](FieldLayout& f) {
+      {"decimals",
+       [](FieldLayout& f) {
          f.type = 'N';
          f.width = 6;
          f.decimals = f.decimals == 2 ? 1 : 2;
@@ -129,8 +129,12 @@ TEST(ColourQuestion, EitherCaseAnswersOtherKeysBeep) {
     bool colour;
     size_t beeps;
   };
-  for (const Case& c : std::vector<Case>{{"\"c\"", true, 0}, {"\"C\"", true, 0}, {"\"m\"", false, 0}, {"\"M\"", false, 0},
-                                          {"\"x\" Enter F1 \"c\"", true, 3}, {"\"5\" \"m\"", false, 1}}) {
+  for (const Case& c : std::vector<Case>{{"\"c\"", true, 0},
+                                         {"\"C\"", true, 0},
+                                         {"\"m\"", false, 0},
+                                         {"\"M\"", false, 0},
+                                         {"\"x\" Enter F1 \"c\"", true, 3},
+                                         {"\"5\" \"m\"", false, 1}}) {
     auto r = runRastelo(shippedDisk(), c.keys, 1.0);
     EXPECT_EQ(r.sounds.size(), c.beeps) << c.keys;
     // On the title screen: white on blue for colour, white on black for monochrome.
@@ -147,11 +151,12 @@ TEST(ColourQuestion, AWaitingQuestionShowsNothingElse) {
 
 TEST(TitleScreen, FrameLettersAndBox) {
   auto r = runRastelo(shippedDisk(), "\"c\"", 1.0);
-  EXPECT_EQ(r.row(1), "╔" + [] {
-    std::string s;
-    for (int i = 0; i < 78; ++i) s += "═";
-    return s;
-  }() + "╗");
+  EXPECT_EQ(
+      r.row(1), "╔" + [] {
+        std::string s;
+        for (int i = 0; i < 78; ++i) s += "═";
+        return s;
+      }() + "╗");
   EXPECT_EQ(r.text(24, 1, 1), "╚");
   EXPECT_EQ(r.text(24, 80, 1), "╝");
   for (int row = 2; row <= 23; ++row) {

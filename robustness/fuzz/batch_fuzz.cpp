@@ -10,7 +10,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto& folder = fuzz::scratchFolder();
-  std::ofstream(folder / "quintara.bat", std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  std::ofstream(folder / "quintara.bat", std::ios::binary)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   std::ofstream(folder / "addio.txt", std::ios::binary) << "Arrivederci\r\n";
   pc::Machine machine(pc::Profile{}, pc::Clock::virtualAt(0), folder);
   int runs = 0;

@@ -10,7 +10,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto& folder = fuzz::scratchFolder();
-  std::ofstream(folder / "PROVA.DBF", std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  std::ofstream(folder / "PROVA.DBF", std::ios::binary)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   pc::Disk disk(folder);
   rastelo::dbase::Kit kit(disk, [] { return rastelo::dbase::Date{1989, 8, 1}; });
   int handle = 0;

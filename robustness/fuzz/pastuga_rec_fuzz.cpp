@@ -9,7 +9,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto& folder = fuzz::scratchFolder();
-  std::ofstream(folder / "pastuga.rec", std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  std::ofstream(folder / "pastuga.rec", std::ios::binary)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   pc::Disk disk(folder);
   auto read = pastuga::readRecords(disk);
   if (!read.records) return 0;

@@ -67,8 +67,7 @@ pastuga::Records scoresVersion(int k) {
 std::string menuBatch(int k) { return "ECHO Ancora un attimo\r\nprogramma" + std::to_string(k % 10) + "\r\nquintara\r\n"; }
 
 const Saver kSavers[] = {
-    {"torvino's archive",
-     [](pc::Disk& disk, int k) { torvino::saveArchive(disk, "Serie", 1, leagueVersion(k)); },
+    {"torvino's archive", [](pc::Disk& disk, int k) { torvino::saveArchive(disk, "Serie", 1, leagueVersion(k)); },
      [](pc::Disk& disk) -> std::string {
        std::string bytes = slurp(disk.root() / "Serie");
        if (bytes.size() != torvino::archiveFileSize) return std::to_string(bytes.size()) + " bytes";
@@ -84,7 +83,7 @@ const Saver kSavers[] = {
        db::FileInfo info;
        kit.dbInfo(h, info);
        kit.dbWriteRecord(h, info.recordCount + 1, recordOf(static_cast<int>(info.recordCount) + 1));  // one more
-       kit.dbWriteRecord(h, 1, recordOf(k % 2 ? 1 : -1));  // the first one changed
+       kit.dbWriteRecord(h, 1, recordOf(k % 2 ? 1 : -1));                                             // the first one changed
        kit.dbClose(h);
      },
      [](pc::Disk& disk) -> std::string {
@@ -97,7 +96,8 @@ const Saver kSavers[] = {
        for (int r = 1; r <= info.recordCount && problem.empty(); ++r) {
          std::string record;
          if (kit.dbReadRecord(h, r, record) != db::errors::kOk) problem = "record " + std::to_string(r) + " unreadable";
-         else if (record != recordOf(r) && !(r == 1 && record == recordOf(-1))) problem = "record " + std::to_string(r) + " is '" + record + "'";
+         else if (record != recordOf(r) && !(r == 1 && record == recordOf(-1)))
+           problem = "record " + std::to_string(r) + " is '" + record + "'";
        }
        kit.dbClose(h);
        // Opened once, the file is exact: what a kill left past the counted records is gone.
@@ -123,8 +123,7 @@ const Saver kSavers[] = {
          if (bat == menuBatch(k)) return "";
        return "program.bat is '" + bat + "'";
      }},
-    {"pastuga's scores",
-     [](pc::Disk& disk, int k) { pastuga::writeRecords(disk, scoresVersion(k)); },
+    {"pastuga's scores", [](pc::Disk& disk, int k) { pastuga::writeRecords(disk, scoresVersion(k)); },
      [](pc::Disk& disk) -> std::string {
        auto read = pastuga::readRecords(disk);
        if (!read.records) return read.problem;

@@ -42,8 +42,7 @@ LoadResult loadArchive(pc::Disk& disk, std::string_view fileName) {
   return result;
 }
 
-pc::DosError saveArchive(pc::Disk& disk, std::string_view fileName, uint16_t colourWord,
-                         const LeagueArchive& league) {
+pc::DosError saveArchive(pc::Disk& disk, std::string_view fileName, uint16_t colourWord, const LeagueArchive& league) {
   return disk.writeFile(fileName, encodeArchive(colourWord, league));
 }
 

@@ -33,8 +33,7 @@ struct LoadResult {
 LoadResult loadArchive(pc::Disk& disk, std::string_view fileName);
 // Replaces the file whole: a new file is written and renamed over the old one, so a failed save
 // leaves the old archive as it was.
-pc::DosError saveArchive(pc::Disk& disk, std::string_view fileName, uint16_t colourWord,
-                         const LeagueArchive& league);
+pc::DosError saveArchive(pc::Disk& disk, std::string_view fileName, uint16_t colourWord, const LeagueArchive& league);
 
 // The file name taken from a typed name: the text up to, not including, its first blank after the
 // first character ("Serie A" gives "Serie", "  abc" gives " ").

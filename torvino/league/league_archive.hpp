@@ -9,9 +9,9 @@
 namespace torvino {
 
 inline constexpr int maxTeams = 38;
-inline constexpr int matchdayCount = 38;      // numbered 1 to 38
-inline constexpr int slotsPerMatchday = 19;   // 38 teams, each playing once
-inline constexpr int cellsPerMatchday = 38;   // cell k: home (even) or away (odd) side of slot k / 2
+inline constexpr int matchdayCount = 38;     // numbered 1 to 38
+inline constexpr int slotsPerMatchday = 19;  // 38 teams, each playing once
+inline constexpr int cellsPerMatchday = 38;  // cell k: home (even) or away (odd) side of slot k / 2
 inline constexpr int teamNameLength = 18;
 
 struct TeamRecord {
@@ -65,10 +65,10 @@ struct Matchday {
 struct LeagueArchive {
   uint8_t teamCount;  // 0 to 38; teams beyond it are spare slots
   uint8_t reserved[3];
-  std::array<TeamRecord, maxTeams> teams;  // teams[t - 1] is team number t
-  uint8_t standingsPage;    // table page on screen, 18 teams a page
-  uint8_t standingsUpTo;    // non-zero: the table counts matchdays 1 to currentMatchday only
-  uint8_t currentMatchday;  // 1 to 38
+  std::array<TeamRecord, maxTeams> teams;         // teams[t - 1] is team number t
+  uint8_t standingsPage;                          // table page on screen, 18 teams a page
+  uint8_t standingsUpTo;                          // non-zero: the table counts matchdays 1 to currentMatchday only
+  uint8_t currentMatchday;                        // 1 to 38
   std::array<Matchday, matchdayCount> matchdays;  // matchdays[m - 1] is matchday m
   uint8_t reservedEnd[9];
 

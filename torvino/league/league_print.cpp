@@ -41,9 +41,11 @@ struct MatchdayBox {
 
 struct TableBox {
   static constexpr pc::Cp437Text top = "╔════╤════════════════════╤═════╤══════════════╤══════════════╤═════════╤═════╗"_cp437;
-  static constexpr pc::Cp437Text heading = "║    │    Classifica      │     │   IN  CASA   │  FUORI CASA  │  RETI   │ Med ║"_cp437;
+  static constexpr pc::Cp437Text heading =
+      "║    │    Classifica      │     │   IN  CASA   │  FUORI CASA  │  RETI   │ Med ║"_cp437;
   static constexpr pc::Cp437Text mode = "║    │ %s │Punti├────┬────┬────┼────┬────┬────┼────┬────┤     ║"_cp437;
-  static constexpr pc::Cp437Text columns = "║    │   S Q U A D R A    │     │Vit.│Par.│Sco.│Vit.│Par.│Sco.│Fat.│Sub.│ Ing ║"_cp437;
+  static constexpr pc::Cp437Text columns =
+      "║    │   S Q U A D R A    │     │Vit.│Par.│Sco.│Vit.│Par.│Sco.│Fat.│Sub.│ Ing ║"_cp437;
   static constexpr pc::Cp437Text rule = "╟────┼────────────────────┼─────┼────┼────┼────┼────┼────┼────┼────┼────┼─────╢"_cp437;
   static constexpr pc::Cp437Text homeRow = "║ %2d │ %s │ %2d  │ %2d │ %2d │ %2d │"_cp437;
   static constexpr pc::Cp437Text awayRow = " %2d │ %2d │ %2d │%3d │%3d │"_cp437;
@@ -58,10 +60,8 @@ void addLine(PrintChunk& chunk, std::string_view text) {
 
 std::string slotLine(const LeagueArchive& league, const MatchRecord& match, const MatchdayBox& box) {
   std::string line = format(box.teams, nameOf(league, match.homeTeam).c_str(), nameOf(league, match.awayTeam).c_str());
-  if (match.homeGoals != 0)
-    line += format(box.result, match.homeGoals - 1, match.awayGoals - 1, match.resultSign());
-  else
-    line += box.noResult;
+  if (match.homeGoals != 0) line += format(box.result, match.homeGoals - 1, match.awayGoals - 1, match.resultSign());
+  else line += box.noResult;
   return line;
 }
 
@@ -94,9 +94,8 @@ Printout matchdayPrintout(const LeagueArchive& league, int from, int to) {
 Printout tablePrintout(const LeagueArchive& league) {
   const TableBox box;
   // the same test as the table view's mode text, so screen and paper say the same
-  const std::string modeText = league.standingsUpTo == 1
-                                   ? "alla giornata n." + twoCharMatchday(league.currentMatchday)
-                                   : "     attuale      ";
+  const std::string modeText =
+      league.standingsUpTo == 1 ? "alla giornata n." + twoCharMatchday(league.currentMatchday) : "     attuale      ";
   Printout out;
   PrintChunk head{false, std::string(lineEnd)};
   addLine(head, box.top);

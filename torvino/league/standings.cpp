@@ -57,8 +57,7 @@ StandingsOrder sortStandings(const LeagueArchive& league) {
       if (points(q) > points(p)) std::swap(order[p], order[q]);
   for (int p = 0; p < maxTeams; ++p)
     for (int q = p + 1; q < maxTeams; ++q)
-      if (points(q) == points(p) && average(q) > average(p) && q < league.teamCount)
-        std::swap(order[p], order[q]);
+      if (points(q) == points(p) && average(q) > average(p) && q < league.teamCount) std::swap(order[p], order[q]);
   return order;
 }
 

@@ -110,9 +110,8 @@ TEST(Archive, ANewLeagueTheDiskRefusedIsSavedOnClose) {
   auto disk = pc::testing::freshDisk();
   auto refused = run("protect " + newLeagueKeys("Lega", "\"Roma\"", ""), disk);
   EXPECT_EQ(zeroBased(refused).bytes(10, 22, 30), "Non e' stato possibile salvare");
-  auto later = run("protect " + newLeagueKeys("Lega", "\"Roma\"", "") + "wait:0.01 Enter unprotect" + menu("A") +
-                       "\"c\" Enter",
-                   disk);
+  auto later =
+      run("protect " + newLeagueKeys("Lega", "\"Roma\"", "") + "wait:0.01 Enter unprotect" + menu("A") + "\"c\" Enter", disk);
   EXPECT_EQ(parse(later.file("Lega")).names[0], "Roma              ");
 }
 
@@ -131,7 +130,7 @@ TEST(Archive, OpenMissingFileSaysSo) {
   auto r = run(menu("A") + "\"a\" Enter \"nessuno\" Enter");
   EXPECT_EQ(zeroBased(r).bytes(10, 22, 34), "Non ho trovato il file specificato");
   auto after = run(menu("A") + "\"a\" Enter \"nessuno\" Enter wait:0.01 Enter" + menu("S"));
-  EXPECT_EQ(zeroBased(after).attribute(0, 37), 0x4F);  // "Stampa" shown...
+  EXPECT_EQ(zeroBased(after).attribute(0, 37), 0x4F);                                 // "Stampa" shown...
   EXPECT_EQ(zeroBased(after).bytes(1, 35, 14), zeroBased(run("")).bytes(1, 35, 14));  // still no league
 }
 
@@ -233,11 +232,9 @@ TEST(Archive, UnsavedResultsKeepTheLeagueOpenWhenTheDiskRefuses) {
   auto refused = afterResult(disk, "protect" + menu("A") + "\"c\" Enter");
   EXPECT_EQ(zeroBased(refused).bytes(10, 22, 30), "Non e' stato possibile salvare");
   // once the disk takes it, closing saves the results
-  auto later = afterResult(disk, "protect" + menu("A") + "\"c\" Enter wait:0.01 Enter unprotect" + menu("A") +
-                                     "\"c\" Enter");
+  auto later = afterResult(disk, "protect" + menu("A") + "\"c\" Enter wait:0.01 Enter unprotect" + menu("A") + "\"c\" Enter");
   EXPECT_EQ(slot(parse(later.file("Lega")), 1, 0), (std::array<int, 4>{1, 2, 4, 2}));
 }
-
 
 TEST(Archive, AViewStaysLiveWhenLeavingItCannotSaveTheResults) {
   torvino::LeagueArchive league = league_fixtures::leagueOf({"Alfa", "Beta"});
@@ -253,8 +250,7 @@ TEST(Archive, AViewStaysLiveWhenLeavingItCannotSaveTheResults) {
       SCOPED_TRACE(view.name + " " + command);
       auto disk = pc::testing::freshDisk();
       torvino_run::writeLeague(disk, "Lega", league);
-      auto r = afterResult(disk, view.show + "protect" + menu("A") + "\"" + command +
-                                     "\" Enter wait:0.01 Enter " + view.probe);
+      auto r = afterResult(disk, view.show + "protect" + menu("A") + "\"" + command + "\" Enter wait:0.01 Enter " + view.probe);
       EXPECT_EQ(r.status, 3);  // still running, waiting for a key
       if (view.name == "matchday") {
         EXPECT_EQ(zeroBased(r).bytes(0, 25, 10), " Giornate ");
@@ -264,8 +260,8 @@ TEST(Archive, AViewStaysLiveWhenLeavingItCannotSaveTheResults) {
         EXPECT_NE(r.screen().find("AIUTO CLASSIFICA"), std::string::npos);
       }
       // the league is still open and its results are saved once the disk takes them
-      auto later = afterResult(disk, view.show + "protect" + menu("A") + "\"" + command +
-                                         "\" Enter wait:0.01 Enter unprotect" + menu("A") + "\"f\" Enter");
+      auto later = afterResult(disk, view.show + "protect" + menu("A") + "\"" + command + "\" Enter wait:0.01 Enter unprotect" +
+                                         menu("A") + "\"f\" Enter");
       EXPECT_EQ(later.status, 0);
       EXPECT_EQ(slot(parse(later.file("Lega")), 1, 0), (std::array<int, 4>{1, 2, 4, 2}));
     }

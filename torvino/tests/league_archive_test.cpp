@@ -17,8 +17,7 @@ using torvino::LeagueArchive;
 // standingsUpTo 1601, currentMatchday 1602, matchdays of 76 bytes from 1603.
 struct ParsedTeam {
   std::string name;
-  int homeWins, homeDraws, homeLosses, awayWins, awayDraws, awayLosses, goalsFor, goalsAgainst, points,
-      englishAverage;
+  int homeWins, homeDraws, homeLosses, awayWins, awayDraws, awayLosses, goalsFor, goalsAgainst, points, englishAverage;
 };
 struct ParsedFile {
   int colourWord;
@@ -203,11 +202,8 @@ TEST(LeagueArchive, FileNameIsTheTypedTextUpToItsFirstBlank) {
   struct Case {
     std::string typed, name;
   };
-  for (const Case& c : std::vector<Case>{{"serie", "serie"},
-                                         {"serie a" + std::string(57, ' '), "serie"},
-                                         {"  abc", " "},
-                                         {"x", "x"},
-                                         {"", ""}}) {
+  for (const Case& c :
+       std::vector<Case>{{"serie", "serie"}, {"serie a" + std::string(57, ' '), "serie"}, {"  abc", " "}, {"x", "x"}, {"", ""}}) {
     EXPECT_EQ(torvino::archiveFileName(c.typed), c.name) << '"' << c.typed << '"';
   }
 }
@@ -221,8 +217,8 @@ TEST(MatchRecord, ResultSignComparesTheStoredBytes) {
     uint8_t homeGoals, awayGoals;
     char sign;
   };
-  for (const Case& c : std::vector<Case>{{0, 0, ' '}, {0, 4, ' '}, {3, 1, '1'}, {1, 3, '2'}, {2, 2, 'X'},
-                                         {3, 0, '1'}}) {  // a home score entered alone
+  for (const Case& c : std::vector<Case>{
+           {0, 0, ' '}, {0, 4, ' '}, {3, 1, '1'}, {1, 3, '2'}, {2, 2, 'X'}, {3, 0, '1'}}) {  // a home score entered alone
     torvino::MatchRecord match{1, 2, c.homeGoals, c.awayGoals};
     EXPECT_EQ(match.resultSign(), c.sign) << int(c.homeGoals) << "-" << int(c.awayGoals);
   }

@@ -16,11 +16,10 @@ inline torvino::LeagueArchive leagueOf(const std::vector<std::string>& names) {
 }
 
 // A played match stored as the program stores it (goals + 1).
-inline void play(torvino::LeagueArchive& league, int matchday, int slot, int home, int away, int homeGoals,
-                 int awayGoals) {
-  league.matchday(matchday).slots[static_cast<size_t>(slot)] = {
-      static_cast<uint8_t>(home), static_cast<uint8_t>(away), static_cast<uint8_t>(homeGoals + 1),
-      static_cast<uint8_t>(awayGoals + 1)};
+inline void play(torvino::LeagueArchive& league, int matchday, int slot, int home, int away, int homeGoals, int awayGoals) {
+  league.matchday(matchday).slots[static_cast<size_t>(slot)] = {static_cast<uint8_t>(home), static_cast<uint8_t>(away),
+                                                                static_cast<uint8_t>(homeGoals + 1),
+                                                                static_cast<uint8_t>(awayGoals + 1)};
 }
 
 }  // namespace league_fixtures

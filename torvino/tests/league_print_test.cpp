@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "league_fixtures.hpp"
 #include "pc/machine/cp437.hpp"
 #include "torvino/league/league_print.hpp"
 #include "torvino/league/standings.hpp"
-#include "league_fixtures.hpp"
 
 namespace {
 
@@ -52,26 +52,28 @@ std::vector<std::string> printedLines(const std::string& bytes) {
 LeagueArchive matchdayLeague() {
   LeagueArchive league = leagueOf({"Alba", "Borgo", "Colle", "Dora", "Elba"});
   play(league, 3, 0, 1, 2, 2, 1);
-  league.matchday(3).slots[1] = {3, 4, 0, 0};   // result not entered
-  league.matchday(3).slots[3] = {5, 0, 0, 0};   // only a home team
+  league.matchday(3).slots[1] = {3, 4, 0, 0};  // result not entered
+  league.matchday(3).slots[3] = {5, 0, 0, 0};  // only a home team
   play(league, 3, 18, 4, 3, 10, 10);
-  league.matchday(3).slots[5] = {2, 1, 4, 0};   // home score alone: sign from the stored bytes
+  league.matchday(3).slots[5] = {2, 1, 4, 0};  // home score alone: sign from the stored bytes
   return league;
 }
 
 TEST(MatchdayPrint, OneMatchdayBox) {
   torvino::Printout printout = torvino::matchdayPrintout(matchdayLeague(), 3, 3);
-  std::string expected = crlf + lines({
-      "╔═════════════════════════════════════════════════════════╗",
-      "║               G i o r n a t a   n.  3                   ║",
-      "╠════════════════════╤════════════════════╤═════════╤═════╣",
-      "║ Alba               │ Borgo              │  2 -  1 │  1  ║",
-      "║ Colle              │ Dora               │    -    │     ║",
-      "║ Elba               │                    │    -    │     ║",
-      "║ Borgo              │ Alba               │  3 - -1 │  1  ║",
-      "║ Dora               │ Colle              │ 10 - 10 │  X  ║",
-      "╚════════════════════╧════════════════════╧═════════╧═════╝",
-  }) + crlf + crlf;
+  std::string expected = crlf +
+                         lines({
+                             "╔═════════════════════════════════════════════════════════╗",
+                             "║               G i o r n a t a   n.  3                   ║",
+                             "╠════════════════════╤════════════════════╤═════════╤═════╣",
+                             "║ Alba               │ Borgo              │  2 -  1 │  1  ║",
+                             "║ Colle              │ Dora               │    -    │     ║",
+                             "║ Elba               │                    │    -    │     ║",
+                             "║ Borgo              │ Alba               │  3 - -1 │  1  ║",
+                             "║ Dora               │ Colle              │ 10 - 10 │  X  ║",
+                             "╚════════════════════╧════════════════════╧═════════╧═════╝",
+                         }) +
+                         crlf + crlf;
   EXPECT_EQ(torvino::printoutBytes(printout), expected);
   EXPECT_EQ(escChecks(printout), 19);  // one per slot, empty ones included
 }
@@ -126,16 +128,16 @@ LeagueArchive tableLeague() {
 TEST(TablePrint, CurrentTableFromTheCountersAsTheyStand) {
   LeagueArchive league = tableLeague();
   std::string expected = crlf + lines({
-      "╔════╤════════════════════╤═════╤══════════════╤══════════════╤═════════╤═════╗",
-      "║    │    Classifica      │     │   IN  CASA   │  FUORI CASA  │  RETI   │ Med ║",
-      "║    │      attuale       │Punti├────┬────┬────┼────┬────┬────┼────┬────┤     ║",
-      "║    │   S Q U A D R A    │     │Vit.│Par.│Sco.│Vit.│Par.│Sco.│Fat.│Sub.│ Ing ║",
-      "╟────┼────────────────────┼─────┼────┼────┼────┼────┼────┼────┼────┼────┼─────╢",
-      "║  1 │ Colle              │ 12  │  0 │  0 │  0 │  6 │  0 │  0 │  0 │  0 │   6 ║",
-      "║  2 │ Borgo              │  3  │  1 │  0 │  0 │  0 │  1 │  0 │250 │  7 │  -3 ║",
-      "║  3 │ Alba               │  3  │  0 │  0 │ 11 │  0 │  0 │  0 │  0 │  0 │  -4 ║",
-      "╚════╧════════════════════╧═════╧════╧════╧════╧════╧════╧════╧════╧════╧═════╝",
-  });
+                                    "╔════╤════════════════════╤═════╤══════════════╤══════════════╤═════════╤═════╗",
+                                    "║    │    Classifica      │     │   IN  CASA   │  FUORI CASA  │  RETI   │ Med ║",
+                                    "║    │      attuale       │Punti├────┬────┬────┼────┬────┬────┼────┬────┤     ║",
+                                    "║    │   S Q U A D R A    │     │Vit.│Par.│Sco.│Vit.│Par.│Sco.│Fat.│Sub.│ Ing ║",
+                                    "╟────┼────────────────────┼─────┼────┼────┼────┼────┼────┼────┼────┼────┼─────╢",
+                                    "║  1 │ Colle              │ 12  │  0 │  0 │  0 │  6 │  0 │  0 │  0 │  0 │   6 ║",
+                                    "║  2 │ Borgo              │  3  │  1 │  0 │  0 │  0 │  1 │  0 │250 │  7 │  -3 ║",
+                                    "║  3 │ Alba               │  3  │  0 │  0 │ 11 │  0 │  0 │  0 │  0 │  0 │  -4 ║",
+                                    "╚════╧════════════════════╧═════╧════╧════╧════╧════╧════╧════╧════╧════╧═════╝",
+                                });
   torvino::Printout printout = torvino::tablePrintout(league);
   EXPECT_EQ(torvino::printoutBytes(printout), expected);
 
@@ -152,7 +154,8 @@ TEST(TablePrint, UpToModeNamesTheMatchday) {
     std::string text;
   };
   // a flag other than 1 (a damaged file) reads "attuale", as on the screen
-  for (const Case& c : std::vector<Case>{{1, 7, "alla giornata n.7 "}, {1, 38, "alla giornata n.38"}, {2, 7, "     attuale      "}}) {
+  for (const Case& c :
+       std::vector<Case>{{1, 7, "alla giornata n.7 "}, {1, 38, "alla giornata n.38"}, {2, 7, "     attuale      "}}) {
     league.standingsUpTo = static_cast<uint8_t>(c.upTo);
     league.currentMatchday = static_cast<uint8_t>(c.matchday);
     const std::string& text = c.text;

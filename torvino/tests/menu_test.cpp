@@ -46,13 +46,15 @@ TEST(MenuBar, ArchivioPullDownAndItsRestoring) {
     auto closed = run(menu("A") + keys);
     EXPECT_EQ(closed.screen(), before.screen()) << keys;
     for (int r = 0; r < 25; ++r)
-      for (int c = 0; c < 80; ++c) ASSERT_EQ(zeroBased(closed).attribute(r, c), zeroBased(before).attribute(r, c)) << keys << " " << r << "," << c;
+      for (int c = 0; c < 80; ++c)
+        ASSERT_EQ(zeroBased(closed).attribute(r, c), zeroBased(before).attribute(r, c)) << keys << " " << r << "," << c;
   }
 
   auto colore = run(menu("A") + "Right Right Right Right");
   EXPECT_EQ(zeroBased(colore).attribute(0, 45), kTitle);
-  for (int r = 1; r <= 8; ++r) EXPECT_EQ(zeroBased(colore).bytes(r, 0, 43), zeroBased(before).bytes(r, 0, 43)) << r;  // Archivio closed
-  EXPECT_EQ(zeroBased(colore).bytes(2, 44, 4), "\xFBSi ");  // the colour set in use is ticked
+  for (int r = 1; r <= 8; ++r)
+    EXPECT_EQ(zeroBased(colore).bytes(r, 0, 43), zeroBased(before).bytes(r, 0, 43)) << r;  // Archivio closed
+  EXPECT_EQ(zeroBased(colore).bytes(2, 44, 4), "\xFBSi ");                                 // the colour set in use is ticked
   EXPECT_EQ(zeroBased(colore).bytes(3, 44, 4), " No ");
 }
 
@@ -61,8 +63,8 @@ TEST(MenuBar, LettersStepThroughItemsWithTheSameInitial) {
     const char* keys;
     int selectedRow;
   };
-  for (Case c : {Case{"\"s\"", 4}, Case{"\"s\" \"S\"", 5}, Case{"\"s\" \"s\" \"s\"", 4}, Case{"\"f\"", 7},
-                 Case{"Down Down", 3}, Case{"Up", 7}, Case{"Up Down", 0}, Case{"\"x\"", 0}}) {
+  for (Case c : {Case{"\"s\"", 4}, Case{"\"s\" \"S\"", 5}, Case{"\"s\" \"s\" \"s\"", 4}, Case{"\"f\"", 7}, Case{"Down Down", 3},
+                 Case{"Up", 7}, Case{"Up Down", 0}, Case{"\"x\"", 0}}) {
     auto r = run(menu("A") + c.keys);
     for (int item = 2; item <= 7; ++item)
       EXPECT_EQ(zeroBased(r).attribute(item, 3), item == c.selectedRow ? kSelected : kItem) << c.keys << " row " << item;

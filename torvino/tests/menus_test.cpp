@@ -30,8 +30,8 @@ TEST(TorvinoMenus, HandBackTheCommandOfTheEntryChosen) {
       {false, View::None, "Alt+A Up Enter", Command::Leave},
       {false, View::None, "Alt+C Down Enter", Command::Colour},
       {false, View::None, "Alt+C \"n\" Enter", Command::Monochrome},
-      {false, View::None, "Alt+V Enter", std::nullopt},     // no league: nothing to show
-      {false, View::None, "Alt+A Enter", std::nullopt},     // a menu with no entry selected
+      {false, View::None, "Alt+V Enter", std::nullopt},  // no league: nothing to show
+      {false, View::None, "Alt+A Enter", std::nullopt},  // a menu with no entry selected
       {false, View::None, "Alt+A Down Esc", std::nullopt},
       {true, View::None, "Alt+V Down Enter", Command::ShowMatchdays},
       {true, View::None, "Alt+V Up Enter", Command::ShowTable},
@@ -43,7 +43,7 @@ TEST(TorvinoMenus, HandBackTheCommandOfTheEntryChosen) {
       {true, View::Matchday, "Alt+C Down Enter", Command::Colour},
       {true, View::Table, "Alt+C \"f\" Enter", Command::TableUpTo},
       {true, View::Table, "Alt+C \"a\" Enter", Command::TableCurrent},
-      {true, View::Table, "Alt+C Alt+C Down Enter", Command::Colour},  // the second Alt+C: "Colore"
+      {true, View::Table, "Alt+C Alt+C Down Enter", Command::Colour},               // the second Alt+C: "Colore"
       {true, View::Table, "Alt+C Alt+C Alt+C \"a\" Enter", Command::TableCurrent},  // and the third back
   };
   for (const auto& c : cases) {

@@ -37,13 +37,14 @@ std::string lines(std::initializer_list<const char*> utf8Lines) {
 
 TEST(MatchdayPrint, FromThreeToThree) {
   auto r = run(matchdays("\"3\" Enter \"3\" Enter Space wait:0.01 \"x\""), diskWith(smallLeague()));
-  std::string expected = "\n\r" + lines({
-      "╔═════════════════════════════════════════════════════════╗",
-      "║               G i o r n a t a   n.  3                   ║",
-      "╠════════════════════╤════════════════════╤═════════╤═════╣",
-      "║ Alfa               │ Beta               │  2 -  1 │  1  ║",
-      "║ Gamma              │                    │    -    │     ║",
-      "╚════════════════════╧════════════════════╧═════════╧═════╝"}) + "\n\r\n\r";
+  std::string expected = "\n\r" +
+                         lines({"╔═════════════════════════════════════════════════════════╗",
+                                "║               G i o r n a t a   n.  3                   ║",
+                                "╠════════════════════╤════════════════════╤═════════╤═════╣",
+                                "║ Alfa               │ Beta               │  2 -  1 │  1  ║",
+                                "║ Gamma              │                    │    -    │     ║",
+                                "╚════════════════════╧════════════════════╧═════════╧═════╝"}) +
+                         "\n\r\n\r";
   EXPECT_EQ(r.printer, expected);
   // the screen under the dialog is back
   EXPECT_EQ(r.screen(), run(kOpen, diskWith(smallLeague())).screen());

@@ -22,10 +22,10 @@ const std::string kFixtures =
     "Enter Right Enter Enter Enter PgUp "
     "Enter Right Right Enter Enter Enter Esc";
 // 2-1 0-0, then 1-1 3-2, then 0-1 2-0.
-const std::string kResults = menu("V") + "\"g\" Enter" +
-                             menu("G") + "\"m\" Enter \"2\" Enter \"1\" Enter \"0\" Enter \"0\" Esc PgUp" +
-                             menu("G") + "\"m\" Enter \"1\" Enter \"1\" Enter \"3\" Enter \"2\" Esc PgUp" +
-                             menu("G") + "\"m\" Enter \"0\" Enter \"1\" Enter \"2\" Enter \"0\" Esc";
+const std::string kResults = menu("V") + "\"g\" Enter" + menu("G") +
+                             "\"m\" Enter \"2\" Enter \"1\" Enter \"0\" Enter \"0\" Esc PgUp" + menu("G") +
+                             "\"m\" Enter \"1\" Enter \"1\" Enter \"3\" Enter \"2\" Esc PgUp" + menu("G") +
+                             "\"m\" Enter \"0\" Enter \"1\" Enter \"2\" Enter \"0\" Esc";
 
 struct Line {
   const char* name;
@@ -73,12 +73,12 @@ TEST(Season, CreatedPlayedSavedReopenedAndPrinted) {
   }
 
   // saved, closed, opened again and printed
-  auto printed = run(play + menu("A") + "\"s\" Enter" + menu("A") + "\"c\" Enter" +
-                         menu("A") + "\"a\" Enter \"Campionato\" Enter" +
-                         menu("S") + "\"g\" Enter \"1\" Enter \"3\" Enter Space wait:0.01 \"x\"" +
-                         // keys typed while a print runs are taken by its look for ESC
-                         " wait:0.5" + menu("S") + "\"c\" Enter wait:0.01 \"x\"",
-                     disk);
+  auto printed =
+      run(play + menu("A") + "\"s\" Enter" + menu("A") + "\"c\" Enter" + menu("A") + "\"a\" Enter \"Campionato\" Enter" +
+              menu("S") + "\"g\" Enter \"1\" Enter \"3\" Enter Space wait:0.01 \"x\"" +
+              // keys typed while a print runs are taken by its look for ESC
+              " wait:0.5" + menu("S") + "\"c\" Enter wait:0.01 \"x\"",
+          disk);
   EXPECT_EQ(pc::Disk(disk).list(), std::vector<std::string>{"Campiona"});  // cut to eight, as DOS did
 
   struct Match {
@@ -108,8 +108,8 @@ TEST(Season, CreatedPlayedSavedReopenedAndPrinted) {
   expected += cp("╟────┼────────────────────┼─────┼────┼────┼────┼────┼────┼────┼────┼────┼─────╢") + "\n\r";
   for (int k = 0; k < 4; ++k) {
     const Line& l = kTable[k];
-    expected += printf(cp("║ %2d │ %s │ %2d  │ %2d │ %2d │ %2d │").c_str(), k + 1, padded(l.name).c_str(), l.points, l.hw,
-                       l.hd, l.hl);
+    expected +=
+        printf(cp("║ %2d │ %s │ %2d  │ %2d │ %2d │ %2d │").c_str(), k + 1, padded(l.name).c_str(), l.points, l.hw, l.hd, l.hl);
     expected += printf(cp(" %2d │ %2d │ %2d │%3d │%3d │").c_str(), l.aw, l.ad, l.al, l.goalsFor, l.goalsAgainst);
     expected += printf(cp(" %3d ║").c_str(), l.average) + "\n\r";
   }

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "torvino/league/standings.hpp"
 #include "league_fixtures.hpp"
+#include "torvino/league/standings.hpp"
 
 namespace {
 
@@ -16,12 +16,12 @@ struct Counters {
   bool operator==(const Counters&) const = default;
 };
 Counters countersOf(const torvino::TeamRecord& t) {
-  return {t.homeWins, t.homeDraws, t.homeLosses, t.awayWins, t.awayDraws, t.awayLosses,
-          t.goalsFor, t.goalsAgainst, t.points, t.englishAverage};
+  return {t.homeWins,   t.homeDraws, t.homeLosses,   t.awayWins, t.awayDraws,
+          t.awayLosses, t.goalsFor,  t.goalsAgainst, t.points,   t.englishAverage};
 }
 std::ostream& operator<<(std::ostream& os, const Counters& c) {
-  return os << c.hw << ' ' << c.hd << ' ' << c.hl << ' ' << c.aw << ' ' << c.ad << ' ' << c.al << " gf "
-            << c.gf << " ga " << c.ga << " pts " << c.pts << " avg " << c.avg;
+  return os << c.hw << ' ' << c.hd << ' ' << c.hl << ' ' << c.aw << ' ' << c.ad << ' ' << c.al << " gf " << c.gf << " ga " << c.ga
+            << " pts " << c.pts << " avg " << c.avg;
 }
 
 TEST(Standings, CountsEveryPlayedMatchAndOnlyThose) {
@@ -60,8 +60,8 @@ TEST(Standings, PartialTableCountsUpToTheCurrentMatchday) {
                                          {1, 7, 2},
                                          {1, 37, 3},
                                          {1, 38, 4},
-                                         {1, 0, 0},      // damaged: counts nothing
-                                         {1, 200, 4},    // damaged: no further than 38
+                                         {1, 0, 0},     // damaged: counts nothing
+                                         {1, 200, 4},   // damaged: no further than 38
                                          {5, 8, 3}}) {  // any non-zero flag means "up to"
     league.standingsUpTo = static_cast<uint8_t>(c.upTo);
     league.currentMatchday = static_cast<uint8_t>(c.current);
@@ -114,8 +114,7 @@ TEST(Standings, SortReproducesTheTwoExchangePasses) {
     LeagueArchive league = torvino::newLeague();
     league.teamCount = static_cast<uint8_t>(c.teamCount);
     for (size_t i = 0; i < c.points.size(); ++i) league.teams[i].points = static_cast<uint8_t>(c.points[i]);
-    for (size_t i = 0; i < c.averages.size(); ++i)
-      league.teams[i].englishAverage = static_cast<int8_t>(c.averages[i]);
+    for (size_t i = 0; i < c.averages.size(); ++i) league.teams[i].englishAverage = static_cast<int8_t>(c.averages[i]);
     torvino::StandingsOrder order = torvino::sortStandings(league);
     EXPECT_EQ(std::vector<int>(order.begin(), order.begin() + static_cast<long>(c.order.size())), c.order);
   }

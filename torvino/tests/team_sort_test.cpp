@@ -34,7 +34,14 @@ TEST(TeamSort, SortsWithoutRegardToCaseAndDropsBlankFields) {
       {"fields 0, 5 and 9", {{0, "Colle"}, {5, "Alba"}, {9, "Borgo"}}, {"Alba", "Borgo", "Colle"}},
       {"case folded", {{1, "borgo"}, {2, "ALBERO"}, {3, "alba"}, {4, "Al_"}}, {"alba", "ALBERO", "Al_", "borgo"}},
       {"a leading blank sorts first but is a name", {{37, "Alba"}, {36, "  Zeta"}}, {"  Zeta", "Alba"}},
-      {"accented initial after the letters", {{0, "\x8a" "tna"}, {1, "Zeta"}}, {"Zeta", "\x8a" "tna"}},
+      {"accented initial after the letters",
+       {{0,
+         "\x8a"
+         "tna"},
+        {1, "Zeta"}},
+       {"Zeta",
+        "\x8a"
+        "tna"}},
       {"no names", {}, {}},
   };
   for (const Case& c : cases) {
@@ -53,7 +60,8 @@ TEST(TeamSort, SortsWithoutRegardToCaseAndDropsBlankFields) {
 TEST(TeamSort, AFullTableKeepsAllThirtyEight) {
   std::vector<std::pair<int, std::string>> fields;
   fields.reserve(38);
-  for (int i = 0; i < 38; ++i) fields.push_back({i, "Team " + std::string(1, static_cast<char>('z' - i % 26)) + std::to_string(i)});
+  for (int i = 0; i < 38; ++i)
+    fields.push_back({i, "Team " + std::string(1, static_cast<char>('z' - i % 26)) + std::to_string(i)});
   torvino::LeagueArchive league = typedNames(fields);
   torvino::sortTeamNames(league);
   ASSERT_EQ(league.teamCount, 38);

@@ -16,8 +16,7 @@ namespace torvino_run {
 // Opens menu `letter` while ALT is held ("A" Archivio, "V" Visualizza, ...).
 inline std::string menu(const std::string& letter) { return " alt-down Alt+" + letter + " alt-up "; }
 
-inline pc::testing::RunResult run(const std::string& keys, const std::filesystem::path& disk = {},
-                                  pc::Profile profile = {}) {
+inline pc::testing::RunResult run(const std::string& keys, const std::filesystem::path& disk = {}, pc::Profile profile = {}) {
   pc::testing::RunOptions options;
   options.keys = keys;
   options.disk = disk;

@@ -22,11 +22,11 @@ std::string newLeague(const std::string& teamKeys, const std::string& fixtureKey
   return menu("A") + "\"n\" Enter \"Lega\" Enter " + teamKeys + " " + fixtureKeys + " ";
 }
 
-std::string sixTeams() {
-  return "\"Alfa\" Down \"Beta\" Down \"Gamma\" Down \"Delta\" Down \"Epsilon\" Down \"Zeta\" Esc";
-}
+std::string sixTeams() { return "\"Alfa\" Down \"Beta\" Down \"Gamma\" Down \"Delta\" Down \"Epsilon\" Down \"Zeta\" Esc"; }
 
-std::string name(const torvino::LeagueArchive& league, int t) { return std::string(league.teams[static_cast<size_t>(t)].name, 18); }
+std::string name(const torvino::LeagueArchive& league, int t) {
+  return std::string(league.teams[static_cast<size_t>(t)].name, 18);
+}
 
 TEST(TeamEntry, NamesInAnyFieldsGiveASortedTableWithoutGaps) {
   // fields 0, 5 and 9; ESC in field 9 keeps what it holds
@@ -65,8 +65,9 @@ TEST(FixtureEntry, ReturnFiveTimesOnAFreshMatchday) {
   auto done = run(newLeague(sixTeams(), "Enter Enter Enter Enter Enter Esc"));
   auto league = saved(done, "Lega");
   const auto& day = league.matchday(1).slots;
-  EXPECT_EQ((std::vector<int>{day[0].homeTeam, day[0].awayTeam, day[1].homeTeam, day[1].awayTeam, day[2].homeTeam, day[2].awayTeam}),
-            (std::vector<int>{1, 2, 3, 4, 5, 0}));
+  EXPECT_EQ(
+      (std::vector<int>{day[0].homeTeam, day[0].awayTeam, day[1].homeTeam, day[1].awayTeam, day[2].homeTeam, day[2].awayTeam}),
+      (std::vector<int>{1, 2, 3, 4, 5, 0}));
 }
 
 TEST(FixtureEntry, ReturnOnAnOccupiedCellSendsItsTeamBack) {
@@ -160,10 +161,9 @@ TEST(MatchdayView, ModificaTakesTheGoals) {
   auto r = run(openAndView() + menu("G") + "\"m\" Enter \"3\" Enter \"1\" Enter Enter Enter Esc", disk);
   EXPECT_EQ(zeroBased(r).bytes(4, 44, 12), " 3 -  1 \xB3  1");
   EXPECT_EQ(zeroBased(r).bytes(5, 44, 12), " 0 -  0 \xB3  X");
-  auto league = saved(run(openAndView() + menu("G") + "\"m\" Enter \"3\" Enter \"1\" Enter Enter Enter Esc" +
-                              menu("A") + "\"c\" Enter",
-                          disk),
-                      "Lega");
+  auto league = saved(
+      run(openAndView() + menu("G") + "\"m\" Enter \"3\" Enter \"1\" Enter Enter Enter Esc" + menu("A") + "\"c\" Enter", disk),
+      "Lega");
   const auto& day = league.matchday(1).slots;
   EXPECT_EQ((std::vector<int>{day[0].homeGoals, day[0].awayGoals, day[1].homeGoals, day[1].awayGoals}),
             (std::vector<int>{4, 2, 1, 1}));
@@ -234,9 +234,8 @@ TEST(TableView, TwentyTeamsPageAndWrap) {
   auto up = run(openAndView("\"c\"") + "PgUp", disk);
   EXPECT_EQ(up.screen(), page1.screen());
   // the page is league data
-  auto reopened = run(openAndView("\"c\"") + "PgDn" + menu("A") + "\"s\" Enter" + menu("A") + "\"c\" Enter" +
-                          openAndView("\"c\""),
-                      disk);
+  auto reopened =
+      run(openAndView("\"c\"") + "PgDn" + menu("A") + "\"s\" Enter" + menu("A") + "\"c\" Enter" + openAndView("\"c\""), disk);
   EXPECT_EQ(zeroBased(reopened).bytes(6, 2, 2), "19");
   auto help = run(openAndView("\"c\"") + "F1", disk);
   EXPECT_EQ(zeroBased(help).bytes(7, 28, 20), "\xB5 AIUTO CLASSIFICA \xC6");
@@ -253,7 +252,8 @@ TEST(TableView, FewTeamsDoNotPage) {
   EXPECT_EQ(zeroBased(r).bytes(6, 7, 4), "Alfa");
   EXPECT_EQ(zeroBased(r).bytes(9, 7, 5), "Delta");
   EXPECT_EQ(zeroBased(r).bytes(10, 2, 2), "  ");
-  for (const char* keys : {"PgDn", "PgUp", "Up", "Down"}) EXPECT_EQ(run(openAndView("\"c\"") + keys, disk).screen(), r.screen()) << keys;
+  for (const char* keys : {"PgDn", "PgUp", "Up", "Down"})
+    EXPECT_EQ(run(openAndView("\"c\"") + keys, disk).screen(), r.screen()) << keys;
   auto help = run(openAndView("\"c\"") + "F1", disk);
   EXPECT_EQ(zeroBased(help).bytes(9, 28, 20), "\xB5 AIUTO CLASSIFICA \xC6");
   EXPECT_EQ(zeroBased(help).bytes(11, 17, 10), "Per vedere");
@@ -275,7 +275,9 @@ TEST(TableView, FinoAllaAndAttuale) {
   EXPECT_EQ(zeroBased(upTo1).bytes(6, 7, 4), "Beta");
   EXPECT_EQ(zeroBased(upTo1).bytes(7, 30, 2), " 0");
   auto ticked = run(fino + "\"1\" Enter" + menu("C"), disk);
-  EXPECT_EQ(zeroBased(ticked).bytes(2, 24, 2), "\xFB" "F");
+  EXPECT_EQ(zeroBased(ticked).bytes(2, 24, 2),
+            "\xFB"
+            "F");
   auto all = run(fino + "\"1\" Enter" + menu("C") + "\"a\" Enter", disk);
   EXPECT_EQ(zeroBased(all).bytes(3, 7, 19), "     attuale       ");
   // level on points, Beta's away win (+1) puts it before Alfa's home defeat (-2)

@@ -14,16 +14,11 @@ bool isLetter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); 
 // The character the template lets in at a position, or -1.
 int accept(char t, int c) {
   switch (t) {
-    case ' ':
-      return c;
-    case 'd':
-      return (c >= '0' && c <= '9') || c == '-' || c == '+' ? c : -1;
-    case 'l':
-      return isLetter(c) ? (c | 0x20) : -1;
-    case 'u':
-      return isLetter(c) ? (c & ~0x20) : -1;
-    default:
-      return -1;
+    case ' ': return c;
+    case 'd': return (c >= '0' && c <= '9') || c == '-' || c == '+' ? c : -1;
+    case 'l': return isLetter(c) ? (c | 0x20) : -1;
+    case 'u': return isLetter(c) ? (c & ~0x20) : -1;
+    default: return -1;
   }
 }
 
@@ -89,12 +84,8 @@ FieldResult editField(Ui& ui, std::string& text, std::string_view tmpl, int row,
       continue;
     }
     switch (k.scan) {
-      case pc::keys::kLeft:
-        cur = nextFrom(cur, -1);
-        break;
-      case pc::keys::kRight:
-        cur = nextFrom(cur, 1);
-        break;
+      case pc::keys::kLeft: cur = nextFrom(cur, -1); break;
+      case pc::keys::kRight: cur = nextFrom(cur, 1); break;
       case pc::keys::kDel:
         if (!fixed && cur != last) {
           text.erase(at, 1);

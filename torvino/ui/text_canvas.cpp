@@ -18,7 +18,9 @@ void TextCanvas::print(int row, int col, std::string_view text) {
 
 void TextCanvas::clear(const Rect& r, uint8_t attr) { cells_.clear({r.top, r.left, r.bottom(), r.right()}, attr); }
 
-void TextCanvas::frame(const Rect& r, pc::FrameLine line, uint8_t attr) { cells_.frame({r.top, r.left, r.bottom(), r.right()}, line, attr); }
+void TextCanvas::frame(const Rect& r, pc::FrameLine line, uint8_t attr) {
+  cells_.frame({r.top, r.left, r.bottom(), r.right()}, line, attr);
+}
 
 void TextCanvas::hideCursor() { video().setCursorShape(0x20 | 6, 7); }
 void TextCanvas::underlineCursor() { video().setCursorShape(6, 7); }

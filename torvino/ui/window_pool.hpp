@@ -17,8 +17,7 @@ class WindowPool {
   static constexpr int kPoolBytes = 2800;
 
   // `report` shows a failure to the user (the message box).
-  WindowPool(TextCanvas& screen, std::function<void(std::string_view)> report)
-      : screen_(screen), report_(std::move(report)) {}
+  WindowPool(TextCanvas& screen, std::function<void(std::string_view)> report) : screen_(screen), report_(std::move(report)) {}
 
   static int bytesFor(int width, int height) { return width * height * 4 + 14; }
 

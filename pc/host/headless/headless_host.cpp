@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "pc/host/headless/screen_dump.hpp"
 #include "pc/host/frontend_port.hpp"
+#include "pc/host/headless/screen_dump.hpp"
 #include "pc/machine/host_file.hpp"
 
 namespace pc {
@@ -14,8 +14,7 @@ HeadlessHost::HeadlessHost(std::vector<headless::ScriptStep> script, Options opt
 
 void HeadlessHost::dump(FrontendPort& port, const headless::DumpStep& d) {
   if (d.kind == headless::DumpStep::Kind::Screen) {
-    if (auto problem = writeHostFile(d.file, screenText(port.screen())); !problem.empty())
-      throw SessionEnd{2, problem};
+    if (auto problem = writeHostFile(d.file, screenText(port.screen())); !problem.empty()) throw SessionEnd{2, problem};
   } else if (!options_.writePicture) {
     throw SessionEnd{2, "cannot write " + d.file + ": no pictures in this build"};
   } else if (auto problem = options_.writePicture(port.screen(), d.file); !problem.empty()) {
@@ -25,8 +24,7 @@ void HeadlessHost::dump(FrontendPort& port, const headless::DumpStep& d) {
 
 void HeadlessHost::moveClock(FrontendPort& port, double target) {
   if (target > port.now()) port.advanceClock(target - port.now());
-  if (feeder_.endedAt() && port.now() - *feeder_.endedAt() > options_.idleLimit)
-    throw SessionEnd{3, "idle limit reached"};
+  if (feeder_.endedAt() && port.now() - *feeder_.endedAt() > options_.idleLimit) throw SessionEnd{3, "idle limit reached"};
 }
 
 void HeadlessHost::pump(FrontendPort& port) {
@@ -47,8 +45,6 @@ void HeadlessHost::waitUntil(FrontendPort& port, std::optional<double> deadline)
   moveClock(port, *deadline);
 }
 
-void HeadlessHost::sleepUntil(FrontendPort& port, double deadline) {
-  moveClock(port, deadline);
-}
+void HeadlessHost::sleepUntil(FrontendPort& port, double deadline) { moveClock(port, deadline); }
 
 }  // namespace pc

@@ -5,8 +5,8 @@
 #include <charconv>
 #include <cstdlib>
 
-#include "pc/machine/cp437.hpp"
 #include "pc/host/key_names.hpp"
+#include "pc/machine/cp437.hpp"
 
 namespace pc::headless {
 namespace {
@@ -68,7 +68,8 @@ class Parser {
 
  private:
   [[noreturn]] void fail(const std::string& what) const {
-    int line = 1 + static_cast<int>(std::count(text_.begin(), text_.begin() + static_cast<long>(std::min(pos_, text_.size())), '\n'));
+    int line =
+        1 + static_cast<int>(std::count(text_.begin(), text_.begin() + static_cast<long>(std::min(pos_, text_.size())), '\n'));
     throw ScriptError("key script line " + std::to_string(line) + ": " + what);
   }
 

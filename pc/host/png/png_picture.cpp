@@ -1,7 +1,7 @@
 #include "pc/host/png/png_picture.hpp"
 
-#include "pc/machine/host_file.hpp"
 #include "pc/machine/grid.hpp"
+#include "pc/machine/host_file.hpp"
 
 #include <png.h>
 
@@ -78,8 +78,7 @@ std::optional<Picture> readPng(const std::filesystem::path& file) {
     size_t line = static_cast<size_t>((y * Picture::kDisplayHeight + Picture::kHeight - 1) / Picture::kHeight);
     for (int x = 0; x < Picture::kWidth; ++x) {
       size_t i = (line * Picture::kWidth + static_cast<size_t>(x)) * 3;
-      picture.pixels[gridIndex(y, x, Picture::kWidth)] =
-          static_cast<uint32_t>(rgb[i]) << 16 | rgb[i + 1] << 8 | rgb[i + 2];
+      picture.pixels[gridIndex(y, x, Picture::kWidth)] = static_cast<uint32_t>(rgb[i]) << 16 | rgb[i + 1] << 8 | rgb[i + 2];
     }
   }
   return picture;

@@ -71,8 +71,8 @@ std::string jobHtml(std::string_view job, PaperSize paper, std::string_view titl
   out += ".sheet { position: relative; overflow: hidden; background: #fff; color: #000; margin: 12pt auto; width: " +
          points(sheet.width) + "; height: " + points(sheet.height) + "; break-after: page }\n";
   out += ".lines { position: absolute; left: " + points(sheet.left) + "; top: " + points(sheet.top) + " }\n";
-  out += ".line { height: " + points(SheetGeometry::kLineHeight) + "; white-space: pre; font: " +
-         points(SheetGeometry::kLineHeight) + "/" + points(SheetGeometry::kLineHeight) +
+  out += ".line { height: " + points(SheetGeometry::kLineHeight) +
+         "; white-space: pre; font: " + points(SheetGeometry::kLineHeight) + "/" + points(SheetGeometry::kLineHeight) +
          " 'DejaVu Sans Mono', 'Liberation Mono', monospace }\n";
   out += ".line span { display: inline-block; position: relative; text-align: center; width: " +
          points(SheetGeometry::kColumnWidth) + " }\n";

@@ -13,12 +13,8 @@ class Printhead {
 
   void feed(uint8_t byte) {
     switch (byte) {
-      case '\r':
-        column_ = 0;
-        return;
-      case '\n':
-        nextLine();
-        return;
+      case '\r': column_ = 0; return;
+      case '\n': nextLine(); return;
       case '\f':
         // The sheet goes out; the next one starts only when something is printed on it.
         if (!pageStarted_) startPage();

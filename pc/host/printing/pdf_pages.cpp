@@ -19,7 +19,7 @@ namespace pc::printing {
 namespace {
 
 constexpr const char* kFontFamily = "DejaVu Sans Mono";  // fontconfig picks another monospace without it
-constexpr double kBaseline = 9.5;  // from the top of a line, for a font whose advance is a column
+constexpr double kBaseline = 9.5;                        // from the top of a line, for a font whose advance is a column
 
 cairo_status_t appendTo(void* closure, const unsigned char* data, unsigned int length) {
   static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
@@ -45,8 +45,8 @@ class GlyphTable {
     std::string utf8 = utf8Encode(ch);
     cairo_glyph_t* glyphs = nullptr;
     int count = 0;
-    auto status = cairo_scaled_font_text_to_glyphs(font_, 0, 0, utf8.data(), static_cast<int>(utf8.size()), &glyphs,
-                                                   &count, nullptr, nullptr, nullptr);
+    auto status = cairo_scaled_font_text_to_glyphs(font_, 0, 0, utf8.data(), static_cast<int>(utf8.size()), &glyphs, &count,
+                                                   nullptr, nullptr, nullptr);
     bool ok = status == CAIRO_STATUS_SUCCESS && count == 1;
     if (ok) known_[ch] = index = glyphs[0].index;
     cairo_glyph_free(glyphs);
@@ -99,7 +99,8 @@ std::string jobPdf(std::string_view job, PaperSize paper, std::string& error) {
   GlyphTable table(cairo_get_scaled_font(cr.get()));
   for (const auto& page : pages) {
     for (size_t i = 0; i < page.lines.size(); ++i)
-      drawLine(cr.get(), table, page.lines[i], sheet.left, sheet.top + static_cast<double>(i) * SheetGeometry::kLineHeight + kBaseline);
+      drawLine(cr.get(), table, page.lines[i], sheet.left,
+               sheet.top + static_cast<double>(i) * SheetGeometry::kLineHeight + kBaseline);
     cairo_show_page(cr.get());
   }
   cr.reset();

@@ -66,9 +66,8 @@ std::filesystem::path onPath(const std::string& program) {
     std::string_view dir = dirs.substr(0, colon);
     if (!dir.empty() && dir.front() == '/') {  // not the current folder, which the disk may be
       std::filesystem::path candidate = std::filesystem::path(dir) / program;
-      struct stat st{};
-      if (::stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(candidate.c_str(), X_OK) == 0)
-        return candidate;
+      struct stat st {};
+      if (::stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(candidate.c_str(), X_OK) == 0) return candidate;
     }
     if (colon == std::string_view::npos) return {};
     dirs.remove_prefix(colon + 1);
@@ -112,12 +111,11 @@ std::unique_ptr<PrintRoute> makeRoute(const RouteChoice& choice, PaperSize paper
     case RouteChoice::Kind::Pdf:
       return std::make_unique<PdfFolderRoute>(choice.target.empty() ? pdfFolder : std::filesystem::path(choice.target), paper,
                                               std::move(pdf));
-    case RouteChoice::Kind::Lp:
-      return std::make_unique<LpRoute>(choice.target, paper, std::move(pdf));
-    case RouteChoice::Kind::Raw:
-      break;
+    case RouteChoice::Kind::Lp: return std::make_unique<LpRoute>(choice.target, paper, std::move(pdf));
+    case RouteChoice::Kind::Raw: break;
   }
-  return std::make_unique<RawFileRoute>(choice.target.empty() ? diskFolder / "stampante.prn" : std::filesystem::path(choice.target));
+  return std::make_unique<RawFileRoute>(choice.target.empty() ? diskFolder / "stampante.prn"
+                                                              : std::filesystem::path(choice.target));
 }
 
 std::string PdfFolderRoute::begin() {
@@ -154,7 +152,8 @@ PrintReport PdfFolderRoute::finish(std::string_view job) {
   }
   int number = 0;
   std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(folder_, ec)) number = std::max(number, jobNumber(entry.path().filename().string()));
+  for (const auto& entry : std::filesystem::directory_iterator(folder_, ec))
+    number = std::max(number, jobNumber(entry.path().filename().string()));
   for (int tries = 0; tries < 1000; ++tries) {
     std::string name = numbered(++number);
     if (renameNoReplace(temp, folder_ / name)) return {false, tr("{1} saved", {name}), folder_ / name};

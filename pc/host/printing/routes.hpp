@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "pc/machine/printer.hpp"
 #include "pc/host/printing/pdf_pages.hpp"
+#include "pc/machine/printer.hpp"
 
 namespace pc::printing {
 

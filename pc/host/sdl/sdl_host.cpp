@@ -31,9 +31,7 @@ constexpr double kQuietPumps = 1.0;
 
 // Presses whose text input repeats the key already delivered: printable keys (with ALT) and the
 // keypad's digits. Enter, Esc and the like bring no text.
-bool pressTypesText(SDL_Keycode key) {
-  return (key >= ' ' && key < 0x7F) || (key >= SDLK_KP_1 && key <= SDLK_KP_PERIOD);
-}
+bool pressTypesText(SDL_Keycode key) { return (key >= ' ' && key < 0x7F) || (key >= SDLK_KP_1 && key <= SDLK_KP_PERIOD); }
 
 }  // namespace
 
@@ -101,8 +99,8 @@ std::unique_ptr<SdlHost> SdlHost::open(FrontendPort& port, std::string& error, S
   const int iconSize = identity.iconSize;
   if (iconSize > 0 && identity.iconRgba.size() == static_cast<size_t>(iconSize) * iconSize * 4) {
     // SDL copies the pixels into the window's property; the surface only lends them.
-    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(identity.iconRgba.data()), iconSize,
-                                                           iconSize, 32, iconSize * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(identity.iconRgba.data()), iconSize, iconSize, 32,
+                                                           iconSize * 4, SDL_PIXELFORMAT_RGBA32);
     if (icon) {
       SDL_SetWindowIcon(host->window_, icon);
       SDL_FreeSurface(icon);
@@ -167,8 +165,7 @@ void SdlHost::handle(FrontendPort& port, const SDL_Event& event) {
   // method's, a dead key's letter) and must be typed.
   bool dropText = std::exchange(dropText_, false);
   switch (event.type) {
-    case SDL_QUIT:
-      throw SessionEnd{0, tr("window closed")};
+    case SDL_QUIT: throw SessionEnd{0, tr("window closed")};
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         // Keys held when the focus went (Alt+Tab) would never see their release.
@@ -189,7 +186,8 @@ void SdlHost::handle(FrontendPort& port, const SDL_Event& event) {
         return;
       }
       // Alt+Enter too, as emulators have it; the PC never sees that press.
-      const bool altEnter = (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (mods & KMOD_ALT) && !(mods & (KMOD_CTRL | KMOD_SHIFT));
+      const bool altEnter =
+          (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (mods & KMOD_ALT) && !(mods & (KMOD_CTRL | KMOD_SHIFT));
       if (key == SDLK_F11 || altEnter) {
         if (!event.key.repeat) switchFullscreen();
         return;
@@ -205,15 +203,12 @@ void SdlHost::handle(FrontendPort& port, const SDL_Event& event) {
       if (pcKey) port.pushKey(*pcKey);
       return;
     }
-    case SDL_KEYUP:
-      port.setShiftState(shiftStateFrom(event.key.keysym.mod));
-      return;
+    case SDL_KEYUP: port.setShiftState(shiftStateFrom(event.key.keysym.mod)); return;
     case SDL_TEXTINPUT:
       if (dropText) return;
       for (const Key& k : keysFromText(event.text.text)) port.pushKey(k);
       return;
-    default:
-      return;
+    default: return;
   }
 }
 
@@ -331,7 +326,9 @@ void SdlHost::WindowPainter::put(int x, int y, const uint32_t* pixels, int count
   int top = h.rowStart_[static_cast<size_t>(y)], bottom = h.rowStart_[static_cast<size_t>(y) + 1];
   if (top == bottom) return;  // a window smaller than the picture leaves out some of its lines
   auto line = [&](int row) {
-    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(h.area_.y + row) * surface->pitch) + h.area_.x;
+    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                       static_cast<ptrdiff_t>(h.area_.y + row) * surface->pitch) +
+           h.area_.x;
   };
   uint32_t format = surface->format->format;
   bool direct = format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
@@ -364,8 +361,8 @@ void SdlHost::present(FrontendPort& port, bool force) {
   if (!force && !dirtyWindow_ && !blinks && video.version() == shownVersion_) return;
   double now = port.now();
   BlinkPhase phase = blinks ? phaseAt(now) : shownPhase_;
-  bool changed = video.version() != shownVersion_ || phase.characters != shownPhase_.characters ||
-                 phase.cursor != shownPhase_.cursor;
+  bool changed =
+      video.version() != shownVersion_ || phase.characters != shownPhase_.characters || phase.cursor != shownPhase_.cursor;
   if (!force && !changed && !dirtyWindow_) return;
   if (!force && !dirtyWindow_ && now - lastPresent_ < kFrame) return;  // at most 60 a second
   lastPresent_ = now;

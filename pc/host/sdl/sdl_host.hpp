@@ -34,7 +34,7 @@ class SdlHost : public Host {
  public:
   struct Settings {
     bool fullscreen = false;
-    int scale = 0;  // the window in multiples of 640x480; 0: twice where the desktop has room
+    int scale = 0;                   // the window in multiples of 640x480; 0: twice where the desktop has room
     std::filesystem::path pictures;  // where F12 saves; empty: the disk folder
     // Told of each F12 picture: the file, or empty when it could not be written.
     std::function<void(FrontendPort&, const std::filesystem::path&)> pictureSaved;
@@ -97,13 +97,13 @@ class SdlHost : public Host {
   // Requests sent since then: the replies they waited for may have brought events in past the
   // socket, where a sleep on it does not see them.
   bool talkedToX_ = false;
-  bool dirtyWindow_ = true;  // resized or exposed: draw it all
-  bool dropText_ = false;  // the next event is the text of a key press already delivered
+  bool dirtyWindow_ = true;                  // resized or exposed: draw it all
+  bool dropText_ = false;                    // the next event is the text of a key press already delivered
   std::vector<int> columnStart_, rowStart_;  // where each picture column and row begins in the picture area, one more at the end
   SDL_Rect area_{};
   int pictureCount_ = 0;
-  int xConnection_ = -1;  // the X server's socket, to sleep on
-  void* xDisplay_ = nullptr;  // its Display
+  int xConnection_ = -1;                 // the X server's socket, to sleep on
+  void* xDisplay_ = nullptr;             // its Display
   mutable uint64_t blinkCheckedAt_ = 0;  // the video version blinkMatters_ is for
   mutable bool blinkMatters_ = false;
   Settings settings_;

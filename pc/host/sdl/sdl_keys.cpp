@@ -1,8 +1,8 @@
 #include "pc/host/sdl/sdl_keys.hpp"
 
+#include "pc/host/key_names.hpp"
 #include "pc/machine/bios_keys.hpp"
 #include "pc/machine/cp437.hpp"
-#include "pc/host/key_names.hpp"
 
 namespace pc::sdl {
 namespace {
@@ -49,7 +49,7 @@ const char* keypadCursorName(SDL_Keycode key) {
 // The keypad digit keys with NumLock on: the digit, with the key's own scan code.
 std::optional<Key> keypadDigit(SDL_Keycode key) {
   // keypad 0..9: the keys they share with the cursor keys
-  static constexpr PcKey kKeys[10] = {PcKey::Ins,  PcKey::End,     PcKey::Down, PcKey::PgDn, PcKey::Left,
+  static constexpr PcKey kKeys[10] = {PcKey::Ins,     PcKey::End,   PcKey::Down, PcKey::PgDn, PcKey::Left,
                                       PcKey::Keypad5, PcKey::Right, PcKey::Home, PcKey::Up,   PcKey::PgUp};
   if (key >= SDLK_KP_1 && key <= SDLK_KP_9)
     return Key{static_cast<uint8_t>('1' + (key - SDLK_KP_1)), scanCode(kKeys[key - SDLK_KP_1 + 1])};

@@ -53,12 +53,13 @@ class KittyEncoder : public BandEncoder {
       const uint8_t* src = indices.data() + gridSize(w, top);
       for (size_t i = 0; i < gridSize(w, h); ++i) {
         uint32_t c = textPalette()[src[i] & 15];
-        rgb[i * 3] = static_cast<char>(c >> 16), rgb[i * 3 + 1] = static_cast<char>(c >> 8), rgb[i * 3 + 2] = static_cast<char>(c);
+        rgb[i * 3] = static_cast<char>(c >> 16), rgb[i * 3 + 1] = static_cast<char>(c >> 8),
+                rgb[i * 3 + 2] = static_cast<char>(c);
       }
       std::string data = base64(deflated(rgb));
       out += moveTo(layout.row + row, layout.col);
-      std::string keys = "a=T,f=24,o=z,q=2,C=1,i=" + std::to_string(kFirstId + row) + ",p=1,s=" + std::to_string(w) +
-                         ",v=" + std::to_string(h);
+      std::string keys =
+          "a=T,f=24,o=z,q=2,C=1,i=" + std::to_string(kFirstId + row) + ",p=1,s=" + std::to_string(w) + ",v=" + std::to_string(h);
       for (size_t at = 0; at < data.size() || at == 0; at += kChunk) {
         bool more = at + kChunk < data.size();
         out += "\x1b_G";

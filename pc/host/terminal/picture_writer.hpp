@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "pc/host/render.hpp"
 #include "pc/host/terminal/band_encoder.hpp"
 #include "pc/host/terminal/terminal_probe.hpp"
-#include "pc/host/render.hpp"
 #include "pc/machine/video.hpp"
 
 namespace pc::terminal {

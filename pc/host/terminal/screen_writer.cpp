@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "pc/machine/cp437.hpp"
 #include "pc/host/render.hpp"
+#include "pc/machine/cp437.hpp"
 #include "pc/machine/grid.hpp"
 
 namespace pc::terminal {
@@ -32,10 +32,8 @@ std::string colour(ColourDepth depth, int index, bool background) {
     case ColourDepth::Direct:
       return std::string(background ? "48;2;" : "38;2;") + std::to_string(rgb >> 16 & 0xFF) + ";" +
              std::to_string(rgb >> 8 & 0xFF) + ";" + std::to_string(rgb & 0xFF);
-    case ColourDepth::Palette256:
-      return std::string(background ? "48;5;" : "38;5;") + std::to_string(nearest256(rgb));
-    case ColourDepth::Basic16:
-      break;
+    case ColourDepth::Palette256: return std::string(background ? "48;5;" : "38;5;") + std::to_string(nearest256(rgb));
+    case ColourDepth::Basic16: break;
   }
   int base = (background ? 40 : 30) + kAnsi[index & 7];
   return std::to_string(index >= 8 ? base + 60 : base);
@@ -85,7 +83,7 @@ std::string ScreenWriter::update(const Video& video, int top, int left) {
     out += "\x1b[0m\x1b[2J";
     valid_ = false;
   }
-  int at = -1;                 // terminal column the output cursor is at on `atRow`
+  int at = -1;  // terminal column the output cursor is at on `atRow`
   int atRow = -1;
   int attrNow = -1;
   for (int r = 0; r < Video::kRows; ++r) {

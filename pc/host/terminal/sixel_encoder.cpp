@@ -21,7 +21,7 @@ class SixelEncoder : public BandEncoder {
     for (size_t i = 0; i < 16; ++i) {
       uint32_t rgb = textPalette()[i];
       palette[i * 3] = static_cast<unsigned char>(rgb >> 16), palette[i * 3 + 1] = static_cast<unsigned char>(rgb >> 8),
-      palette[i * 3 + 2] = static_cast<unsigned char>(rgb);
+                  palette[i * 3 + 2] = static_cast<unsigned char>(rgb);
     }
     sixel_dither_set_palette(dither_, palette);
     sixel_dither_set_pixelformat(dither_, SIXEL_PIXELFORMAT_PAL8);

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cmath>
+#include <csignal>
 
 #include "pc/host/frontend_port.hpp"
 #include "pc/host/messages.hpp"
@@ -20,11 +20,11 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 constexpr double kPictureFrame = 1.0 / 30;  // pictures cost the terminal far more than text
-constexpr int kProbeTimeoutMs = 500;  // a round trip over a slow link
+constexpr int kProbeTimeoutMs = 500;        // a round trip over a slow link
 // When the terminal gives no pixel sizes but was told to show pictures.
 constexpr int kGuessedCellWidth = 10, kGuessedCellHeight = 20;
 constexpr double kInputCheck = 0.010;
-constexpr double kAltShown = 0.1;  // how long ALT stays in the shift state after an Alt+key
+constexpr double kAltShown = 0.1;   // how long ALT stays in the shift state after an Alt+key
 constexpr size_t kHeldKeys = 4096;  // a paste larger than this is cut
 
 // Signals reach the wait loop through a pipe; a handler can do nothing else safely.
@@ -79,8 +79,8 @@ std::unique_ptr<TerminalHost> TerminalHost::open(FrontendPort& port, std::string
   PictureProtocol protocol = PictureProtocol::None;
   ProbeAnswers answers;
   if (graphics != GraphicsChoice::Off) {
-    answers = probeTerminal(STDIN_FILENO, STDOUT_FILENO, kProbeTimeoutMs,
-                            graphics == GraphicsChoice::Kitty || !insideMultiplexer());
+    answers =
+        probeTerminal(STDIN_FILENO, STDOUT_FILENO, kProbeTimeoutMs, graphics == GraphicsChoice::Kitty || !insideMultiplexer());
     protocol = chooseProtocol(graphics, answers);
     host->typedDuringProbe_ = answers.other;
   }
@@ -177,9 +177,7 @@ void TerminalHost::readPixelSize(const ProbeAnswers* answers) {
   if (cellWidth_ <= 0 || cellHeight_ <= 0) cellWidth_ = kGuessedCellWidth, cellHeight_ = kGuessedCellHeight;
 }
 
-double TerminalHost::frameInterval(const Video& video) const {
-  return pictures_ && video.isGraphics() ? kPictureFrame : kFrame;
-}
+double TerminalHost::frameInterval(const Video& video) const { return pictures_ && video.isGraphics() ? kPictureFrame : kFrame; }
 
 void TerminalHost::readInput(FrontendPort& port, bool quiet) {
   char buf[256];
@@ -204,8 +202,7 @@ void TerminalHost::readInput(FrontendPort& port, bool quiet) {
     lastByteAt_ = now;
     deliver(port, decoder_.feed(std::string_view(buf, static_cast<size_t>(n))));
   }
-  if (decoder_.pending() && now - lastByteAt_ >= KeyDecoder::kEscapeTimeoutMs / 1000.0)
-    deliver(port, decoder_.flush());
+  if (decoder_.pending() && now - lastByteAt_ >= KeyDecoder::kEscapeTimeoutMs / 1000.0) deliver(port, decoder_.flush());
   // The terminal sends no ALT release: it shows a little after the key, until the key is taken.
   if (altFromKey_ && port.keyBufferEmpty() && now - altSince_ >= kAltShown) {
     port.setAlt(false);

@@ -7,11 +7,11 @@
 #include <optional>
 #include <string>
 
+#include "pc/host/host.hpp"
 #include "pc/host/terminal/picture_writer.hpp"
 #include "pc/host/terminal/screen_writer.hpp"
-#include "pc/host/terminal/terminal_probe.hpp"
 #include "pc/host/terminal/terminal_keys.hpp"
-#include "pc/host/host.hpp"
+#include "pc/host/terminal/terminal_probe.hpp"
 
 namespace pc::terminal {
 

@@ -2,9 +2,9 @@
 
 #include <cctype>
 
+#include "pc/host/key_names.hpp"
 #include "pc/machine/bios_keys.hpp"
 #include "pc/machine/cp437.hpp"
-#include "pc/host/key_names.hpp"
 
 namespace pc::terminal {
 namespace {
@@ -79,8 +79,16 @@ std::optional<TerminalKey> csiKey(const std::string& params, char final) {
     case 8: return named("end", m);
     case 5: return named("pgup", m);
     case 6: return named("pgdn", m);
-    case 11: case 12: case 13: case 14: case 15: return named("f" + std::to_string(p[0] - 10), m);
-    case 17: case 18: case 19: case 20: case 21: return named("f" + std::to_string(p[0] - 11), m);
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15: return named("f" + std::to_string(p[0] - 10), m);
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21: return named("f" + std::to_string(p[0] - 11), m);
     case 23:
     case 24:
       // F11 and F12 with Ctrl alone: the machine's switches

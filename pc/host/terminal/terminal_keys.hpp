@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "pc/machine/keyboard.hpp"
 #include "pc/host/switches.hpp"
+#include "pc/machine/keyboard.hpp"
 
 namespace pc::terminal {
 

@@ -19,12 +19,12 @@ std::string probeQuestions(bool askKitty = true);
 bool insideMultiplexer();
 
 struct ProbeAnswers {
-  bool complete = false;      // the device attributes came
-  bool sixel = false;         // they list 4
-  bool kitty = false;         // the graphics query was answered OK
+  bool complete = false;              // the device attributes came
+  bool sixel = false;                 // they list 4
+  bool kitty = false;                 // the graphics query was answered OK
   int cellWidth = 0, cellHeight = 0;  // pixels, 0 when not said
   int areaWidth = 0, areaHeight = 0;  // the text area, pixels
-  std::string other;          // bytes that answer none of the questions: keys typed meanwhile
+  std::string other;                  // bytes that answer none of the questions: keys typed meanwhile
 };
 // Reads the terminal's answers out of the bytes it sent so far.
 ProbeAnswers parseProbeAnswers(std::string_view bytes);

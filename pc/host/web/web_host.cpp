@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string_view>
 
-#include "pc/machine/cp437.hpp"
 #include "pc/host/frontend_port.hpp"
 #include "pc/host/headless/screen_dump.hpp"
-#include "pc/host/web/web_keys.hpp"
 #include "pc/host/key_names.hpp"
 #include "pc/host/switches.hpp"
+#include "pc/host/web/web_keys.hpp"
+#include "pc/machine/cp437.hpp"
 
 // What the page gives the host (site/bridge.js).
 extern "C" {
@@ -16,8 +16,8 @@ int quintara_next_event(char* buffer, int size);
 void quintara_wait(double milliseconds);
 // Lines of the picture with the blinking shown (`on`) and, while something blinks, hidden (`off`);
 // which lines blink, the machine's time (ms) and the blink's half period (ms).
-void quintara_show(const uint8_t* on, const uint8_t* off, int firstLine, int lines, int mode, int blinkFirst,
-                   int blinkLines, double machineMs, double halfPeriodMs);
+void quintara_show(const uint8_t* on, const uint8_t* off, int firstLine, int lines, int mode, int blinkFirst, int blinkLines,
+                   double machineMs, double halfPeriodMs);
 void quintara_tone(double startsIn, double hz, double seconds);
 void quintara_gate(double hz);
 void quintara_title(const char* text);
@@ -86,7 +86,8 @@ void WebHost::handle(FrontendPort& port, const std::string& event) {
     std::string_view flags = f[3];
     leftShift_ = has(flags, 'l');
     rightShift_ = has(flags, 'r');
-    port.setShiftState(shiftStateFrom(leftShift_, rightShift_, has(flags, 'c'), has(flags, 'a'), has(flags, 'n'), has(flags, 'k')));
+    port.setShiftState(
+        shiftStateFrom(leftShift_, rightShift_, has(flags, 'c'), has(flags, 'a'), has(flags, 'n'), has(flags, 'k')));
     if ((f[1] == "F11" || f[1] == "F12") && has(flags, 'c') && !has(flags, 'a') && !leftShift_ && !rightShift_) {
       showNotice(port, flipSwitch(port, f[1] == "F11" ? Switch::WriteProtection : Switch::PrinterReady));
       return;
@@ -225,8 +226,8 @@ void WebHost::present(FrontendPort& port, bool force) {
   auto [blinkFirst, blinkLast] = blinks ? displayLines(blinkRows_.first * Picture::kHeight / Video::kRows,
                                                        (blinkRows_.second + 1) * Picture::kHeight / Video::kRows)
                                         : std::pair<int, int>{0, 0};
-  quintara_show(shown_.rgba.data(), blinks ? shownOff_.rgba.data() : nullptr, first, std::max(0, last - first),
-                video.mode(), blinkFirst, blinkLast - blinkFirst, now * 1000, kBlinkHalfPeriod * 1000);
+  quintara_show(shown_.rgba.data(), blinks ? shownOff_.rgba.data() : nullptr, first, std::max(0, last - first), video.mode(),
+                blinkFirst, blinkLast - blinkFirst, now * 1000, kBlinkHalfPeriod * 1000);
 }
 
 double WebHost::nextWake(FrontendPort& port) const {

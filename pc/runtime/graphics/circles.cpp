@@ -3,9 +3,9 @@
 #include <numbers>
 #include <vector>
 
+#include "pc/machine/machine.hpp"
 #include "pc/runtime/graphics/coordinates.hpp"
 #include "pc/runtime/graphics/graphics.hpp"
-#include "pc/machine/machine.hpp"
 
 namespace pc {
 

@@ -1,10 +1,10 @@
 // Flood fill up to a border colour.
 #include <vector>
 
-#include "pc/runtime/graphics/coordinates.hpp"
-#include "pc/runtime/graphics/graphics.hpp"
 #include "pc/machine/grid.hpp"
 #include "pc/machine/machine.hpp"
+#include "pc/runtime/graphics/coordinates.hpp"
+#include "pc/runtime/graphics/graphics.hpp"
 
 namespace pc {
 

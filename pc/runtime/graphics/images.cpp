@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "pc/runtime/graphics/coordinates.hpp"
-#include "pc/runtime/graphics/graphics.hpp"
 #include "pc/machine/grid.hpp"
 #include "pc/machine/machine.hpp"
+#include "pc/runtime/graphics/coordinates.hpp"
+#include "pc/runtime/graphics/graphics.hpp"
 
 namespace pc {
 

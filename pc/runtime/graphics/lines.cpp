@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "pc/machine/machine.hpp"
 #include "pc/runtime/graphics/coordinates.hpp"
 #include "pc/runtime/graphics/graphics.hpp"
-#include "pc/machine/machine.hpp"
 
 namespace pc {
 

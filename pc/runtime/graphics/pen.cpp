@@ -1,8 +1,8 @@
 // The pen, the screen and single pixels.
+#include "pc/machine/grid.hpp"
+#include "pc/machine/machine.hpp"
 #include "pc/runtime/graphics/coordinates.hpp"
 #include "pc/runtime/graphics/graphics.hpp"
-#include "pc/machine/machine.hpp"
-#include "pc/machine/grid.hpp"
 
 namespace pc {
 

@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "pc/machine/machine.hpp"
 #include "pc/runtime/graphics/coordinates.hpp"
 #include "pc/runtime/graphics/graphics.hpp"
-#include "pc/machine/machine.hpp"
 
 namespace pc {
 
@@ -83,15 +83,9 @@ void Graphics::draw(std::string_view commands) {
     long dx = 0, dy = 0;
     Point to = pen_;
     switch (command) {
-      case 'B':
-        drawing = false;
-        continue;
-      case 'N':
-        comeBack = true;
-        continue;
-      case 'C':
-        penColour_ = in.number();
-        continue;
+      case 'B': drawing = false; continue;
+      case 'N': comeBack = true; continue;
+      case 'C': penColour_ = in.number(); continue;
       case 'U':
       case 'D':
       case 'L':
@@ -112,8 +106,7 @@ void Graphics::draw(std::string_view commands) {
         to = relative ? Point{clampCoordinate(long{pen_.x} + x), clampCoordinate(long{pen_.y} + y)} : Point{x, y};
         break;
       }
-      default:
-        in.fail(std::string("unknown command '") + command + "'");
+      default: in.fail(std::string("unknown command '") + command + "'");
     }
     moveTo(to, drawing, comeBack);
     drawing = true;

@@ -88,7 +88,9 @@ void exercise(KitFixture& fx, const std::string& name, uint64_t iteration) {
   int status = fx.kit.dbOpen(h, name, 3, 0);
   ASSERT_TRUE(kKitStatuses.count(status)) << "open gave " << status << " in run " << iteration;
   if (status != 0) return;
-  auto check = [&](int s, const char* op) { ASSERT_TRUE(kKitStatuses.count(s)) << op << " gave " << s << " in run " << iteration; };
+  auto check = [&](int s, const char* op) {
+    ASSERT_TRUE(kKitStatuses.count(s)) << op << " gave " << s << " in run " << iteration;
+  };
   FileInfo info;
   check(fx.kit.dbInfo(h, info), "info");
   std::string value;

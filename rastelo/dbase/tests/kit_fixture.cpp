@@ -34,8 +34,7 @@ void KitFixture::create(const std::string& name, const std::vector<FieldDefiniti
   int h = 0;
   ASSERT_EQ(kit.dbOpen(h, name, 3, 1), 0);
   for (size_t i = 0; i < fields.size(); ++i)
-    ASSERT_EQ(kit.dbDefineField(h, static_cast<int>(i + 1), fields[i].name, fields[i].type, fields[i].width,
-                                fields[i].decimals),
+    ASSERT_EQ(kit.dbDefineField(h, static_cast<int>(i + 1), fields[i].name, fields[i].type, fields[i].width, fields[i].decimals),
               0)
         << fields[i].name;
   ASSERT_EQ(kit.dbCreate(h), 0);

@@ -10,8 +10,8 @@
 #include <optional>
 #include <vector>
 
-#include "pc/testing/file_size_limit.hpp"
 #include "kit_fixture.hpp"
+#include "pc/testing/file_size_limit.hpp"
 
 // Writes can be made to fail one at a time: the kit's writes reach the disk through pwrite, and a
 // disk that takes the record but not the header that counts it cannot be had otherwise.
@@ -98,8 +98,8 @@ TEST(KitNames, UpperCasedWithDbfAddedWhenThereIsNoExtension) {
 
 TEST(KitNames, NamesDosCannotHoldAreRefused) {
   KitFixture fx;
-  for (const char* name : {"", "   ", "NOVEMILA9.DBF", "A.B.C", "A B.DBF", "X.ABCD", "../X.DBF", "DIR/X.DBF", "A:X", "X*.DBF",
-                           ".DBF"}) {
+  for (const char* name :
+       {"", "   ", "NOVEMILA9.DBF", "A.B.C", "A B.DBF", "X.ABCD", "../X.DBF", "DIR/X.DBF", "A:X", "X*.DBF", ".DBF"}) {
     int h = 99;
     EXPECT_EQ(fx.kit.dbOpen(h, name, 3, 1), 102) << name;
     EXPECT_EQ(h, 0);
@@ -131,12 +131,12 @@ TEST(KitOpen, ModesAndTheirFailures) {
     int status;
   };
   for (const Case& c : std::vector<Case>{{"PROVA", 3, 1, 80},
-                                          {"MANCA", 3, 0, 2},
-                                          {"PROVA", 3, 2, 117},
-                                          {"PROVA", 2, 0, 117},
-                                          {"TESTO.TXT", 3, 0, 115},
-                                          {"VUOTO", 3, 0, 115},
-                                          {"PROVA", 3, 0, 0}}) {
+                                         {"MANCA", 3, 0, 2},
+                                         {"PROVA", 3, 2, 117},
+                                         {"PROVA", 2, 0, 117},
+                                         {"TESTO.TXT", 3, 0, 115},
+                                         {"VUOTO", 3, 0, 115},
+                                         {"PROVA", 3, 0, 0}}) {
     int h = 0;
     EXPECT_EQ(fx.kit.dbOpen(h, c.name, c.fileType, c.mode), c.status) << c.name << " mode " << c.mode;
     EXPECT_EQ(h != 0, c.status == 0) << c.name;
@@ -544,19 +544,19 @@ TEST(KitCreate, FieldDefinitionsAreChecked) {
     int status;
   };
   for (const Case& c : std::vector<Case>{{2, "A", 'C', 1, 0, 111},
-                                          {1, "", 'C', 1, 0, 111},
-                                          {1, "1A", 'C', 1, 0, 111},
-                                          {1, "UNDICILETTE", 'C', 1, 0, 111},
-                                          {1, "A-B", 'C', 1, 0, 111},
-                                          {1, "A", 'X', 1, 0, 112},
-                                          {1, "A", 'C', 0, 0, 110},
-                                          {1, "A", 'C', 255, 0, 110},
-                                          {1, "A", 'C', 5, 1, 110},
-                                          {1, "A", 'N', 20, 0, 110},
-                                          {1, "A", 'N', 4, 3, 110},
-                                          {1, "A", 'D', 6, 0, 110},
-                                          {1, "A", 'L', 2, 0, 110},
-                                          {1, "A", 'M', 8, 0, 110}})
+                                         {1, "", 'C', 1, 0, 111},
+                                         {1, "1A", 'C', 1, 0, 111},
+                                         {1, "UNDICILETTE", 'C', 1, 0, 111},
+                                         {1, "A-B", 'C', 1, 0, 111},
+                                         {1, "A", 'X', 1, 0, 112},
+                                         {1, "A", 'C', 0, 0, 110},
+                                         {1, "A", 'C', 255, 0, 110},
+                                         {1, "A", 'C', 5, 1, 110},
+                                         {1, "A", 'N', 20, 0, 110},
+                                         {1, "A", 'N', 4, 3, 110},
+                                         {1, "A", 'D', 6, 0, 110},
+                                         {1, "A", 'L', 2, 0, 110},
+                                         {1, "A", 'M', 8, 0, 110}})
     EXPECT_EQ(fx.kit.dbDefineField(h, c.number, c.name, c.type, c.width, c.decimals), c.status) << c.name << c.type << c.width;
   ASSERT_EQ(fx.kit.dbDefineField(h, 1, "peso_kg", 'n', 6, 2), 0);
   ASSERT_EQ(fx.kit.dbDefineField(h, 2, "NOTE", 'C', 254, 0), 0);
@@ -851,18 +851,18 @@ TEST(KitReplace, AWriteProtectedDiskRefusesTheScratchFile) {
 
 TEST(KitErrorText, TextsOfTheCodes) {
   const std::vector<std::pair<int, std::string>> texts = {{2, "File not found"},
-                                                         {3, "Path not found"},
-                                                         {4, "Too many open files"},
-                                                         {5, "Access denied"},
-                                                         {80, "File already exists"},
-                                                         {102, "Error in file name"},
-                                                         {104, "Invalid file handle"},
-                                                         {110, "Error in field length"},
-                                                         {113, "Erroneous record number or sector address"},
-                                                         {114, "Erroneous record string length"},
-                                                         {115, "File is not a valid DBF file"},
-                                                         {117, "Erroneous value requested for mode"},
-                                                         {999, "Unknown error"}};
+                                                          {3, "Path not found"},
+                                                          {4, "Too many open files"},
+                                                          {5, "Access denied"},
+                                                          {80, "File already exists"},
+                                                          {102, "Error in file name"},
+                                                          {104, "Invalid file handle"},
+                                                          {110, "Error in field length"},
+                                                          {113, "Erroneous record number or sector address"},
+                                                          {114, "Erroneous record string length"},
+                                                          {115, "File is not a valid DBF file"},
+                                                          {117, "Erroneous value requested for mode"},
+                                                          {999, "Unknown error"}};
   for (const auto& [code, text] : texts) EXPECT_EQ(dbErrorText(code), text) << code;
 }
 

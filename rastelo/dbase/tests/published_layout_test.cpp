@@ -7,8 +7,8 @@ namespace {
 using namespace rastelo::dbase;
 using namespace rastelo::dbase::testing;
 
-const std::vector<FieldDefinition> kFields = {{"CODICE", 'N', 5, 0}, {"SOCIETA", 'C', 20, 0}, {"DATA_NASC", 'D', 8, 0},
-                                        {"PESO_KG", 'N', 6, 2}, {"SOCIO", 'L', 1, 0}};
+const std::vector<FieldDefinition> kFields = {
+    {"CODICE", 'N', 5, 0}, {"SOCIETA", 'C', 20, 0}, {"DATA_NASC", 'D', 8, 0}, {"PESO_KG", 'N', 6, 2}, {"SOCIO", 'L', 1, 0}};
 const std::vector<std::string> kRecords = {
     std::string(" ") + " 1   " + "POLISPORTIVA ARNO   " + "19750512" + "72.5  " + "T",
     std::string("*") + " 2   " + "CANOTTIERI         \x85" + "        " + "      " + "F",

@@ -48,16 +48,15 @@ TEST_P(FieldEditorTest, TypesThroughTheTemplate) {
 INSTANTIATE_TEST_SUITE_P(
     Templates, FieldEditorTest,
     ::testing::Values(
-        EditCase{"dddd", "\"a7x-+\" Enter", "7-+ ", kNextField},   // letters refused, signs accepted
+        EditCase{"dddd", "\"a7x-+\" Enter", "7-+ ", kNextField},  // letters refused, signs accepted
         EditCase{"dd", "\"123\" Tab", "13", kNextField},          // stays on the last place at the end
-        EditCase{"lll", "\"A1bC\" Down", "abc", kNextField},
-        EditCase{"uu", "\"x;y\" Up", "XY", kPreviousField},
-        EditCase{"  ", "\"a\" Esc", "a ", kFieldEscape},             // ESC keeps what was typed
+        EditCase{"lll", "\"A1bC\" Down", "abc", kNextField}, EditCase{"uu", "\"x;y\" Up", "XY", kPreviousField},
+        EditCase{"  ", "\"a\" Esc", "a ", kFieldEscape},           // ESC keeps what was typed
         EditCase{"dd/dd", "\"1234\" Enter", "12/34", kNextField},  // a fixed character is skipped
         EditCase{"     ", "\"abc\" Left Left Ins \"X\" Enter", "aXbc ", kNextField},
         EditCase{"     ", "\"abc\" Backspace Backspace \"Z\" Enter", "aZ   ", kNextField},  // deletes under the cursor
-        EditCase{"   ", "\"abc\" Del Left Del Enter", "ac ", kNextField},  // no deletion on the last place
-        EditCase{"dd/dd", "\"12\" Backspace Ins \"9\" Enter", "19/  ", kNextField}));  // fixed: no insert, no delete
+        EditCase{"   ", "\"abc\" Del Left Del Enter", "ac ", kNextField},                   // no deletion on the last place
+        EditCase{"dd/dd", "\"12\" Backspace Ins \"9\" Enter", "19/  ", kNextField}));       // fixed: no insert, no delete
 
 TEST(FieldEditor, InsertModeShowsAHalfBlockCursorAndLeavesOnAnUnderline) {
   int startInInsert = -1, startAfter = -1;
@@ -98,7 +97,11 @@ torvino::ui::MenuDescription madeUpMenus() {
        .width = 9,
        .hotKeys = {{alt(pc::PcKey::S), {Loaded}}},
        .entries = {{"Fast  ", Fast, {Loaded}}, {"Slow  ", Slow, {Loaded}}}},
-      {.titles = {{"Sort"}}, .titleColumn = 18, .column = 16, .width = 10, .hotKeys = {{alt(pc::PcKey::S)}},
+      {.titles = {{"Sort"}},
+       .titleColumn = 18,
+       .column = 16,
+       .width = 10,
+       .hotKeys = {{alt(pc::PcKey::S)}},
        .entries = {{"Sorted ", Sorted}}},
   };
   d.labels = {{72, "F1 help"}};
@@ -112,19 +115,19 @@ TEST(MenuBar, HandsBackWhatTheDescriptionNamesInEachState) {
     std::optional<int> command;  // none: the bar gave nothing to run
   };
   const Case cases[] = {
-      {Empty, "Alt+H Enter", About},                // a menu that opens nothing hands back its own
+      {Empty, "Alt+H Enter", About},  // a menu that opens nothing hands back its own
       {Empty, "Alt+F Down Enter", Open},
-      {Empty, "Alt+F Down Down Enter", Quit},       // "Close" is not offered
+      {Empty, "Alt+F Down Down Enter", Quit},  // "Close" is not offered
       {Empty, "Alt+F \"c\" Enter", std::nullopt},
-      {Empty, "Alt+F Enter", std::nullopt},         // no entry selected, nothing of its own
+      {Empty, "Alt+F Enter", std::nullopt},  // no entry selected, nothing of its own
       {Empty, "Alt+F Down Esc", std::nullopt},
       {Loaded, "Alt+F \"c\" Enter", Close},
       {Loaded, "Alt+F Up Enter", Quit},
-      {Empty, "Alt+S Down Enter", Sorted},          // the shared key: "Speed" takes it only when loaded
+      {Empty, "Alt+S Down Enter", Sorted},  // the shared key: "Speed" takes it only when loaded
       {Loaded, "Alt+S Down Enter", Fast},
-      {Loaded, "Alt+S Alt+S Down Enter", Sorted},   // pressed again: the next menu sharing it
+      {Loaded, "Alt+S Alt+S Down Enter", Sorted},  // pressed again: the next menu sharing it
       {Loaded, "Alt+S Alt+S Alt+S \"s\" Enter", Slow},
-      {Empty, "Alt+H Left Down Enter", Sorted},     // Left and Right go round the menus
+      {Empty, "Alt+H Left Down Enter", Sorted},  // Left and Right go round the menus
       {Empty, "Alt+F Right Right Right Enter", About},
   };
   for (const auto& c : cases) {
@@ -174,7 +177,7 @@ TEST(MenuBar, DrawsTitlesLabelsAndPullDownsOfTheState) {
   EXPECT_EQ(zeroBased(file).text(1, 2, 9), "┌───────┐");
   EXPECT_EQ(zeroBased(file).bytes(2, 3, 7), " Open  ");
   EXPECT_EQ(zeroBased(file).bytes(3, 3, 7), "\xFBQuit  ");  // ticked
-  EXPECT_EQ(zeroBased(file).text(4, 2, 9), "└───────┘");  // as tall as the entries offered
+  EXPECT_EQ(zeroBased(file).text(4, 2, 9), "└───────┘");    // as tall as the entries offered
 
   auto loaded = barRun(Loaded, "Alt+F Down");
   EXPECT_EQ(zeroBased(loaded).bytes(0, 10, 5), "Speed");

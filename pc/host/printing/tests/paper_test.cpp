@@ -32,7 +32,12 @@ TEST(Paper, LinesAndPagesAsThePrinterPutThem) {
       {"the 81st character goes on the next line", eighty + "yz\r\n", {eighty + "\nyz\n"}},
       {"exactly 80 characters and a line end make one line", eighty + "\r\nnext", {eighty + "\nnext\n"}},
       {"a tab goes to the next column of eight", "a\tb\t\tc", {"a       b               c\n"}},
-      {"other control codes print nothing", std::string("a\x07\x1b" "b\x00" "c", 6), {"abc\n"}},
+      {"other control codes print nothing",
+       std::string("a\x07\x1b"
+                   "b\x00"
+                   "c",
+                   6),
+       {"abc\n"}},
       {"code page 437 is shown as Unicode", "\xc9\xcd\xbb \x85 \x82 \xf8", {"╔═╗ à é °\n"}},
   };
   for (const auto& c : cases) {

@@ -37,7 +37,8 @@ std::string joinPage(const std::vector<std::string>& lines) {
 }
 
 std::string unescapeXml(std::string s) {
-  const std::pair<const char*, const char*> entities[] = {{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
+  const std::pair<const char*, const char*> entities[] = {
+      {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
   for (const auto& [from, to] : entities)
     for (size_t at; (at = s.find(from)) != std::string::npos;) s.replace(at, std::strlen(from), to);
   return s;
@@ -92,7 +93,8 @@ std::vector<std::string> gridPages(const std::filesystem::path& pdf) {
   std::vector<std::string> pages;
   if (!xml) return pages;
   const double left = (kA4Width - 80 * kColumn) / 2;
-  static const std::regex item(R"re(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="[0-9.]+" yMax="([0-9.]+)">([^<]*)</word>)re");
+  static const std::regex item(
+      R"re(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="[0-9.]+" yMax="([0-9.]+)">([^<]*)</word>)re");
   std::vector<std::u32string> grid;
   auto flush = [&] {
     std::vector<std::string> lines;

@@ -23,10 +23,17 @@ TEST(PrintRoutes, TheRouteTexts) {
     K kind;
     const char* target;
   } cases[] = {
-      {"out.prn", K::Raw, "out.prn"},  {"raw:lp", K::Raw, "lp"},      {"raw:", K::Raw, ""},
-      {"pdf:/tmp/stampe", K::Pdf, "/tmp/stampe"}, {"pdf", K::Pdf, ""}, {"pdf:", K::Pdf, ""},
-      {"lp", K::Lp, ""},             {"lp:ufficio", K::Lp, "ufficio"}, {"lp:ufficio/fronte", K::Lp, "ufficio/fronte"},
-      {"lpt1", K::Raw, "lpt1"},      {"pdfs/x", K::Raw, "pdfs/x"},
+      {"out.prn", K::Raw, "out.prn"},
+      {"raw:lp", K::Raw, "lp"},
+      {"raw:", K::Raw, ""},
+      {"pdf:/tmp/stampe", K::Pdf, "/tmp/stampe"},
+      {"pdf", K::Pdf, ""},
+      {"pdf:", K::Pdf, ""},
+      {"lp", K::Lp, ""},
+      {"lp:ufficio", K::Lp, "ufficio"},
+      {"lp:ufficio/fronte", K::Lp, "ufficio/fronte"},
+      {"lpt1", K::Raw, "lpt1"},
+      {"pdfs/x", K::Raw, "pdfs/x"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

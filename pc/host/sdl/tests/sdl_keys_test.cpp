@@ -65,8 +65,8 @@ TEST(SdlKeys, KeyPressesBecomeThePcCodes) {
 
 TEST(SdlKeys, TypedTextBecomesCodePage437Keys) {
   auto keys = pc::sdl::keysFromText("aZ 7\xC3\xA0\xC3\xA8\xC3\xA9\xC3\xAC\xC3\xB2\xC3\xB9\xE2\x82\xAC");  // àèéìòù and €
-  std::vector<Key> expected = {{'a', 30}, {'Z', 44}, {' ', 57}, {'7', 8},   {0x85, 0}, {0x8A, 0},
-                               {0x82, 0}, {0x8D, 0}, {0x95, 0}, {0x97, 0}};  // € has no code: dropped
+  std::vector<Key> expected = {{'a', 30}, {'Z', 44}, {' ', 57}, {'7', 8},  {0x85, 0},
+                               {0x8A, 0}, {0x82, 0}, {0x8D, 0}, {0x95, 0}, {0x97, 0}};  // € has no code: dropped
   EXPECT_EQ(keys, expected);
 }
 
@@ -89,9 +89,9 @@ TEST(SdlPictureArea, WholeMultiplesWhenTheyFitElseTheLargest4By3) {
     SDL_Rect area;
   };
   const Case cases[] = {
-      {640, 480, {0, 0, 640, 480}},      {1280, 960, {0, 0, 1280, 960}},   {1500, 1000, {110, 20, 1280, 960}},
-      {1920, 1080, {320, 60, 1280, 960}}, {2000, 1500, {40, 30, 1920, 1440}},
-      {600, 600, {0, 75, 600, 450}},     {800, 400, {133, 0, 533, 400}},
+      {640, 480, {0, 0, 640, 480}},       {1280, 960, {0, 0, 1280, 960}},     {1500, 1000, {110, 20, 1280, 960}},
+      {1920, 1080, {320, 60, 1280, 960}}, {2000, 1500, {40, 30, 1920, 1440}}, {600, 600, {0, 75, 600, 450}},
+      {800, 400, {133, 0, 533, 400}},
   };
   for (const auto& c : cases) {
     SDL_Rect a = pc::sdl::pictureArea(c.w, c.h);

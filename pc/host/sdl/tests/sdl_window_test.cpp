@@ -13,8 +13,8 @@
 #include "pc/host/headless/headless_host.hpp"
 #include "pc/host/png/png_picture.hpp"
 #include "pc/host/sdl/sdl_host.hpp"
-#include "pc/machine/machine.hpp"
 #include "pc/host/switches.hpp"
+#include "pc/machine/machine.hpp"
 #include "pc/testing/headless_run.hpp"
 #include "pc/testing/xvfb.hpp"
 
@@ -127,7 +127,8 @@ bool windowShows(SDL_Window* window, const pc::Picture& picture, std::string& wh
   if (!s) return why = "no surface", false;
   SDL_Rect area = pc::sdl::pictureArea(s->w, s->h);
   auto pixel = [&](int x, int y) {
-    uint32_t raw = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch)[x];
+    uint32_t raw =
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch)[x];
     uint8_t r, g, b;
     SDL_GetRGB(raw, s->format, &r, &g, &b);
     return static_cast<uint32_t>(r) << 16 | g << 8 | b;
@@ -135,8 +136,7 @@ bool windowShows(SDL_Window* window, const pc::Picture& picture, std::string& wh
   for (int y = 0; y < area.h; ++y)
     for (int x = 0; x < area.w; ++x) {
       uint32_t want = picture.at(x * pc::Picture::kWidth / area.w, y * pc::Picture::kHeight / area.h);
-      if (pixel(area.x + x, area.y + y) != want)
-        return why = "differs at " + std::to_string(x) + "," + std::to_string(y), false;
+      if (pixel(area.x + x, area.y + y) != want) return why = "differs at " + std::to_string(x) + "," + std::to_string(y), false;
     }
   if (area.x > 0 && pixel(area.x - 1, area.y) != 0) return why = "no black bar", false;
   return true;
@@ -381,7 +381,8 @@ TEST_F(SdlWindow, StartsFullScreenOrAtAScaleAndF12SavesIntoThePicturesFolder) {
   const auto pictures = pc::testing::freshDisk() / "Immagini" / "Quintara";  // made with the first picture
   std::vector<std::filesystem::path> told;
   std::string error;
-  host = pc::sdl::SdlHost::open(port, error, {false, 1, pictures, [&](pc::FrontendPort&, const std::filesystem::path& f) { told.push_back(f); }});
+  host = pc::sdl::SdlHost::open(
+      port, error, {false, 1, pictures, [&](pc::FrontendPort&, const std::filesystem::path& f) { told.push_back(f); }});
   ASSERT_TRUE(host) << error;
   port.attach(host.get());
   int w = 0, h = 0;

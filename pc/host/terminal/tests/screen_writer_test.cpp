@@ -21,7 +21,7 @@ TEST(ScreenWriter, SendsEverythingFirstThenOnlyTheCellsThatChanged) {
   EXPECT_NE(first.find("\x1b[2J"), std::string::npos);
   EXPECT_NE(first.find("\u2554"), std::string::npos);
   EXPECT_GE(count(first, " "), 80u * 25 - 1);  // every blank cell
-  EXPECT_EQ(w.update(v, 0, 0), "");  // nothing changed, nothing sent
+  EXPECT_EQ(w.update(v, 0, 0), "");            // nothing changed, nothing sent
 
   v.writeCell(12, 40, 0x85, 0x0E);  // à in yellow
   v.setCursor(12, 41);

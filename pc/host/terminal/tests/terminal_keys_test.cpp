@@ -52,7 +52,10 @@ TEST(TerminalKeys, BytesAndSequencesBecomeThePcCodes) {
       {"Ctrl+End", "\x1b[1;5F", {{0, 117}}},
       {"Ctrl+Home", "\x1b[1;5H", {{0, 119}}},
       {"Shift+Tab", "\x1b[Z", {{0, 15}}},
-      {"Alt+a", "\x1b" "a", {{0, 30}, true}},
+      {"Alt+a",
+       "\x1b"
+       "a",
+       {{0, 30}, true}},
       {"Alt+V", "\x1bV", {{0, 47}, true}},
       {"Alt+Up keeps Up, with ALT", "\x1b[1;3A", {{0, 72}, true}},
       {"keypad 8 (application mode)", "\x1bOx", {{'8', 72}}},

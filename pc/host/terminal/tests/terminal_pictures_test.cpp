@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "pc/host/render.hpp"
 #include "pc/host/terminal/kitty_encoder.hpp"
 #include "pc/host/terminal/picture_writer.hpp"
 #include "pc/host/terminal/sixel_encoder.hpp"
 #include "pc/host/terminal/terminal_keys.hpp"
 #include "pc/host/terminal/terminal_probe.hpp"
-#include "pc/host/render.hpp"
 #include "pc/machine/grid.hpp"
 
 namespace {
@@ -149,7 +149,8 @@ struct PixelScreen {
     if (k["o"] == "z") {
       uLongf size = rgb.size();
       uLong used = raw.size();
-      ASSERT_EQ(uncompress2(reinterpret_cast<Bytef*>(rgb.data()), &size, reinterpret_cast<const Bytef*>(raw.data()), &used), Z_OK);
+      ASSERT_EQ(uncompress2(reinterpret_cast<Bytef*>(rgb.data()), &size, reinterpret_cast<const Bytef*>(raw.data()), &used),
+                Z_OK);
       ASSERT_EQ(size, rgb.size());
       ASSERT_EQ(used, raw.size()) << "bytes after the deflated image";
     } else {
@@ -173,8 +174,12 @@ struct PixelScreen {
     int bits = 0;
     for (size_t i = 0; i < in.size() - padding; ++i) {
       const char c = in[i];
-      int v = c >= 'A' && c <= 'Z' ? c - 'A' : c >= 'a' && c <= 'z' ? c - 'a' + 26 : c >= '0' && c <= '9' ? c - '0' + 52
-              : c == '+' ? 62 : c == '/' ? 63 : -1;
+      int v = c >= 'A' && c <= 'Z'   ? c - 'A'
+              : c >= 'a' && c <= 'z' ? c - 'a' + 26
+              : c >= '0' && c <= '9' ? c - '0' + 52
+              : c == '+'             ? 62
+              : c == '/'             ? 63
+                                     : -1;
       if (v < 0) return std::nullopt;
       acc = acc << 6 | static_cast<uint32_t>(v), bits += 6;
       if (bits >= 8) bits -= 8, out.push_back(static_cast<char>(acc >> bits & 0xFF));
@@ -281,10 +286,10 @@ TEST(PictureLayout, LargestFourByThreeCentredOnCells) {
     int spare;
     PictureLayout want;
   } cases[] = {
-      {{80, 25, 10, 20}, 1, {8, 0, 640, 480, 20}},     // 800x480 free: the height decides
-      {{100, 40, 10, 20}, 1, {0, 0, 1000, 750, 20}},   // 1000x780: the width decides
-      {{200, 25, 8, 16}, 0, {66, 0, 532, 399, 16}},    // wide terminal: centred, 4:3 in whole pixels
-      {{80, 60, 8, 16}, 0, {0, 15, 640, 480, 16}},      // tall one: centred by cell rows
+      {{80, 25, 10, 20}, 1, {8, 0, 640, 480, 20}},    // 800x480 free: the height decides
+      {{100, 40, 10, 20}, 1, {0, 0, 1000, 750, 20}},  // 1000x780: the width decides
+      {{200, 25, 8, 16}, 0, {66, 0, 532, 399, 16}},   // wide terminal: centred, 4:3 in whole pixels
+      {{80, 60, 8, 16}, 0, {0, 15, 640, 480, 16}},    // tall one: centred by cell rows
   };
   for (const Case& c : cases) {
     PictureLayout got = layoutPicture(c.area, c.spare);

@@ -86,7 +86,10 @@ TEST(GraphicsClipping, ShapesCrossingEveryEdgeAreClipped) {
       {"diagonal out of the bottom right", [](auto& g) { g.line(310, 190, 330, 210, 1); }, 10, {310, 190, 319, 199}},
       {"diagonal out of the top left", [](auto& g) { g.line(-10, -10, 9, 9, 1); }, 10, {0, 0, 9, 9}},
       {"line wholly outside", [](auto& g) { g.line(-20, 300, 500, 300, 1); }, 0, {}},
-      {"pixels just outside", [](auto& g) { g.setPixel(320, 0, 1), g.setPixel(-1, 5, 1), g.setPixel(0, 200, 1), g.setPixel(5, -1, 1); }, 0, {}},
+      {"pixels just outside",
+       [](auto& g) { g.setPixel(320, 0, 1), g.setPixel(-1, 5, 1), g.setPixel(0, 200, 1), g.setPixel(5, -1, 1); },
+       0,
+       {}},
       {"box round the screen", [](auto& g) { g.box(-1, -1, 320, 200, 1); }, 0, {}},
       {"box cut by the right edge", [](auto& g) { g.box(300, 10, 340, 20, 1); }, 20 + 20 + 9, {300, 10, 319, 20}},
       {"filled box past every edge", [](auto& g) { g.filledBox(-5, -5, 330, 205, 2); }, 320 * 200, {0, 0, 319, 199}},
@@ -98,7 +101,8 @@ TEST(GraphicsClipping, ShapesCrossingEveryEdgeAreClipped) {
     c.draw(s.g);
     int lit = s.lit();
     EXPECT_EQ(lit, c.lit) << c.name;
-    EXPECT_EQ(s.lit(c.within.left, c.within.top, c.within.right, c.within.bottom), lit) << c.name << " leaked out of its part of the screen";
+    EXPECT_EQ(s.lit(c.within.left, c.within.top, c.within.right, c.within.bottom), lit)
+        << c.name << " leaked out of its part of the screen";
   }
 }
 
@@ -108,11 +112,11 @@ TEST(GraphicsClipping, CirclesOnTheCornersAreTheQuartersOfAWholeOne) {
   whole.g.circle(160, 100, 20, 3);
   struct Case {
     const char* name;
-    int x, y;      // centre on the screen's corner
-    int sx, sy;    // which way the quarter on the screen lies
+    int x, y;    // centre on the screen's corner
+    int sx, sy;  // which way the quarter on the screen lies
   };
-  for (const Case c : {Case{"top left", 0, 0, 1, 1}, Case{"bottom right", 319, 199, -1, -1},
-                       Case{"top right", 319, 0, -1, 1}, Case{"bottom left", 0, 199, 1, -1}}) {
+  for (const Case c : {Case{"top left", 0, 0, 1, 1}, Case{"bottom right", 319, 199, -1, -1}, Case{"top right", 319, 0, -1, 1},
+                       Case{"bottom left", 0, 199, 1, -1}}) {
     Screen s(4);
     s.g.circle(c.x, c.y, 20, 3);
     int quarter = 0, mismatches = 0;
@@ -153,7 +157,8 @@ TEST(GraphicsCircles, AspectMakesTheRadiusVerticalOrHorizontal) {
     Screen s(4);
     s.g.circle(100, 100, c.radius, 3, {.aspect = c.aspect});
     auto b = s.bounds();
-    EXPECT_EQ(b.height(), c.height) << "radius " << c.radius << " aspect " << c.aspect << "\n" << s.picture(b.left, b.top, b.right, b.bottom);
+    EXPECT_EQ(b.height(), c.height) << "radius " << c.radius << " aspect " << c.aspect << "\n"
+                                    << s.picture(b.left, b.top, b.right, b.bottom);
     EXPECT_EQ(b.width(), c.width) << "radius " << c.radius << " aspect " << c.aspect;
     EXPECT_EQ(b.left + b.right, 200) << "centred";
     EXPECT_EQ(b.top + b.bottom, 200) << "centred";
@@ -185,11 +190,11 @@ TEST(GraphicsCircles, ArcsRunCounterClockwiseFromStartToEnd) {
     int left, top, right, bottom;  // where the arc may lie, relative to the centre
   };
   const Case cases[] = {
-      {0, kPi / 2, 0, -20, 20, 0},          // upper right quarter
-      {kPi / 2, kPi, -20, -20, 0, 0},       // upper left
-      {kPi, 3 * kPi / 2, -20, 0, 0, 20},    // lower left
+      {0, kPi / 2, 0, -20, 20, 0},             // upper right quarter
+      {kPi / 2, kPi, -20, -20, 0, 0},          // upper left
+      {kPi, 3 * kPi / 2, -20, 0, 0, 20},       // lower left
       {3 * kPi / 2, kPi / 2, 0, -20, 20, 20},  // through 0: the right half
-      {1.6, 2.5, -20, -20, 0, 0},           // a highlight of the bubble
+      {1.6, 2.5, -20, -20, 0, 0},              // a highlight of the bubble
   };
   for (const auto& c : cases) {
     Screen s(4);
@@ -197,7 +202,7 @@ TEST(GraphicsCircles, ArcsRunCounterClockwiseFromStartToEnd) {
     int lit = s.lit();
     EXPECT_GT(lit, 3) << c.start << " to " << c.end;
     EXPECT_EQ(s.lit(100 + c.left, 100 + c.top, 100 + c.right, 100 + c.bottom), lit) << c.start << " to " << c.end << "\n"
-                                                                                     << s.picture(78, 78, 122, 122);
+                                                                                    << s.picture(78, 78, 122, 122);
   }
   Screen whole(4), full(4);
   whole.g.circle(100, 100, 20, 3, {.aspect = 1});

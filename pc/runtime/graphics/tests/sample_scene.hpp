@@ -27,9 +27,9 @@ inline void drawSampleScene(pc::Graphics& g) {
   g.box(4 * k, 4, g.width() - 1 - 4 * k, 195, c(1));
   g.fill(2, 2, c(1));
   for (int i = 0; i <= 8; ++i) g.line(20 * k, 150, (20 + 15 * i) * k, 40, c(1 + i % 3));
-  g.circle(200 * k, 60, 30 * k, c(3));                      // round on a 4:3 display
-  g.circle(200 * k, 60, 20, c(2), {.aspect = 2});            // tall
-  g.circle(200 * k, 60, 25 * k, c(1), {.aspect = 0.3});      // flat
+  g.circle(200 * k, 60, 30 * k, c(3));                   // round on a 4:3 display
+  g.circle(200 * k, 60, 20, c(2), {.aspect = 2});        // tall
+  g.circle(200 * k, 60, 25 * k, c(1), {.aspect = 0.3});  // flat
   g.circle(270 * k, 60, 20 * k, c(3), {.start = 0, .end = std::numbers::pi});
   g.circle(270 * k, 60, 15 * k, c(2), {.start = 3 * std::numbers::pi / 2, .end = std::numbers::pi / 2});
   g.circle(270 * k, 60, 25, c(1), {.start = std::numbers::pi, .end = 2 * std::numbers::pi, .aspect = 1.5});  // tall lower half
@@ -40,7 +40,7 @@ inline void drawSampleScene(pc::Graphics& g) {
 
   g.put(man, 150 * k, 120);
   g.put(man, 175 * k, 120);
-  g.put(man, 60 * k, 80);   // over the fan of lines
+  g.put(man, 60 * k, 80);  // over the fan of lines
   g.put(man, 100 * k, 100);
   g.put(man, 100 * k, 100);  // and off again
 

@@ -2,14 +2,15 @@
 #include <filesystem>
 #include <string>
 
-#include "pc/runtime/graphics/graphics.hpp"
 #include "pc/machine/machine.hpp"
+#include "pc/runtime/graphics/graphics.hpp"
 
 namespace graphics_test {
 
 // A machine in a graphics mode with its drawing object.
 struct Screen {
-  explicit Screen(int mode = 4, pc::Profile profile = {}) : machine(profile, pc::Clock::virtualAt(0), std::filesystem::temp_directory_path()), g(machine) {
+  explicit Screen(int mode = 4, pc::Profile profile = {})
+      : machine(profile, pc::Clock::virtualAt(0), std::filesystem::temp_directory_path()), g(machine) {
     if (!g.setMode(mode)) throw std::runtime_error("no graphics mode " + std::to_string(mode));
   }
 

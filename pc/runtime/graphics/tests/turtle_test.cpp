@@ -14,8 +14,8 @@ TEST(DrawingStrings, MoveIsRelativeExactlyWhenTheFirstNumberHasASign) {
     pc::Point pen;
   };
   const Case cases[] = {
-      {"m60,70", {60, 70}},   {"m+10,-5", {60, 45}}, {"m -0,+4", {50, 54}}, {"m-0,0", {50, 50}},
-      {"m 10,+4", {10, 4}},   {"M+2,+4", {52, 54}},  {"m - 3 , 7", {47, 57}}, {"bm0,0 m+1,+1", {1, 1}},
+      {"m60,70", {60, 70}}, {"m+10,-5", {60, 45}}, {"m -0,+4", {50, 54}},   {"m-0,0", {50, 50}},
+      {"m 10,+4", {10, 4}}, {"M+2,+4", {52, 54}},  {"m - 3 , 7", {47, 57}}, {"bm0,0 m+1,+1", {1, 1}},
   };
   for (const auto& c : cases) {
     Screen s(4);
@@ -110,7 +110,8 @@ TEST(DrawingStrings, EveryManImageLiesInsideItsCaptureBox) {
       {"1", {"c3 bd11 bl3 r3 d1 l6 br3", "c2 bu21 bl5 r2 d1 l2 br5", "c2 bd10 br2 m +0,+3"}},
       {"2", {"c3 bd11 bl4 r3 d1 l6 br4", "c2 bu21 bl5 r2 d1 l2 br5", "c2 bd10 br2 m -2,+3"}},
       {"3", {"c3 bd11 bl5 r3 d1 l6 br5", "c2 bu21 bl5 r2 d1 l2 br5", "c2 bd10 br2 m -5,+2"}},
-      {"7", {"c3 bd11 bl3 r3 d1 l3 bl0", "c2 bu21 bl5 r2 d1 l2 br5 bu1", "c2 br5 r2 d1 l2 bl5", "c2 bd11 br4 m -0,+4", "bl5 m +1,-4"}},
+      {"7",
+       {"c3 bd11 bl3 r3 d1 l3 bl0", "c2 bu21 bl5 r2 d1 l2 br5 bu1", "c2 br5 r2 d1 l2 bl5", "c2 bd11 br4 m -0,+4", "bl5 m +1,-4"}},
       {"9", {"c3 bd11 br2 l3 d1 r6 bl2", "c2 bu21  r2 d1 l2", "c2 bd10 bl4 m +4,+3", "bl3 bd7 c3 m+8,-4 u1 m-8,+4"}},
       {"8", {"c3 bd11 bl3 r3 d1 l6 br3", "c2 bu21 bl5 r2 d1 l2 br5", "c2 bd10 br2 m +0,+3", "c3 bd7 m-8,-4 u1 m+8,+4"}},
   };
@@ -126,7 +127,8 @@ TEST(DrawingStrings, EveryManImageLiesInsideItsCaptureBox) {
     EXPECT_EQ(image.width, 20);
     EXPECT_EQ(image.height, 24);
     EXPECT_EQ(s.lit(), s.lit(5, 10, 24, 33)) << "man " << man.name << " spills out of its box\n" << s.picture(0, 0, 30, 40);
-    for (int colour : {1, 2, 3}) EXPECT_NE(std::count(image.pixels.begin(), image.pixels.end(), colour), 0) << "man " << man.name << " colour " << colour;
+    for (int colour : {1, 2, 3})
+      EXPECT_NE(std::count(image.pixels.begin(), image.pixels.end(), colour), 0) << "man " << man.name << " colour " << colour;
     for (const auto& other : seen) EXPECT_NE(other, image.pixels) << "man " << man.name << " looks like an earlier one";
     seen.push_back(image.pixels);
   }
