@@ -7,20 +7,18 @@ beside its target; exit status 1 when one is missed or could not be measured.
 
 usage: web_page.py SITE [SECONDS]   (default 30)
 """
-import functools
 import gzip
-import http.server
 import os
 import shutil
 import sys
 import tempfile
-import threading
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'pc', 'host', 'web', 'tests'))
+from local_browser import browser, serve  # noqa: E402
 
 site = sys.argv[1]
 seconds = float(sys.argv[2]) if len(sys.argv) > 2 else 30.0
-CHROMIUM = shutil.which('chromium') or '/usr/bin/chromium'
-CHROMEDRIVER = shutil.which('chromedriver') or '/usr/bin/chromedriver'
 failed = False
 PASTUGA_GAME_MODE = 4  # 320x200 in four colours
 
@@ -29,25 +27,6 @@ def report(what, value, unit, target, ok):
     global failed
     failed |= not ok
     print('web page, %-52s %10.2f %-4s (target %s)%s' % (what, value, unit, target, '' if ok else '  MISSED'))
-
-
-class Quiet(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
-
-
-def browser(profile):
-    from selenium import webdriver
-    from selenium.webdriver.chrome.options import Options
-    from selenium.webdriver.chrome.service import Service
-    o = Options()
-    o.binary_location = CHROMIUM
-    for a in ['--headless=new', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-              '--disable-component-update', '--disable-sync', '--window-size=1400,1100', '--user-data-dir=' + profile]:
-        o.add_argument(a)
-    if os.geteuid() == 0:
-        o.add_argument('--no-sandbox')
-    return webdriver.Chrome(service=Service(CHROMEDRIVER), options=o)
 
 
 def until(driver, condition, limit=60):
@@ -89,8 +68,7 @@ def main():
     # The browser's timers are late when the machine's cores are all busy: the load says how busy.
     print('web page, load average at the start: %.1f over %d cores' % (os.getloadavg()[0], os.cpu_count()))
 
-    server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), functools.partial(Quiet, directory=site))
-    threading.Thread(target=server.serve_forever, daemon=True).start()
+    server = serve(site)
     root = 'http://127.0.0.1:%d/' % server.server_address[1]
     profile = tempfile.mkdtemp(prefix='quintara-web-bench-')
     driver = browser(profile)

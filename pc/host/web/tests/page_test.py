@@ -7,21 +7,18 @@ page_test.py --site DIR --quintara PROGRAM [unittest arguments]
 """
 import argparse
 import base64
-import functools
-import http.server
 import os
 import shutil
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 import unittest
 import urllib.parse
 
+from local_browser import CHROMEDRIVER, CHROMIUM, browser, serve
+
 SKIPPED = 77
-CHROMIUM = shutil.which('chromium') or '/usr/bin/chromium'
-CHROMEDRIVER = shutil.which('chromedriver') or '/usr/bin/chromedriver'
 
 arguments = argparse.ArgumentParser()
 arguments.add_argument('--site', required=True)
@@ -39,31 +36,6 @@ def missing():
     except ImportError:
         return 'selenium is missing (Debian package python3-selenium)'
     return None
-
-
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
-
-
-def serve(folder):
-    server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), functools.partial(QuietHandler, directory=folder))
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server
-
-
-def browser(profile):
-    from selenium import webdriver
-    from selenium.webdriver.chrome.options import Options
-    from selenium.webdriver.chrome.service import Service
-    o = Options()
-    o.binary_location = CHROMIUM
-    for a in ['--headless=new', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-              '--disable-component-update', '--disable-sync', '--window-size=1400,1100', '--user-data-dir=' + profile]:
-        o.add_argument(a)
-    if hasattr(os, 'geteuid') and os.geteuid() == 0:
-        o.add_argument('--no-sandbox')  # Chromium refuses to start as root without it
-    return webdriver.Chrome(service=Service(CHROMEDRIVER), options=o)
 
 
 def headless(program, keys, folder, *extra):
