@@ -6,8 +6,6 @@
 #include "launcher/modules/sixel_entry.hpp"
 #include "launcher/modules/window_entry.hpp"
 #include "pc/host/messages.hpp"
-#include "pc/host/png/png_picture.hpp"
-#include "pc/host/render.hpp"
 #include "pc/host/terminal/terminal_host.hpp"
 
 namespace launcher {
@@ -68,12 +66,6 @@ std::unique_ptr<pc::Host> makeInteractiveHost(Frontend frontend, pc::FrontendPor
   }
   error = pc::tr("the {1} front-end is not built into this quintara", {frontendName(frontend)});
   return nullptr;
-}
-
-std::string writePicture(const pc::Video& screen, const std::string& file) {
-  std::string problem;
-  pc::writePng(pc::renderScreen(screen), file, &problem);
-  return problem;
 }
 
 }  // namespace launcher

@@ -30,7 +30,5 @@ struct InteractiveSettings {
 // start.
 std::unique_ptr<pc::Host> makeInteractiveHost(Frontend frontend, pc::FrontendPort& port, std::string& error,
                                               InteractiveSettings settings = {});
-// Writes a PNG picture of the screen; empty, or why it could not.
-std::string writePicture(const pc::Video& screen, const std::string& file);
 
 }  // namespace launcher

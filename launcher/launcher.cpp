@@ -16,6 +16,7 @@
 #include "launcher/input_file.hpp"
 #include "launcher/options.hpp"
 #include "launcher/pdf_printing.hpp"
+#include "launcher/png_pictures.hpp"
 #include "launcher/restore.hpp"
 #include "launcher/session_notes.hpp"
 #include "launcher/settings_writer.hpp"
@@ -125,6 +126,17 @@ std::optional<Plan> checkOptions(const Options& o, std::ostream& err) {
     err << "quintara: " << e.what() << "\n";
     return std::nullopt;
   }
+  // The PNG module too is opened with the first picture; the pictures asked for need it now.
+  const bool picturesAsked = !o.picture.empty() || std::any_of(plan.script.begin(), plan.script.end(), [](const auto& step) {
+    const auto* dump = std::get_if<pc::headless::DumpStep>(&step);
+    return dump && dump->kind == pc::headless::DumpStep::Kind::Picture;
+  });
+  if (picturesAsked) {
+    if (auto missing = pngModuleMissing(); !missing.empty()) {
+      err << "quintara: " << missing << "\n";
+      return std::nullopt;
+    }
+  }
   plan.disk = o.disk.empty() ? defaultDiskFolder() : std::filesystem::path(o.disk);
   return plan;
 }
@@ -231,10 +243,11 @@ int report(const Options& o, const Plan& plan, const Outcome& outcome, pc::Machi
   auto dump = [&](const std::string& problem) {
     if (!problem.empty()) dumpProblems.push_back(problem);
   };
-  if (!o.screen.empty()) dump(pc::writeHostFile(o.screen, pc::screenText(machine.video())));
-  if (!o.attributes.empty()) dump(pc::writeHostFile(o.attributes, pc::attributeText(machine.video())));
+  if (!o.screen.empty()) dump(pc::writeHostFile(o.screen, pc::screenText(machine.video()), pc::HostDurability::Kernel));
+  if (!o.attributes.empty())
+    dump(pc::writeHostFile(o.attributes, pc::attributeText(machine.video()), pc::HostDurability::Kernel));
   if (!o.picture.empty()) dump(writePicture(machine.video(), o.picture));
-  if (!o.soundLog.empty()) dump(pc::writeHostFile(o.soundLog, soundLog(port.soundHistory())));
+  if (!o.soundLog.empty()) dump(pc::writeHostFile(o.soundLog, soundLog(port.soundHistory()), pc::HostDurability::Kernel));
   if (!dumpProblems.empty()) {
     for (const auto& problem : dumpProblems) err << "quintara: " << problem << "\n";
     return 2;

@@ -1,5 +1,5 @@
-// The window, PDF printing and sixel pictures are modules: a headless run starts without their
-// libraries, and a quintara whose modules are not there says so in one line and stops at the start.
+// The window, PDF printing, sixel and PNG pictures are modules: a headless run starts without
+// their libraries, and a quintara whose modules are not there says so in one line and stops at the start.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -31,7 +31,7 @@ std::set<std::string> mappedFiles(pid_t pid) {
   return files;
 }
 
-TEST(Modules, AHeadlessRunStartsWithoutTheWindowPdfOrSixelLibraries) {
+TEST(Modules, AHeadlessRunStartsWithoutTheWindowPdfSixelOrPngLibraries) {
   auto disk = pc::testing::freshDisk();
   auto p = quintara_test::start(QUINTARA, {"run", "menu", "--frontend=headless", "--disk=" + disk.string(), "--keys=-"},
                                 disk.parent_path() / (disk.filename().string() + ".err"), true);
@@ -42,7 +42,7 @@ TEST(Modules, AHeadlessRunStartsWithoutTheWindowPdfOrSixelLibraries) {
   bool sawLibc = false;
   for (const auto& f : files) {
     sawLibc |= f.rfind("libc.so", 0) == 0;
-    for (const char* heavy : {"libSDL2", "libcairo", "libsixel", "libX11", "libfontconfig", "libpulse"})
+    for (const char* heavy : {"libSDL2", "libcairo", "libsixel", "libX11", "libfontconfig", "libpulse", "libpng"})
       EXPECT_NE(f.rfind(heavy, 0), 0u) << f;
   }
   EXPECT_TRUE(sawLibc);  // the maps were read after the start
@@ -63,14 +63,19 @@ TEST(Modules, AnInstalledQuintaraWithoutItsModulesSaysSoAndStopsBeforeSeedingThe
        (folder / "quintara-pdf.so").string() + " is missing, needed for printing to PDF"},
       {{"--frontend=headless", "--keys=/dev/null", "--printer=lp"},
        (folder / "quintara-pdf.so").string() + " is missing, needed for printing to PDF"},
+      {{"--frontend=headless", "--keys=/dev/null", "--picture=" + (prefix / "pdf").string()},
+       (folder / "quintara-png.so").string() + " is missing, needed for PNG pictures"},
+      {{"--frontend=headless", "--keys=" + (prefix / "keys").string()},
+       (folder / "quintara-png.so").string() + " is missing, needed for PNG pictures"},
   };
+  std::ofstream(prefix / "keys") << "Enter picture:" << (prefix / "pdf").string() << "\n";
   for (const Case& c : cases) {
     std::vector<std::string> args{"run", "menu", "--disk=" + (prefix / "disk").string()};
     args.insert(args.end(), c.args.begin(), c.args.end());
     EXPECT_EQ(quintara_test::start(quintara.string(), args, prefix / "err").wait(), 2) << c.args[0];
     EXPECT_EQ(pc::testing::fileBytes(prefix / "err"), "quintara: " + c.said + "\n");
     EXPECT_FALSE(std::filesystem::exists(prefix / "disk" / "quintara.bat"));  // not seeded
-    EXPECT_FALSE(std::filesystem::exists(prefix / "pdf"));
+    EXPECT_FALSE(std::filesystem::exists(prefix / "pdf"));                    // nor is anything printed or pictured
   }
   // Headless, printing to a file, it needs none of them.
   EXPECT_EQ(quintara_test::start(quintara.string(), {"run", "menu", "--disk=" + (prefix / "disk").string(), "--keys=/dev/null"},

@@ -39,11 +39,11 @@ version=$(dpkg-deb -f "$deb" Version)
 dpkg-deb -f "$deb" Description | grep -q '&[a-z]*;' && fail "the description has XML entities: $(dpkg-deb -f "$deb" Description)"
 
 [ -x "$root/usr/bin/quintara" ] || fail "no /usr/bin/quintara"
-# The modules (the window, PDF printing, sixel pictures) in the package's own folder, the one the
+# The modules (the window, PDF printing, sixel and PNG pictures) in the package's own folder, the one the
 # installed quintara opens them from.
 modules=$(cd "$root" && ls -d usr/lib/*/quintara usr/lib/quintara 2>/dev/null | head -n 1)
 [ -n "$modules" ] || fail "no folder of modules under /usr/lib"
-for module in quintara-window.so quintara-pdf.so quintara-sixel.so; do
+for module in quintara-window.so quintara-pdf.so quintara-sixel.so quintara-png.so; do
   [ -f "$root/$modules/$module" ] || fail "no /$modules/$module"
 done
 grep -qaF "/$modules" "$root/usr/bin/quintara" || fail "the installed quintara does not open its modules from /$modules"
@@ -89,8 +89,9 @@ grep -q "<url type=\"homepage\">$homepage</url>" "$metainfo" || fail "the metain
 grep -qE '<developer_name>.+</developer_name>' "$metainfo" || fail "the metainfo names no developer"
 grep -q '<name xml:lang="it">' "$metainfo" || fail "the metainfo has no Italian name"
 grep -q '<summary xml:lang="it">' "$metainfo" || fail "the metainfo has no Italian summary"
-# Each screenshot the metainfo names is published under the homepage and installed: the picture the
-# installed quintara makes from the program's key script.
+# Each screenshot the metainfo names is published under the homepage and installed: the picture
+# quintara makes from the program's key script. The installed quintara runs the script too; it
+# opens its PNG module only from the installed package's folder, so the build's makes the picture.
 shots=$(sed -n 's|.*<image[^>]*>'"${homepage%/}"'/screenshots/\([a-z]*\)\.png</image>.*|\1|p' "$metainfo")
 [ "$(printf '%s\n' "$shots" | grep -c .)" -ge 2 ] || fail "the metainfo names fewer than 2 screenshots under $homepage: $shots"
 for program in $shots; do
@@ -98,9 +99,15 @@ for program in $shots; do
   [ -f "$shot" ] || fail "no screenshot $program.png installed"
   # The PNG header: 640 x 480.
   [ "$(head -c 24 "$shot" | tail -c 8 | od -An -tx1 | tr -d ' \n')" = 00000280000001e0 ] || fail "the screenshot $program.png is not 640x480"
+  keys=$source/packaging/screenshots/$program.keys
   HOME=$work/home XDG_CONFIG_HOME=$work/home/.config "$root/usr/bin/quintara" run "$program" --disk="$work/shot-$program" \
-    --keys="$source/packaging/screenshots/$program.keys" --picture="$work/$program.png" >/dev/null 2>&1 || [ $? = 3 ] ||
-    fail "quintara run $program for its screenshot failed"
+    --keys="$keys" --screen="$work/$program.installed.txt" >/dev/null 2>&1 || [ $? = 3 ] ||
+    fail "the installed quintara run $program for its screenshot failed"
+  HOME=$work/home XDG_CONFIG_HOME=$work/home/.config "$build/launcher/quintara" run "$program" --disk="$work/shot-$program-build" \
+    --keys="$keys" --screen="$work/$program.build.txt" --picture="$work/$program.png" >/dev/null 2>&1 || [ $? = 3 ] ||
+    fail "the build's quintara run $program for its screenshot failed"
+  cmp -s "$work/$program.installed.txt" "$work/$program.build.txt" ||
+    fail "the installed quintara run $program ends on another screen than the build's"
   cmp -s "$shot" "$work/$program.png" || fail "the screenshot $program.png is not what quintara run $program shows"
 done
 

@@ -106,7 +106,7 @@ std::string hostFileProblem(const std::filesystem::path& file, HostWrite how) {
   return {};
 }
 
-std::string writeHostFile(const std::filesystem::path& file, std::string_view bytes) {
+std::string writeHostFile(const std::filesystem::path& file, std::string_view bytes, HostDurability durability) {
   Target t = targetOf(file);
   switch (t.kind) {
     case Kind::Unknown: return cannot(file, std::strerror(t.error));
@@ -120,7 +120,8 @@ std::string writeHostFile(const std::filesystem::path& file, std::string_view by
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return cannot(file, std::strerror(errno));
   // The file keeps its permissions when it is replaced.
-  bool ok = (t.kind != Kind::Regular || ::fchmod(fd, t.mode & 07777) == 0) && writeAll(fd, bytes) && ::fsync(fd) == 0;
+  bool ok = (t.kind != Kind::Regular || ::fchmod(fd, t.mode & 07777) == 0) && writeAll(fd, bytes) &&
+            (durability == HostDurability::Kernel || ::fsync(fd) == 0);
   int writeErrno = errno;
   if (::close(fd) != 0 && ok) {
     ok = false;

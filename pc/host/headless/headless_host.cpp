@@ -14,7 +14,8 @@ HeadlessHost::HeadlessHost(std::vector<headless::ScriptStep> script, Options opt
 
 void HeadlessHost::dump(FrontendPort& port, const headless::DumpStep& d) {
   if (d.kind == headless::DumpStep::Kind::Screen) {
-    if (auto problem = writeHostFile(d.file, screenText(port.screen())); !problem.empty()) throw SessionEnd{2, problem};
+    if (auto problem = writeHostFile(d.file, screenText(port.screen()), HostDurability::Kernel); !problem.empty())
+      throw SessionEnd{2, problem};
   } else if (!options_.writePicture) {
     throw SessionEnd{2, "cannot write " + d.file + ": no pictures in this build"};
   } else if (auto problem = options_.writePicture(port.screen(), d.file); !problem.empty()) {

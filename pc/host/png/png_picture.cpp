@@ -53,9 +53,10 @@ bool encode(const Picture& picture, std::string& out) {
 
 }  // namespace
 
-bool writePng(const Picture& picture, const std::filesystem::path& file, std::string* error) {
+bool writePng(const Picture& picture, const std::filesystem::path& file, std::string* error, HostDurability durability) {
   std::string bytes;
-  std::string problem = encode(picture, bytes) ? writeHostFile(file, bytes) : "cannot make the picture " + file.string();
+  std::string problem =
+      encode(picture, bytes) ? writeHostFile(file, bytes, durability) : "cannot make the picture " + file.string();
   if (error) *error = problem;
   return problem.empty();
 }
