@@ -1,5 +1,6 @@
 #include "launcher/disk_folder.hpp"
 
+#include "launcher/executable_path.hpp"
 #include "launcher/input_file.hpp"
 #include "pc/host/messages.hpp"
 #include "pc/machine/disk.hpp"
@@ -30,7 +31,7 @@ std::filesystem::path defaultDiskFolder() {
 
 std::filesystem::path shippedDataFolder(const char* argv0) {
   std::error_code ec;
-  auto exe = std::filesystem::canonical("/proc/self/exe", ec);
+  auto exe = executablePath(ec);
   if (ec) exe = std::filesystem::absolute(argv0, ec);
   auto installed = exe.parent_path().parent_path() / "share" / "quintara" / "disk";
   if (std::filesystem::is_directory(installed, ec)) return installed;

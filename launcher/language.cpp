@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "launcher/executable_path.hpp"
 #include "pc/host/messages.hpp"
 
 namespace launcher {
@@ -14,7 +15,7 @@ void speakTheUsersLanguage() {
   // Only the messages: numbers, character classes and the rest stay as the programs expect them.
   std::setlocale(LC_MESSAGES, "");
   std::error_code ec;
-  auto exe = std::filesystem::canonical("/proc/self/exe", ec);
+  auto exe = executablePath(ec);
   auto prefix = exe.parent_path().parent_path();
   std::filesystem::path catalogues = QUINTARA_BUILD_LOCALE_DIR;
   if (!ec && std::filesystem::is_directory(prefix / "share" / "quintara", ec)) catalogues = prefix / "share" / "locale";

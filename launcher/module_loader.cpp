@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "launcher/executable_path.hpp"
 #include "pc/host/messages.hpp"
 
 // GCC says it builds with AddressSanitizer one way, Clang another.
@@ -28,7 +29,7 @@ using pc::tr;
 
 std::filesystem::path moduleFolder() {
   std::error_code ec;
-  const auto exe = std::filesystem::canonical("/proc/self/exe", ec);
+  const auto exe = executablePath(ec);
   if (ec) return QUINTARA_INSTALLED_MODULE_DIR;
   const auto tree = std::filesystem::weakly_canonical(QUINTARA_BUILD_TREE, ec);
   if (ec) return QUINTARA_INSTALLED_MODULE_DIR;
