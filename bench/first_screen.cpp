@@ -2,6 +2,7 @@
 // written out (the program draws its first screen and waits for a key, which ends the headless run
 // at once), and how many shared libraries it loads on the way: the dynamic loader's own account of
 // every object it maps (LD_DEBUG=files), what a program opens later included, and the loader.
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -21,15 +22,21 @@ extern char** environ;
 
 namespace {
 
-// Milliseconds from starting a process to its end; negative when it could not start.
+// Milliseconds from starting a process, what it prints thrown away, to its end; negative when it
+// could not start.
 double processMs(const std::vector<std::string>& args) {
   std::vector<char*> argv;
   argv.reserve(args.size() + 1);
   for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
   auto t0 = std::chrono::steady_clock::now();
   pid_t pid = 0;
-  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  const int started = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&quiet);
+  if (started != 0) return -1;
   int status = 0;
   waitpid(pid, &status, 0);
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
@@ -107,6 +114,21 @@ int main(int argc, char** argv) try {
   if (floor.front() >= 0)
     std::printf("first screen, for scale: /bin/true %d runs: median %.2f ms, best %.2f ms\n", kRuns, floor[floor.size() / 2],
                 floor.front());
+  // What the launcher costs before it runs anything (the loader, the C++ library, the option
+  // parser): the part of a first screen no program can save.
+  std::set<std::string> versioned;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    std::string exe = argv[i], program = argv[i + 1];
+    if (std::filesystem::exists(exe) && versioned.insert(exe).second) {
+      std::vector<double> ms;
+      ms.reserve(kRuns);
+      for (int r = 0; r < kRuns; ++r) ms.push_back(processMs({exe, "--version"}));
+      std::sort(ms.begin(), ms.end());
+      if (ms.front() >= 0)
+        std::printf("first screen, for scale: %s --version %d runs: median %.2f ms, best %.2f ms\n",
+                    std::filesystem::path(exe).filename().c_str(), kRuns, ms[ms.size() / 2], ms.front());
+    }
+  }
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string exe = argv[i], program = argv[i + 1];
     if (!std::filesystem::exists(exe)) {
