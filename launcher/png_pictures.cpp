@@ -15,8 +15,8 @@ std::string whatWritesPictures() { return pc::tr("PNG pictures"); }
 std::string writePicture(const pc::Video& screen, const std::string& file) {
   std::string problem;
   // Opened again for every picture: the module stays loaded, so that costs only a look-up.
-  auto* write = moduleFunction<WritePngFile>(kPngModule, kPngEntry, whatWritesPictures(), problem);
-  if (write) write(pc::renderScreen(screen), file, pc::HostDurability::Kernel, problem);
+  auto* writeFile = moduleFunction<WritePngFile>(kPngModule, kPngEntry, whatWritesPictures(), problem);
+  if (writeFile) writeFile(pc::renderScreen(screen), file, pc::HostDurability::Kernel, problem);
   return problem;
 }
 
